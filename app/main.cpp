@@ -1,1 +1,32 @@
-int main() { return 0; }
+// hunch: the game's entry point. Parses the command line, opens the data dir and the
+// preference store, then runs the game in a window or headless (optionally under a script).
+
+#include <filesystem>
+#include <iostream>
+#include <random>
+
+#include "app/game_session.h"
+#include "app/options.h"
+#include "engine/prefs/prefs_cli.h"
+
+int main(int argc, char** argv) {
+    ParsedCommand command;
+    std::string error = ParseCommandLine(argc, argv, command);
+    if (!error.empty()) {
+        std::cerr << "hunch: " << error << "\n";
+        return 2;
+    }
+    if (command.help) {
+        std::cout << command.helpText;
+        return 0;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(command.options.dataDir, ec);
+    if (ec) {
+        std::cerr << "hunch: --data-dir: cannot create '" << command.options.dataDir << "': " << ec.message() << "\n";
+        return 2;
+    }
+    if (!command.prefsArgs.empty())
+        return engine::RunPrefsCommand(command.prefsArgs, command.options.dataDir, std::cout, std::cerr);
+    return RunGame(command);
+}

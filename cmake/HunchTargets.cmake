@@ -1,6 +1,10 @@
 # Common settings of every target of ours: warnings as errors, sanitizers on request.
 function(hunch_target_settings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  # GCC 12 reports false -Wrestrict positives inside std::string concatenation at -O2 (GCC bug 105329).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   target_compile_definitions(${target} PRIVATE HUNCH_CONTENT_DIR="${HUNCH_CONTENT_DIR}")
   if(HUNCH_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer

@@ -1,0 +1,102 @@
+#include "app/game_session.h"
+
+#include <chrono>
+#include <iostream>
+#include <memory>
+
+#include "app/overrides.h"
+#include "app/register_types.h"
+#include "engine/automation/script_runner.h"
+#include "engine/core/content_path.h"
+#include "engine/core/engine.h"
+#include "engine/core/journal.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/prefs/prefs_store.h"
+
+namespace {
+
+constexpr float kFrameSeconds = 0.02f;
+
+/// The headless clock: every frame is exactly 0.02 s with one physics step (none while the
+/// game's time is stopped).
+void HeadlessFrame() { engine::Engine::Get().Frame(kFrameSeconds, engine::Time::timeScale > 0 ? 1 : 0); }
+
+void UseContentNextToBinary() {
+    // An installed game keeps content/ beside bin/; the build tree points at the sources.
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return;
+    auto beside = exe.parent_path().parent_path() / "content";
+    if (std::filesystem::exists(beside / "scenes", ec)) engine::ContentPath::SetRoot(beside.string());
+}
+
+int RunHeadless(const RunOptions& o, std::vector<engine::ScriptStep> steps) {
+    if (o.scriptPath.empty()) {
+        while (!engine::Engine::Get().quitRequested()) HeadlessFrame();
+        return 0;
+    }
+    engine::ScriptRunner runner(std::move(steps), HeadlessFrame, o.dataDir);
+    int status = runner.Run(std::cerr);
+    engine::Engine::Get().Quit();  // quit as the platform does: quit callbacks run
+    return status;
+}
+
+}  // namespace
+
+int RunGame(const ParsedCommand& command) {
+    const RunOptions& o = command.options;
+    if (const char* dir = std::getenv("HUNCH_CONTENT_DIR"); dir && *dir) engine::ContentPath::SetRoot(dir);
+    else UseContentNextToBinary();
+    RegisterAllTypes();
+
+    // Everything that can be refused is checked before the store is opened.
+    std::vector<engine::ScriptStep> steps;
+    if (!o.scriptPath.empty()) {
+        std::string err = engine::ScriptRunner::Load(o.scriptPath, steps);
+        if (!err.empty()) {
+            std::cerr << "hunch: --script: " << err << "\n";
+            return 2;
+        }
+    }
+    if (std::string err = InstallOverrides(o.sets); !err.empty()) {
+        std::cerr << "hunch: " << err << "\n";
+        return 2;
+    }
+    if (!o.headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        std::cerr << "hunch: no display available (set DISPLAY or use --headless)\n";
+        return 1;
+    }
+
+    engine::Debug::OpenFile(o.dataDir + "/log.txt");
+    engine::Journal::SetDirectory(o.dataDir);
+    std::string storeError;
+    auto store = engine::PrefsStore::Open(o.dataDir, &storeError);
+    if (!store) {
+        std::cerr << "hunch: cannot open the preference store: " << storeError << "\n";
+        return 1;
+    }
+    if (!storeError.empty()) engine::Debug::LogError(storeError);
+    engine::PlayerPrefs::Use(store.get());
+
+    uint64_t seed = o.seed ? *o.seed
+                           : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    engine::Random::InitState(seed);
+    engine::Screen::width = o.screenWidth;
+    engine::Screen::height = o.screenHeight;
+
+    std::string scene = command.scene.empty() ? o.firstScene : command.scene;
+    if (!engine::Engine::Get().LoadSceneImmediately(scene)) {
+        std::cerr << "hunch: cannot open scene '" << scene << "' (see log.txt)\n";
+        engine::PlayerPrefs::Use(nullptr);
+        return 1;
+    }
+    int status = 1;
+    if (o.headless) status = RunHeadless(o, std::move(steps));
+    else std::cerr << "hunch: the window is not available in this build\n";
+    engine::PlayerPrefs::Use(nullptr);
+    engine::Debug::CloseFile();
+    return status;
+}

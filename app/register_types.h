@@ -1,0 +1,3 @@
+#pragma once
+/// Fills the type registry with every module's component types.
+void RegisterAllTypes();

@@ -1,0 +1,23 @@
+#pragma once
+/// What the command line asked for; filled by main() and read by the two loops.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct RunOptions {
+    bool headless = false;
+    std::string scriptPath;            // empty: no script
+    std::string dataDir;               // always set (defaults to the XDG data folder)
+    std::optional<std::string> now;    // --now, "YYYY-MM-DDTHH:MM:SS"
+    std::optional<uint64_t> seed;      // --seed
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+    std::string ads = "ready";
+    bool network = true;
+    std::string remote;                // empty: bundled default
+    bool servicesOk = true;
+    std::vector<std::string> sets;     // --set Type.field=VALUE, as given
+    std::string firstScene = "Boot";   // the scene the game opens in
+};

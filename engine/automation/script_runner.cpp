@@ -1,0 +1,267 @@
+#include "engine/automation/script_runner.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/automation/automation_hooks.h"
+#include "engine/automation/selectors.h"
+#include "engine/automation/state_dump.h"
+#include "engine/automation/targets.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+
+namespace engine {
+namespace {
+
+using json = nlohmann::json;
+
+constexpr double kFrameSeconds = 0.02;
+
+long long FramesFor(double seconds) { return static_cast<long long>(std::llround(seconds / kFrameSeconds)); }
+
+std::string CheckPos(const json& pos) {
+    if (!pos.is_object() || pos.size() != 1) return "a position is {\"world\": [x, y]} or {\"screen\": [x, y]}";
+    auto it = pos.begin();
+    if (it.key() != "world" && it.key() != "screen") return "a position is {\"world\": [x, y]} or {\"screen\": [x, y]}";
+    const json& xy = it.value();
+    if (!xy.is_array() || xy.size() != 2 || !xy[0].is_number() || !xy[1].is_number())
+        return "a position needs two numbers";
+    return "";
+}
+
+std::string CheckStep(const json& step, std::string& kind) {
+    if (!step.is_object() || step.empty()) return "a step is an object with one key";
+    // Keys come back sorted, so the two-key steps are told by their main key.
+    kind = step.contains("until") ? "until" : step.contains("stroke") ? "stroke" : step.begin().key();
+    const json& v = step.at(kind);
+    auto only = [&](std::initializer_list<const char*> allowed) -> std::string {
+        for (auto it = step.begin(); it != step.end(); ++it) {
+            bool ok = false;
+            for (const char* a : allowed) ok = ok || it.key() == a;
+            if (!ok) return "unexpected key '" + it.key() + "'";
+        }
+        return "";
+    };
+    if (kind == "until") {
+        if (auto e = only({"until", "timeout"}); !e.empty()) return e;
+        if (!v.is_object()) return "until takes an object of selectors";
+        if (step.contains("timeout") && (!step["timeout"].is_number() || step["timeout"].get<double>() <= 0))
+            return "timeout must be a positive number of seconds";
+        return "";
+    }
+    if (kind == "stroke") {
+        if (auto e = only({"stroke", "seconds"}); !e.empty()) return e;
+        if (!v.is_array() || v.size() < 2) return "stroke takes at least two positions";
+        for (const auto& p : v)
+            if (auto e = CheckPos(p); !e.empty()) return e;
+        if (!step.contains("seconds") || !step["seconds"].is_number() || step["seconds"].get<double>() <= 0)
+            return "stroke needs \"seconds\" > 0";
+        return "";
+    }
+    if (step.size() != 1) return "a step has exactly one key";
+    if (kind == "wait") return v.is_number() && v.get<double>() >= 0 ? "" : "wait takes seconds >= 0";
+    if (kind == "frames") return v.is_number_integer() && v.get<long long>() >= 0 ? "" : "frames takes a count >= 0";
+    if (kind == "down" || kind == "move" || kind == "up" || kind == "tap") return CheckPos(v);
+    if (kind == "click" || kind == "type" || kind == "key" || kind == "screenshot" || kind == "dump" ||
+        kind == "log" || kind == "ads")
+        return v.is_string() ? "" : kind + " takes a string";
+    if (kind == "pause") return v.is_boolean() ? "" : "pause takes true or false";
+    if (kind == "network") return v == "on" || v == "off" ? "" : "network takes \"on\" or \"off\"";
+    if (kind == "expect") return v.is_object() ? "" : "expect takes an object of selectors";
+    return "unknown step '" + kind + "'";
+}
+
+}  // namespace
+
+std::string ScriptRunner::Parse(const json& script, std::vector<ScriptStep>& steps) {
+    if (!script.is_array()) return "a script is a JSON array of steps";
+    steps.clear();
+    for (size_t i = 0; i < script.size(); ++i) {
+        std::string kind;
+        std::string err = CheckStep(script[i], kind);
+        if (!err.empty()) return "step " + std::to_string(i + 1) + ": " + err;
+        steps.push_back({kind, script[i]});
+    }
+    return "";
+}
+
+std::string ScriptRunner::Load(const std::string& path, std::vector<ScriptStep>& steps) {
+    std::ifstream in(path);
+    if (!in) return "cannot read script '" + path + "'";
+    std::stringstream ss;
+    ss << in.rdbuf();
+    json script = json::parse(ss.str(), nullptr, false);
+    if (script.is_discarded()) return "script '" + path + "' is not valid JSON";
+    std::string err = Parse(script, steps);
+    return err.empty() ? "" : "script '" + path + "': " + err;
+}
+
+ScriptRunner::ScriptRunner(std::vector<ScriptStep> steps, std::function<void()> runFrame, std::string dataDir)
+    : steps_(std::move(steps)), runFrame_(std::move(runFrame)), dataDir_(std::move(dataDir)) {}
+
+int ScriptRunner::Run(std::ostream& err) {
+    for (size_t i = 0; i < steps_.size() && !quit_; ++i) {
+        std::string failure = RunStep(steps_[i]);
+        if (!failure.empty()) {
+            err << "step " << (i + 1) << " (" << steps_[i].kind << "): " << failure << "\n";
+            return 1;
+        }
+    }
+    return 0;
+}
+
+std::string ScriptRunner::Frames(long long count) {
+    for (long long i = 0; i < count && !quit_; ++i) {
+        runFrame_();
+        if (Engine::Get().quitRequested()) quit_ = true;
+    }
+    return "";
+}
+
+std::string ScriptRunner::OutputPath(const std::string& path) const {
+    if (!path.empty() && path.front() == '/') return path;
+    return dataDir_ + "/" + path;
+}
+
+static std::string ToScreen(const json& pos, Vector2& out) {
+    auto it = pos.begin();
+    Vector2 p{it.value()[0].get<float>(), it.value()[1].get<float>()};
+    if (it.key() == "screen") {
+        out = p;
+        return "";
+    }
+    auto& convert = AutomationHooks::Get().worldToScreen;
+    auto screen = convert ? convert(p) : std::nullopt;
+    if (!screen) return "no main camera to place a world position";
+    out = *screen;
+    return "";
+}
+
+std::string ScriptRunner::Pointer(const std::string& phase, const json& pos) {
+    auto& inject = AutomationHooks::Get().injectPointer;
+    if (!inject) return "pointer input is not available";
+    Vector2 screen;
+    if (auto e = ToScreen(pos, screen); !e.empty()) return e;
+    if (phase == "tap") {
+        inject(PointerPhase::Down, screen);
+        Frames(1);
+        inject(PointerPhase::Up, screen);
+        return Frames(1);
+    }
+    inject(phase == "down" ? PointerPhase::Down : phase == "move" ? PointerPhase::Move : PointerPhase::Up, screen);
+    return Frames(1);
+}
+
+std::string ScriptRunner::Stroke(const json& body) {
+    auto& inject = AutomationHooks::Get().injectPointer;
+    if (!inject) return "pointer input is not available";
+    std::vector<Vector2> points;
+    for (const auto& p : body["stroke"]) {
+        Vector2 s;
+        if (auto e = ToScreen(p, s); !e.empty()) return e;
+        points.push_back(s);
+    }
+    std::vector<float> along{0};
+    for (size_t i = 1; i < points.size(); ++i) along.push_back(along.back() + Vector2::Distance(points[i - 1], points[i]));
+    auto at = [&](float d) {
+        for (size_t i = 1; i < points.size(); ++i)
+            if (d <= along[i] || i + 1 == points.size()) {
+                float seg = along[i] - along[i - 1];
+                float t = seg > 0 ? (d - along[i - 1]) / seg : 1.0f;
+                return Vector2::Lerp(points[i - 1], points[i], Mathf::Clamp01(t));
+            }
+        return points.back();
+    };
+    inject(PointerPhase::Down, points.front());
+    Frames(1);
+    long long n = std::max<long long>(1, FramesFor(body["seconds"].get<double>()));
+    for (long long k = 1; k <= n && !quit_; ++k) {
+        inject(PointerPhase::Move, at(along.back() * static_cast<float>(k) / static_cast<float>(n)));
+        Frames(1);
+    }
+    inject(PointerPhase::Up, points.back());
+    return Frames(1);
+}
+
+std::string ScriptRunner::Click(const std::string& target) {
+    std::string error;
+    GameObject* object = ResolveTarget(target, &error);
+    if (!object) return "click " + target + ": " + error;
+    if (!object->activeInHierarchy()) return "click " + target + ": the control is not shown";
+    auto& center = AutomationHooks::Get().controlCenter;
+    auto pos = center ? center(*object) : std::nullopt;
+    if (!pos) return "click " + target + ": the control has no place on screen";
+    json screen = {{"screen", {pos->x, pos->y}}};
+    return Pointer("tap", screen);
+}
+
+std::string ScriptRunner::Until(const json& body) {
+    double timeout = body.contains("timeout") ? body["timeout"].get<double>() : 10.0;
+    double start = Time::unscaledTime;
+    while (true) {
+        auto miss = CheckSelectors(body["until"]);
+        if (!miss) return "";
+        if (quit_) return "";
+        if (Time::unscaledTime - start >= timeout - 1e-9)
+            return miss->selector + ": expected " + miss->expected + ", found " + miss->found + " (after " +
+                   std::to_string(timeout) + " s)";
+        Frames(1);
+    }
+}
+
+std::string ScriptRunner::RunStep(const ScriptStep& step) {
+    const std::string& k = step.kind;
+    const json& v = step.body.at(k);
+    AutomationHooks& hooks = AutomationHooks::Get();
+    if (k == "wait") return Frames(FramesFor(v.get<double>()));
+    if (k == "frames") return Frames(v.get<long long>());
+    if (k == "until") return Until(step.body);
+    if (k == "down" || k == "move" || k == "up" || k == "tap") return Pointer(k, v);
+    if (k == "stroke") return Stroke(step.body);
+    if (k == "click") return Click(v.get<std::string>());
+    if (k == "type") {
+        if (!hooks.typeText) return "text input is not available";
+        hooks.typeText(v.get<std::string>());
+        return Frames(1);
+    }
+    if (k == "key") {
+        if (!hooks.pressKey || !hooks.pressKey(v.get<std::string>())) return "unknown key '" + v.get<std::string>() + "'";
+        return Frames(1);
+    }
+    if (k == "pause") {
+        Engine::Get().SetPaused(v.get<bool>());
+        return "";
+    }
+    if (k == "ads") {
+        if (!hooks.setAdsMode) return "the ad network stand-in is not available";
+        return hooks.setAdsMode(v.get<std::string>());
+    }
+    if (k == "network") {
+        if (hooks.setNetwork) hooks.setNetwork(v == "on");
+        return "";
+    }
+    if (k == "screenshot") {
+        if (!hooks.screenshot) return "screenshots are not available";
+        return hooks.screenshot(OutputPath(v.get<std::string>()));
+    }
+    if (k == "dump") {
+        std::ofstream out(OutputPath(v.get<std::string>()));
+        if (!out) return "cannot write " + v.get<std::string>();
+        out << DumpState().dump(1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+        return "";
+    }
+    if (k == "expect") {
+        auto miss = CheckSelectors(v);
+        if (miss) return miss->selector + ": expected " + miss->expected + ", found " + miss->found;
+        return "";
+    }
+    if (k == "log") {
+        Debug::Log(v.get<std::string>());
+        return "";
+    }
+    return "unknown step '" + k + "'";
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+/// Runs a headless script: a JSON array of one-key steps (see docs/automation.md).
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct ScriptStep {
+    std::string kind;      // the step's key: "wait", "tap", ...
+    nlohmann::json body;   // the whole step object
+};
+
+class ScriptRunner {
+public:
+    /// Reads and checks a script; "" or an error naming the step.
+    static std::string Load(const std::string& path, std::vector<ScriptStep>& steps);
+    static std::string Parse(const nlohmann::json& script, std::vector<ScriptStep>& steps);
+
+    /// `runFrame` advances the game by one frame; relative output paths go to `dataDir`.
+    ScriptRunner(std::vector<ScriptStep> steps, std::function<void()> runFrame, std::string dataDir);
+
+    /// Runs every step in order. 0 when the script ends (or the game quits), 1 on the first
+    /// failing step, whose one-line reason goes to `err`.
+    int Run(std::ostream& err);
+
+private:
+    std::string RunStep(const ScriptStep& step);
+    std::string Frames(long long count);
+    std::string Pointer(const std::string& phase, const nlohmann::json& pos);
+    std::string Stroke(const nlohmann::json& body);
+    std::string Click(const std::string& target);
+    std::string Until(const nlohmann::json& body);
+    std::string OutputPath(const std::string& path) const;
+
+    std::vector<ScriptStep> steps_;
+    std::function<void()> runFrame_;
+    std::string dataDir_;
+    bool quit_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Runs one headless script against a fresh data dir.
+#   run_script.sh HUNCH DATA_DIR SCRIPT [hunch options...]
+# Exits with the game's status. A sibling SCRIPT.check.sh, when present, runs afterwards with
+# the data dir as its argument (journal and store checks that selectors cannot express).
+set -u
+hunch=$1 data=$2 script=$3
+shift 3
+rm -rf "$data"
+mkdir -p "$data"
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$hunch" --headless --data-dir "$data" --seed 7 \
+  --now 2026-12-01T09:00:00 --script "$script" "$@"
+status=$?
+if [ $status -ne 0 ]; then
+  echo "--- log.txt" >&2
+  tail -n 30 "$data/log.txt" >&2 2>/dev/null
+  exit $status
+fi
+check="${script%.json}.check.sh"
+if [ -f "$check" ]; then
+  HUNCH="$hunch" bash "$check" "$data" || exit 1
+fi
+exit 0
