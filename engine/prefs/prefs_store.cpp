@@ -1,0 +1,372 @@
+#include "engine/prefs/prefs_store.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <filesystem>
+#include <initializer_list>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kFileName = "prefs.sqlite3";
+
+// Long enough to ride out another process's commit or checkpoint (`hunch prefs set` while the
+// game runs), short enough that a lock nobody releases surfaces as an error, not a hang.
+constexpr int kBusyTimeoutMs = 2000;
+
+// STRICT with an ANY column keeps each value's own type (text "5" stays text), and the CHECK
+// admits nothing but a 32-bit integer or text, so every row maps onto GetInt or GetString.
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS prefs ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " value ANY NOT NULL CHECK ((typeof(value) = 'integer'"
+    "   AND value BETWEEN -2147483648 AND 2147483647) OR typeof(value) = 'text')"
+    ") STRICT, WITHOUT ROWID";
+
+constexpr const char* kSelect = "SELECT value FROM prefs WHERE key = ?1";
+constexpr const char* kUpsert =
+    "INSERT INTO prefs (key, value) VALUES (?1, ?2)"
+    " ON CONFLICT (key) DO UPDATE SET value = excluded.value";
+constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
+constexpr const char* kSelectAll = "SELECT key, value FROM prefs ORDER BY key";
+
+struct StatementCloser {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementCloser>;
+
+// Resets the statement when the call is done with it. Leaving a SELECT mid-row would keep its
+// read transaction open, pinning this connection to an old snapshot (blind to other processes'
+// writes) and holding back WAL checkpoints.
+class StatementRun {
+  public:
+    explicit StatementRun(sqlite3_stmt* statement) : statement_(statement) {}
+    ~StatementRun() {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
+    StatementRun(const StatementRun&) = delete;
+    StatementRun& operator=(const StatementRun&) = delete;
+    sqlite3_stmt* get() const { return statement_; }
+
+  private:
+    sqlite3_stmt* statement_;
+};
+
+// The bound text must outlive the run (SQLITE_STATIC), which StatementRun's scope guarantees.
+// The explicit length keeps keys with embedded NULs distinct.
+int BindText(sqlite3_stmt* statement, int index, const std::string& text) {
+    if (text.size() > static_cast<size_t>(INT_MAX)) return SQLITE_TOOBIG;
+    return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()),
+                             SQLITE_STATIC);
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+    const unsigned char* text = sqlite3_column_text(statement, column);
+    const int bytes = sqlite3_column_bytes(statement, column);
+    return text ? std::string(reinterpret_cast<const char*>(text), bytes) : std::string();
+}
+
+// False for a value the schema keeps out.
+bool ReadValue(sqlite3_stmt* statement, int column, PrefsStore::Entry* entry) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 number = sqlite3_column_int64(statement, column);
+            if (number < INT_MIN || number > INT_MAX) return false;
+            entry->isInt = true;
+            entry->intValue = static_cast<int>(number);
+            return true;
+        }
+        case SQLITE_TEXT:
+            entry->isInt = false;
+            entry->stringValue = ColumnText(statement, column);
+            return true;
+        default:
+            return false;
+    }
+}
+
+struct OpenFailure {
+    std::string message;
+    bool fileAtFault = false;
+};
+
+// Codes that blame the file itself (its bytes, its layout, or its permissions): moving it aside
+// and starting over fixes those. Anything else (locked, disk full, I/O, memory) would strike a
+// fresh store as well, and moving a healthy store aside would look to the player like lost
+// progress.
+bool FileAtFault(int code) {
+    switch (code & 0xff) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_READONLY:
+        case SQLITE_ERROR:  // a database of some other layout: no such table or column
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool Exists(const std::string& path) {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(path, ignored));
+}
+
+}  // namespace
+
+struct PrefsConnection {
+    explicit PrefsConnection(sqlite3* handle) : db(handle) {}
+    ~PrefsConnection() {
+        // sqlite3_close refuses while statements are alive, so they go first.
+        select.reset();
+        upsert.reset();
+        remove.reset();
+        all.reset();
+        sqlite3_close(db);
+    }
+    PrefsConnection(const PrefsConnection&) = delete;
+    PrefsConnection& operator=(const PrefsConnection&) = delete;
+
+    sqlite3* db;
+    Statement select;
+    Statement upsert;
+    Statement remove;
+    Statement all;
+};
+
+namespace {
+
+int Prepare(sqlite3* db, const char* sql, Statement* out) {
+    sqlite3_stmt* raw = nullptr;
+    const int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+    out->reset(raw);
+    return rc;
+}
+
+// quick_check is cheap on a store this small and catches damage that would otherwise surface
+// as a failing write in the middle of a level.
+int CheckIntegrity(sqlite3* db, std::string* message) {
+    Statement check;
+    int rc = Prepare(db, "PRAGMA quick_check", &check);
+    if (rc == SQLITE_OK) rc = sqlite3_step(check.get());
+    if (rc != SQLITE_ROW) {
+        *message = sqlite3_errmsg(db);
+        return rc;
+    }
+    std::string verdict = ColumnText(check.get(), 0);
+    if (verdict == "ok") return SQLITE_OK;
+    // The report spans lines; the log and the command line want one.
+    std::replace(verdict.begin(), verdict.end(), '\n', ' ');
+    *message = "integrity check failed: " + verdict;
+    return SQLITE_CORRUPT;
+}
+
+// The layout is checked (by preparing every statement) before the journal mode changes, since
+// that rewrites the file header and a foreign file must be moved aside exactly as found.
+// WAL with synchronous=FULL makes each commit durable when it returns. Should a platform refuse
+// WAL, journal_mode reports the mode it kept; commits stay durable there too, only slower.
+int Configure(PrefsConnection& connection, std::string* message) {
+    sqlite3* db = connection.db;
+    int rc = CheckIntegrity(db, message);
+    if (rc != SQLITE_OK) return rc;
+    rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = Prepare(db, kSelect, &connection.select);
+    if (rc == SQLITE_OK) rc = Prepare(db, kUpsert, &connection.upsert);
+    if (rc == SQLITE_OK) rc = Prepare(db, kDelete, &connection.remove);
+    if (rc == SQLITE_OK) rc = Prepare(db, kSelectAll, &connection.all);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) *message = sqlite3_errmsg(db);
+    return rc;
+}
+
+std::unique_ptr<PrefsConnection> Connect(const std::string& path, OpenFailure* failure) {
+    sqlite3* db = nullptr;
+    int rc =
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // Owns the handle even when opening failed: SQLite wants that one closed too.
+    auto connection = std::make_unique<PrefsConnection>(db);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        rc = Configure(*connection, &failure->message);
+    } else {
+        failure->message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    }
+    if (rc == SQLITE_OK) return connection;
+    failure->fileAtFault = FileAtFault(rc);
+    // A rejected file is moved aside exactly as found: no checkpoint folds its WAL in on close.
+    if (db) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    return nullptr;
+}
+
+// prefs.sqlite3.corrupt-<now>, or .2, .3, ... after it: rename replaces its target without a
+// word, and an earlier aside from the same second must survive.
+std::string AsideName(const std::string& path) {
+    using namespace std::chrono;
+    const long long now = duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+    const std::string base = path + ".corrupt-" + std::to_string(now);
+    for (int n = 1;; ++n) {
+        std::string name = n == 1 ? base : base + "." + std::to_string(n);
+        if (!Exists(name) && !Exists(name + "-wal") && !Exists(name + "-shm")) return name;
+    }
+}
+
+// The -wal goes first: a fresh store created beside a stale WAL would replay that WAL's pages
+// into itself. Keeping SQLite's suffixes lets the aside be opened, WAL and all, for a look.
+bool MoveAside(const std::string& path, const std::string& aside, std::string* message) {
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        const std::string from = path + suffix;
+        if (!Exists(from)) continue;
+        std::error_code ec;
+        fs::rename(from, aside + suffix, ec);
+        if (ec) {
+            *message = "cannot move " + from + " aside to " + aside + suffix + ": " + ec.message();
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& dataDir, std::string* error) {
+    std::string unused;
+    std::string& report = error ? *error : unused;
+    report.clear();
+    if (dataDir.empty()) {
+        report = "prefs: no data folder given";
+        return nullptr;
+    }
+    std::error_code ec;
+    fs::create_directories(dataDir, ec);
+    if (ec) {
+        report = "prefs: cannot create the data folder " + dataDir + ": " + ec.message();
+        return nullptr;
+    }
+    const std::string path = (fs::path(dataDir) / kFileName).string();
+    OpenFailure first;
+    if (auto connection = Connect(path, &first)) {
+        return std::unique_ptr<PrefsStore>(new PrefsStore(std::move(connection), path, ""));
+    }
+    if (!first.fileAtFault || !Exists(path)) {
+        report = "prefs: cannot open " + path + ": " + first.message;
+        return nullptr;
+    }
+    const std::string aside = AsideName(path);
+    std::string moveError;
+    if (!MoveAside(path, aside, &moveError)) {
+        report = "prefs: " + path + " is unusable (" + first.message + ") and " + moveError;
+        return nullptr;
+    }
+    OpenFailure second;
+    auto connection = Connect(path, &second);
+    if (!connection) {
+        report = "prefs: moved the unusable " + path + " (" + first.message + ") aside to " +
+                 aside + ", but cannot create a fresh store: " + second.message;
+        return nullptr;
+    }
+    report = "prefs: " + path + " was unusable (" + first.message + "); moved it aside to " +
+             aside + " and started an empty store";
+    return std::unique_ptr<PrefsStore>(new PrefsStore(std::move(connection), path, aside));
+}
+
+PrefsStore::PrefsStore(std::unique_ptr<PrefsConnection> connection, std::string path,
+                       std::string recoveredFrom)
+    : connection_(std::move(connection)),
+      path_(std::move(path)),
+      recoveredFrom_(std::move(recoveredFrom)) {}
+
+PrefsStore::~PrefsStore() = default;
+
+std::optional<PrefsStore::Entry> PrefsStore::Find(const std::string& key) const {
+    StatementRun run(connection_->select.get());
+    int rc = BindText(run.get(), 1, key);
+    if (rc == SQLITE_OK) rc = sqlite3_step(run.get());
+    if (rc == SQLITE_DONE) return std::nullopt;
+    if (rc != SQLITE_ROW) {
+        NoteError("read", key);
+        return std::nullopt;
+    }
+    Entry entry;
+    entry.key = key;
+    // Only a damaged or hand-edited file gets past the schema's CHECK; such a value reads as
+    // absent everywhere, HasKey and All() included, so the three never disagree.
+    if (!ReadValue(run.get(), 0, &entry)) return std::nullopt;
+    return entry;
+}
+
+int PrefsStore::GetInt(const std::string& key, int def) const {
+    const std::optional<Entry> entry = Find(key);
+    return entry && entry->isInt ? entry->intValue : def;
+}
+
+std::string PrefsStore::GetString(const std::string& key, const std::string& def) const {
+    const std::optional<Entry> entry = Find(key);
+    return entry && !entry->isInt ? entry->stringValue : def;
+}
+
+bool PrefsStore::HasKey(const std::string& key) const {
+    return Find(key).has_value();
+}
+
+bool PrefsStore::SetInt(const std::string& key, int value) {
+    StatementRun run(connection_->upsert.get());
+    int rc = BindText(run.get(), 1, key);
+    if (rc == SQLITE_OK) rc = sqlite3_bind_int(run.get(), 2, value);
+    if (rc == SQLITE_OK) rc = sqlite3_step(run.get());
+    return Commit("store", key, rc);
+}
+
+bool PrefsStore::SetString(const std::string& key, const std::string& value) {
+    StatementRun run(connection_->upsert.get());
+    int rc = BindText(run.get(), 1, key);
+    if (rc == SQLITE_OK) rc = BindText(run.get(), 2, value);
+    if (rc == SQLITE_OK) rc = sqlite3_step(run.get());
+    return Commit("store", key, rc);
+}
+
+bool PrefsStore::DeleteKey(const std::string& key) {
+    StatementRun run(connection_->remove.get());
+    int rc = BindText(run.get(), 1, key);
+    if (rc == SQLITE_OK) rc = sqlite3_step(run.get());
+    return Commit("delete", key, rc);
+}
+
+std::vector<PrefsStore::Entry> PrefsStore::All() const {
+    std::vector<Entry> entries;
+    StatementRun run(connection_->all.get());
+    int rc;
+    while ((rc = sqlite3_step(run.get())) == SQLITE_ROW) {
+        Entry entry;
+        entry.key = ColumnText(run.get(), 0);
+        if (ReadValue(run.get(), 1, &entry)) entries.push_back(std::move(entry));
+    }
+    if (rc != SQLITE_DONE) NoteError("list", "every key");
+    return entries;
+}
+
+bool PrefsStore::Commit(const char* what, const std::string& key, int rc) {
+    if (rc == SQLITE_DONE) return true;
+    NoteError(what, key);
+    return false;
+}
+
+void PrefsStore::NoteError(const char* what, const std::string& key) const {
+    lastError_ = std::string("prefs: cannot ") + what + " \"" + key + "\" in " + path_ + ": " +
+                 sqlite3_errmsg(connection_->db);
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#pragma once
+/// The preference store: a persistent map from string keys to either a 32-bit integer or a
+/// string, kept in `prefs.sqlite3` of the data dir.
+///
+/// Durability: every write is its own committed transaction (WAL journal, synchronous=FULL)
+/// before the call returns, so killing the process at any moment loses no completed write and
+/// there is nothing to flush on quit.
+///
+/// A key holds one kind of value at a time. Writing the other kind replaces it; reading the
+/// other kind (GetInt on a string, GetString on an integer) returns the caller's default, just
+/// as for a missing key. HasKey reports either kind.
+///
+/// Not thread-safe: use one store from one thread (the game's main thread). Several stores,
+/// in one process or several, may share a data dir: each sees the others' committed writes.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct PrefsConnection;  // the SQLite handles; opaque outside prefs_store.cpp
+
+class PrefsStore {
+  public:
+    /// One stored key, as All() lists it.
+    struct Entry {
+        std::string key;
+        bool isInt = false;
+        int intValue = 0;         ///< meaningful when isInt
+        std::string stringValue;  ///< meaningful when !isInt
+        friend bool operator==(const Entry&, const Entry&) = default;
+    };
+
+    /// Opens (creating it and the folder if absent) `dataDir/prefs.sqlite3`.
+    ///
+    /// A file that is not a usable store (not a database, failing its integrity check, or with
+    /// a foreign layout) is never wiped: it is renamed to `prefs.sqlite3.corrupt-<unix seconds>`
+    /// (its -wal and -shm files alongside, with the same suffixes), and an empty store is
+    /// created. The store is then returned, `*error` says what happened for the caller to log,
+    /// and recoveredFrom() names the renamed file.
+    ///
+    /// Returns null with `*error` set when no store can be opened (folder not writable, file
+    /// locked by another process past the busy timeout, out of disk, ...); the file is left in
+    /// place then, since nothing is wrong with its content. On a clean open `*error` is
+    /// cleared. `error` may be null.
+    static std::unique_ptr<PrefsStore> Open(const std::string& dataDir, std::string* error);
+
+    ~PrefsStore();
+    PrefsStore(const PrefsStore&) = delete;
+    PrefsStore& operator=(const PrefsStore&) = delete;
+
+    /// `def` when the key is absent or holds a string.
+    int GetInt(const std::string& key, int def) const;
+    /// `def` when the key is absent or holds an integer.
+    std::string GetString(const std::string& key, const std::string& def = "") const;
+    bool HasKey(const std::string& key) const;
+
+    /// Each returns once the write is committed; false (see lastError()) when it could not be.
+    bool SetInt(const std::string& key, int value);
+    bool SetString(const std::string& key, const std::string& value);
+    /// Deleting an absent key succeeds.
+    bool DeleteKey(const std::string& key);
+
+    /// Every key, ordered by its bytes.
+    std::vector<Entry> All() const;
+
+    /// Path the unusable file was moved to when Open recovered from one; empty otherwise.
+    const std::string& recoveredFrom() const { return recoveredFrom_; }
+    /// What went wrong in the latest failed call; reads that fail return their default.
+    const std::string& lastError() const { return lastError_; }
+    /// Full path of the store file.
+    const std::string& path() const { return path_; }
+
+  private:
+    PrefsStore(std::unique_ptr<PrefsConnection> connection, std::string path,
+               std::string recoveredFrom);
+
+    std::optional<Entry> Find(const std::string& key) const;
+    bool Commit(const char* what, const std::string& key, int rc);
+    void NoteError(const char* what, const std::string& key) const;
+
+    std::unique_ptr<PrefsConnection> connection_;
+    std::string path_;
+    std::string recoveredFrom_;
+    mutable std::string lastError_;
+};
+
+}  // namespace engine
