@@ -78,7 +78,7 @@ int RunGame(const ParsedCommand& command) {
         std::cerr << "hunch: cannot open the preference store: " << storeError << "\n";
         return 1;
     }
-    if (!storeError.empty()) engine::Debug::LogError(storeError);
+    if (!storeError.empty()) engine::Debug::LogWarning(storeError);  // a damaged file was moved aside
     engine::PlayerPrefs::Use(store.get());
 
     uint64_t seed = o.seed ? *o.seed
