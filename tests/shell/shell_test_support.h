@@ -1,0 +1,106 @@
+#pragma once
+// A fresh engine, in-memory preferences, a fixed local clock and a temporary folder that
+// catches the debug log and the output journals, for every shell test.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/content_path.h"
+#include "engine/core/engine.h"
+#include "engine/core/journal.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/type_registry.h"
+#include "engine/device/clock.h"
+#include "engine/device/date_time.h"
+#include "engine/prefs/player_prefs.h"
+
+namespace shelltest {
+
+inline engine::DateTime At(const char* text) {
+    auto t = engine::DateTime::Parse(text);
+    EXPECT_TRUE(t.has_value()) << text;
+    return t.value_or(engine::DateTime());
+}
+
+class ShellTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Engine::Get().Reset();
+        engine::PlayerPrefs::Use(nullptr);
+        engine::Clock::SetStart(At("2026-12-01T09:00:00"));
+        std::string pattern =
+            (std::filesystem::path(::testing::TempDir()) / "hunch-shell-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        engine::Journal::SetDirectory(dir_);
+        engine::Debug::SetEchoToStderr(false);
+        engine::Debug::OpenFile(dir_ + "/log.txt");
+    }
+    void TearDown() override {
+        engine::Debug::CloseFile();
+        engine::Journal::SetDirectory("");
+        engine::Clock::ClearStart();
+        engine::PlayerPrefs::Use(nullptr);
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+
+    /// Starts the run again at another local time, keeping the stored preferences: what a
+    /// later start of the app sees.
+    void Restart(const char* now) {
+        engine::Engine::Get().Reset();
+        engine::Clock::SetStart(At(now));
+    }
+
+    static void RunFrames(int n) {
+        for (int i = 0; i < n; ++i) engine::Engine::Get().Frame(0.02f, 1);
+    }
+    /// Runs frames until `done` holds or `seconds` of engine time pass; the engine time then.
+    template <class Pred>
+    static double RunUntil(Pred done, double seconds) {
+        double end = engine::Time::unscaledTime + seconds;
+        while (!done() && engine::Time::unscaledTime < end) RunFrames(1);
+        return engine::Time::unscaledTime;
+    }
+
+    std::vector<std::string> LogLines() const {
+        std::vector<std::string> lines;
+        std::ifstream in(dir_ + "/log.txt");
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+    bool Logged(const std::string& line) const {
+        for (const auto& l : LogLines())
+            if (l == line) return true;
+        return false;
+    }
+    /// Lines of NAME.jsonl without their time stamps.
+    std::vector<nlohmann::json> Journal(const std::string& name) const {
+        std::vector<nlohmann::json> entries;
+        std::ifstream in(dir_ + "/" + name + ".jsonl");
+        for (std::string line; std::getline(in, line);) {
+            auto j = nlohmann::json::parse(line);
+            j.erase("t");
+            entries.push_back(j);
+        }
+        return entries;
+    }
+    /// Names of the analytics events sent, in order.
+    std::vector<std::string> EventNames() const {
+        std::vector<std::string> names;
+        for (const auto& e : Journal("analytics"))
+            if (e["type"] == "event") names.push_back(e["name"]);
+        return names;
+    }
+
+    std::string dir_;
+};
+
+}  // namespace shelltest
