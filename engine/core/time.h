@@ -1,6 +1,8 @@
 #pragma once
 /// Engine time. The frame loop writes these; the game reads them (and sets timeScale).
 
+#include <string>
+
 namespace engine {
 
 struct Time {
@@ -24,6 +26,9 @@ struct Time {
 struct Application {
     static inline int targetFrameRate = -1;
     static inline bool isPlaying = true;
+    /// Opens a web or store page; recorded in device.jsonl. Defined in engine/device (link
+    /// engine_device to call it).
+    static void OpenURL(const std::string& url);
 };
 
 struct Screen {

@@ -1,0 +1,38 @@
+#include "engine/audio/audio_system.h"
+
+#include <string>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/sdl_audio_device.h"
+#include "engine/core/log.h"
+
+namespace engine {
+
+AudioSystem::~AudioSystem() {
+    Shutdown();
+}
+
+bool AudioSystem::Start(bool headless) {
+    Shutdown();
+    if (headless) return false;
+    std::string error;
+    device_ = OpenSdlAudioDevice(&error);
+    if (!device_) {
+        Debug::Log("audio: no output device (" + error + "); running silent");
+        return false;
+    }
+    AudioOutput::Use(device_.get());
+    return true;
+}
+
+void AudioSystem::Shutdown() {
+    if (!device_) return;
+    AudioOutput::Use(nullptr);
+    device_.reset();
+}
+
+void AudioSystem::OnReset() {
+    AudioClip::ClearCache();
+}
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+#include "engine/audio/sdl_audio_device.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+#include <vector>
+
+namespace engine {
+namespace {
+
+constexpr int kFrequency = 44100;
+constexpr int kChannels = 2;
+constexpr int kChunkFrames = 1024;
+constexpr int kMixChannels = 32;  // sounds at once: music, a few effects, room to spare
+
+class SdlSound : public DeviceSound {
+  public:
+    SdlSound(Mix_Chunk* chunk, double length) : chunk_(chunk), length_(length) {}
+    // Safe after the device closed too: SDL_mixer then only frees the samples.
+    ~SdlSound() override { Mix_FreeChunk(chunk_); }
+    double lengthSeconds() const override { return length_; }
+    Mix_Chunk* chunk() const { return chunk_; }
+
+  private:
+    Mix_Chunk* chunk_;
+    double length_;
+};
+
+double ChunkSeconds(const Mix_Chunk& chunk) {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&frequency, &format, &channels) || frequency <= 0 || channels <= 0) return 0;
+    int bytesPerFrame = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+    return bytesPerFrame > 0 ? static_cast<double>(chunk.alen) / bytesPerFrame / frequency : 0;
+}
+
+int MixVolume(float volume) {
+    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+class SdlAudioDevice : public AudioDevice {
+  public:
+    SdlAudioDevice() : owners_(static_cast<size_t>(Mix_AllocateChannels(kMixChannels)), 0) {}
+    ~SdlAudioDevice() override {
+        Mix_HaltChannel(-1);
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    std::shared_ptr<DeviceSound> Load(const std::string& fullPath, std::string* error) override {
+        Mix_Chunk* chunk = Mix_LoadWAV(fullPath.c_str());
+        if (!chunk) {
+            if (error) *error = Mix_GetError();
+            return nullptr;
+        }
+        return std::make_shared<SdlSound>(chunk, ChunkSeconds(*chunk));
+    }
+
+    Voice Play(const DeviceSound& sound, bool loop, float volume) override {
+        Mix_Chunk* chunk = static_cast<const SdlSound&>(sound).chunk();
+        int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        if (channel < 0 || static_cast<size_t>(channel) >= owners_.size()) return {};
+        Mix_Volume(channel, MixVolume(volume));
+        Voice voice{channel, AudioOutput::NextPlayId()};
+        owners_[static_cast<size_t>(channel)] = voice.play;
+        return voice;
+    }
+
+    void SetVolume(const Voice& voice, float volume) override {
+        if (Owns(voice)) Mix_Volume(voice.channel, MixVolume(volume));
+    }
+    void Pause(const Voice& voice) override {
+        if (Owns(voice)) Mix_Pause(voice.channel);
+    }
+    void Resume(const Voice& voice) override {
+        if (Owns(voice)) Mix_Resume(voice.channel);
+    }
+    void Stop(const Voice& voice) override {
+        if (Owns(voice)) Mix_HaltChannel(voice.channel);
+    }
+
+  private:
+    // The channel still plays this voice's sound: it has not ended and no later sound took it.
+    bool Owns(const Voice& voice) const {
+        if (voice.empty() || voice.channel < 0 ||
+            static_cast<size_t>(voice.channel) >= owners_.size())
+            return false;
+        return owners_[static_cast<size_t>(voice.channel)] == voice.play &&
+               Mix_Playing(voice.channel);
+    }
+
+    std::vector<uint64_t> owners_;  // per channel: the play id of the sound last started on it
+};
+
+bool OpenWithCurrentDriver(std::string* error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        if (error) *error = SDL_GetError();
+        return false;
+    }
+    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkFrames) != 0) {
+        if (error) *error = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<AudioDevice> OpenSdlAudioDevice(std::string* error) {
+    Mix_Init(MIX_INIT_OGG);
+    std::string first;
+    if (!OpenWithCurrentDriver(&first)) {
+        // No usable output: the dummy driver still lets chunks load and channels run, so the
+        // game takes the same paths as with speakers.
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        std::string second;
+        if (!OpenWithCurrentDriver(&second)) {
+            if (error) *error = first + "; dummy driver: " + second;
+            Mix_Quit();
+            return nullptr;
+        }
+    }
+    return std::make_unique<SdlAudioDevice>();
+}
+
+}  // namespace engine

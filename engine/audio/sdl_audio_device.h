@@ -1,0 +1,16 @@
+#pragma once
+/// The output device through SDL_mixer. Only this file pair knows SDL_mixer.
+
+#include <memory>
+#include <string>
+
+#include "engine/audio/audio_device.h"
+
+namespace engine {
+
+/// Opens the system's default audio output; when that fails (no sound card, no server), SDL's
+/// dummy driver, which accepts sound and plays it nowhere. Null, with the reason, when neither
+/// opens. The device closes with the returned object.
+std::unique_ptr<AudioDevice> OpenSdlAudioDevice(std::string* error);
+
+}  // namespace engine
