@@ -31,6 +31,7 @@ struct PointerState {
     Vector2 downPosition;
     Vector2 upPosition;
     PointerSource source = PointerSource::Mouse;
+    std::vector<PointerEvent> events;  // transitions of this frame
 };
 
 struct InputState {
@@ -49,6 +50,7 @@ InputState& State() {
 void BeginFrameFlags(InputState& s) {
     s.pointer.downThisFrame = s.pointer.upThisFrame = false;
     s.pointer.previousPosition = s.pointer.position;
+    s.pointer.events.clear();
     s.pressed.clear();
     s.released.clear();
     s.text.clear();
@@ -62,10 +64,12 @@ void ApplyPointer(PointerState& p, const QueuedEvent& e) {
         p.source = e.source;
         if (!p.downThisFrame) p.downPosition = e.position;
         p.downThisFrame = true;
+        p.events.push_back({PointerPhase::Down, e.position});
     } else if (e.phase == PointerPhase::Up && p.held) {
         p.held = false;
         if (!p.upThisFrame) p.upPosition = e.position;
         p.upThisFrame = true;
+        p.events.push_back({PointerPhase::Up, e.position});
     } else if (!p.held && !p.downThisFrame && !p.upThisFrame) {
         p.source = e.source;  // hovering decides which device is the pointer now
     }
@@ -201,6 +205,10 @@ Vector2 Input::pointerDownPosition() {
 
 Vector2 Input::pointerUpPosition() {
     return State().pointer.upPosition;
+}
+
+const std::vector<PointerEvent>& Input::pointerEvents() {
+    return State().pointer.events;
 }
 
 bool Input::GetKeyDown(KeyCode key) {

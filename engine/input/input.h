@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/input/key_code.h"
@@ -43,6 +44,12 @@ struct Touch {
 /// Finger id the mouse reports (the touch's id is 0).
 inline constexpr int kMouseFingerId = -1;
 
+/// A press or release of the primary pointer that took effect in this frame.
+struct PointerEvent {
+    PointerPhase phase = PointerPhase::Down;
+    Vector2 position;
+};
+
 class Input {
   public:
     /// Only button 0 (the primary pointer) is tracked; other buttons read as never pressed.
@@ -63,6 +70,9 @@ class Input {
     /// Where the press and the release of this frame happened (the frame's first of each).
     static Vector2 pointerDownPosition();
     static Vector2 pointerUpPosition();
+
+    /// This frame's presses and releases in the order they happened (for interface dispatch).
+    static const std::vector<PointerEvent>& pointerEvents();
 
     static bool GetKeyDown(KeyCode key);
     static bool GetKey(KeyCode key);

@@ -1,0 +1,46 @@
+#pragma once
+/// A picture (or a plain coloured rectangle) filling its layout rectangle, optionally only
+/// partly filled.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/field_codec.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/image_fill.h"
+
+namespace engine {
+
+enum class ImageType { Simple, Filled };
+
+template <>
+struct EnumTraits<ImageType> {
+    static constexpr std::array<std::string_view, 2> names{"Simple", "Filled"};
+};
+
+class Image : public Graphic {
+  public:
+    /// Content path of the picture ("art/ui/button.svg"); empty draws a plain rectangle.
+    std::string sprite;
+    ImageType type = ImageType::Simple;
+    FillMethod fillMethod = FillMethod::Radial360;
+    int fillOrigin = 0;
+    float fillAmount = 1;
+    bool fillClockwise = true;
+    /// Keeps the picture's proportions inside the rectangle instead of stretching it.
+    bool preserveAspect = false;
+
+    /// Resizes the layout rectangle to the picture's pixel size (one canvas unit a pixel).
+    void SetNativeSize();
+    UiMesh BuildMesh(const UiPlacement& placement) const override;
+    /// The rectangle the picture covers inside `rect` (smaller when preserveAspect).
+    Rect DrawnRect(const Rect& rect) const;
+    FillSpec fill() const;
+};
+
+/// Pixel size of a picture by content path; nullopt when it does not load.
+std::optional<Vector2> SpritePixelSize(const std::string& path);
+
+}  // namespace engine
