@@ -1,0 +1,93 @@
+#include "engine/physics/collider2d.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/physics/physics_scene.h"
+#include "engine/physics/rigidbody2d.h"
+
+namespace engine {
+
+namespace {
+
+float MaxScale(const Affine2D& m) {
+    return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+}
+
+Bounds2D AddCircle(Bounds2D box, Vector2 center, float radius) {
+    return box.Encapsulate(center - Vector2{radius, radius})
+        .Encapsulate(center + Vector2{radius, radius});
+}
+
+// Counter-clockwise or clockwise alike: inside when the point is on one side of every edge.
+bool InsideConvex(const std::vector<Vector2>& poly, const Affine2D& m, Vector2 p) {
+    bool anyLeft = false, anyRight = false;
+    for (size_t i = 0; i < poly.size(); ++i) {
+        Vector2 a = m.Apply(poly[i]), b = m.Apply(poly[(i + 1) % poly.size()]);
+        float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+        anyLeft = anyLeft || cross > 0;
+        anyRight = anyRight || cross < 0;
+    }
+    return !(anyLeft && anyRight);
+}
+
+}  // namespace
+
+Collider2D::~Collider2D() {
+    PhysicsScene::Get().Remove(*this);
+}
+
+void Collider2D::OnEnable() {
+    PhysicsScene::Get().Add(*this);
+}
+
+void Collider2D::OnDisable() {
+    PhysicsScene::Get().Remove(*this);
+}
+
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+    for (const GameObject* o = &gameObject(); o; o = o->parent())
+        if (auto* body = o->GetComponent<Rigidbody2D>(); body && body->isActiveAndEnabled())
+            return body;
+    return nullptr;
+}
+
+bool Collider2D::participates() const {
+    if (!isActiveAndEnabled()) return false;
+    const Rigidbody2D* body = attachedRigidbody();
+    return !body || body->simulated;
+}
+
+Bounds2D Collider2D::bounds() const {
+    ColliderGeometry shape;
+    GetGeometry(shape);
+    Affine2D m = transform().localToWorld();
+    Vector2 origin = m.Apply(offset);
+    Bounds2D box = Bounds2D::FromMinMax(origin, origin);
+    bool first = true;
+    auto add = [&](Vector2 p) {
+        box = first ? Bounds2D::FromMinMax(p, p) : box.Encapsulate(p);
+        first = false;
+    };
+    for (const auto& poly : shape.polygons)
+        for (Vector2 p : poly) add(m.Apply(p));
+    for (Vector2 p : shape.polyline) add(m.Apply(p));
+    for (const auto& c : shape.circles) {
+        add(m.Apply(c.center));
+        box = AddCircle(box, m.Apply(c.center), c.radius * MaxScale(m));
+    }
+    return box;
+}
+
+bool Collider2D::OverlapPoint(Vector2 worldPoint) const {
+    ColliderGeometry shape;
+    GetGeometry(shape);
+    Affine2D m = transform().localToWorld();
+    for (const auto& c : shape.circles)
+        if (Vector2::Distance(m.Apply(c.center), worldPoint) <= c.radius * MaxScale(m)) return true;
+    return std::any_of(shape.polygons.begin(), shape.polygons.end(),
+                       [&](const auto& poly) { return InsideConvex(poly, m, worldPoint); });
+}
+
+}  // namespace engine
