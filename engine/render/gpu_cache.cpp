@@ -1,0 +1,61 @@
+#include "engine/render/gpu_cache.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+// Every live cache, so a renderer about to be destroyed can take its copies back.
+std::vector<GpuCache*>& LiveCaches() {
+    static std::vector<GpuCache*> caches;
+    return caches;
+}
+
+}  // namespace
+
+GpuCache::GpuCache() {
+    LiveCaches().push_back(this);
+}
+
+GpuCache::~GpuCache() {
+    Clear();
+    std::erase(LiveCaches(), this);
+}
+
+SDL_Texture* GpuCache::Find(SDL_Renderer* renderer) const {
+    for (const Entry& e : entries_)
+        if (e.renderer == renderer) return e.texture;
+    return nullptr;
+}
+
+void GpuCache::Add(SDL_Renderer* renderer, SDL_Texture* texture) {
+    entries_.push_back({renderer, texture});
+}
+
+void GpuCache::ForEach(const std::function<void(SDL_Texture*)>& fn) const {
+    for (const Entry& e : entries_) fn(e.texture);
+}
+
+void GpuCache::Clear() {
+    for (const Entry& e : entries_) SDL_DestroyTexture(e.texture);
+    entries_.clear();
+}
+
+void GpuCache::Forget(SDL_Renderer* renderer) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->renderer == renderer) {
+            SDL_DestroyTexture(it->texture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void GpuCache::ForgetRenderer(SDL_Renderer* renderer) {
+    for (GpuCache* cache : LiveCaches()) cache->Forget(renderer);
+}
+
+}  // namespace engine

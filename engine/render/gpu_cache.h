@@ -1,0 +1,42 @@
+#pragma once
+/// The copies of one picture that renderers hold. A picture may be drawn by several renderers
+/// (the window, the headless surface, a render texture's own renderer); each keeps its own SDL
+/// texture. Displays call ForgetRenderer before they destroy their renderer, so no copy ever
+/// outlives the renderer that made it.
+
+#include <functional>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class GpuCache {
+  public:
+    GpuCache();
+    ~GpuCache();
+    GpuCache(const GpuCache&) = delete;
+    GpuCache& operator=(const GpuCache&) = delete;
+
+    /// The copy held by that renderer, or null.
+    SDL_Texture* Find(SDL_Renderer* renderer) const;
+    void Add(SDL_Renderer* renderer, SDL_Texture* texture);
+    /// Calls fn for every copy (Apply uploads into each).
+    void ForEach(const std::function<void(SDL_Texture*)>& fn) const;
+    /// Destroys every copy.
+    void Clear();
+
+    /// Drops every picture's copy on that renderer; call before SDL_DestroyRenderer.
+    static void ForgetRenderer(SDL_Renderer* renderer);
+
+  private:
+    struct Entry {
+        SDL_Renderer* renderer;
+        SDL_Texture* texture;
+    };
+    void Forget(SDL_Renderer* renderer);
+    std::vector<Entry> entries_;
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#include "engine/render/sprite.h"
+
+#include <unordered_map>
+
+namespace engine {
+namespace {
+
+std::unordered_map<std::string, std::shared_ptr<Sprite>>& Cache() {
+    static std::unordered_map<std::string, std::shared_ptr<Sprite>> cache;
+    return cache;
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot,
+                                       float pixelsPerUnit) {
+    if (!texture) return nullptr;
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture_ = std::move(texture);
+    sprite->rect_ = rect;
+    sprite->pivot_ = pivot;
+    sprite->pixelsPerUnit_ = pixelsPerUnit > 0 ? pixelsPerUnit : 100.0f;
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::Load(std::string_view path, std::string* error) {
+    std::string key(path);
+    auto& cache = Cache();
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    auto texture = Texture2D::Load(path, error);
+    if (!texture) return nullptr;
+    Rect whole{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+    auto sprite = Create(texture, whole);
+    sprite->path_ = key;
+    cache[key] = sprite;
+    return sprite;
+}
+
+void Sprite::ClearCache() {
+    Cache().clear();
+}
+
+Texture2D* Sprite::texture2D() const {
+    return dynamic_cast<Texture2D*>(texture_.get());
+}
+
+Rect Sprite::localBounds() const {
+    Vector2 s = size();
+    return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+}
+
+void Sprite::UvCorners(float& u0, float& v0, float& u1, float& v1) const {
+    float w = static_cast<float>(texture_->width());
+    float h = static_cast<float>(texture_->height());
+    u0 = rect_.x / w;
+    u1 = rect_.xMax() / w;
+    v0 = 1.0f - rect_.yMax() / h;
+    v1 = 1.0f - rect_.y / h;
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+/// A sprite: a rectangle of a texture placed in world units. Sprites loaded by content path
+/// ("art/level1/tree.svg") cover the whole picture, pivot at its centre, 100 pixels per world
+/// unit, and are shared through one process-wide cache.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/math.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+class Sprite {
+  public:
+    /// A sprite over `rect` of `texture` (texture pixels, origin bottom-left). `pivot` is
+    /// normalised within the rectangle: (0.5, 0.5) is its centre, (0, 0) its bottom-left.
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Rect rect,
+                                          Vector2 pivot = {0.5f, 0.5f},
+                                          float pixelsPerUnit = 100.0f);
+    /// The cached sprite of a content path; null (with the reason) when it does not load.
+    static std::shared_ptr<Sprite> Load(std::string_view path, std::string* error = nullptr);
+    /// Forgets every cached sprite (their textures live on while something still uses them).
+    static void ClearCache();
+
+    const std::shared_ptr<Texture>& texture() const { return texture_; }
+    /// The texture when it keeps editable pixels (null for a render texture).
+    Texture2D* texture2D() const;
+    Rect rect() const { return rect_; }
+    Vector2 pivot() const { return pivot_; }
+    float pixelsPerUnit() const { return pixelsPerUnit_; }
+    /// Size in world units.
+    Vector2 size() const { return {rect_.width / pixelsPerUnit_, rect_.height / pixelsPerUnit_}; }
+    /// The sprite's area in its object's local space (world units, pivot at the origin).
+    Rect localBounds() const;
+    /// The content path it was loaded from, else "".
+    const std::string& path() const { return path_; }
+
+    /// Texture coordinates of the rectangle's corners in SDL's convention (top-left origin):
+    /// left, top, right, bottom.
+    void UvCorners(float& u0, float& v0, float& u1, float& v1) const;
+
+  private:
+    std::shared_ptr<Texture> texture_;
+    Rect rect_;
+    Vector2 pivot_;
+    float pixelsPerUnit_ = 100;
+    std::string path_;
+};
+
+}  // namespace engine

@@ -1,0 +1,178 @@
+#include "engine/render/texture.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/content_path.h"
+#include "engine/core/log.h"
+#include "engine/render/image_io.h"
+
+namespace engine {
+namespace {
+
+uint8_t Channel(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+std::shared_ptr<Texture2D> LoadFromContent(std::string_view path, int maxWidth, int maxHeight,
+                                           std::string* error) {
+    std::string why;
+    auto full = ContentPath::Resolve(path, &why);
+    if (!full) {
+        if (error) *error = why;
+        return nullptr;
+    }
+    auto image = DecodeImageFile(*full, maxWidth, maxHeight, error);
+    if (!image) return nullptr;
+    auto texture = Texture2D::FromPixels(image->width, image->height, std::move(image->pixels));
+    texture->name = std::string(path);
+    return texture;
+}
+
+}  // namespace
+
+Color32 Color32::From(Color c) {
+    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
+
+Texture2D::Texture2D(int width, int height)
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
+      pixels_(static_cast<size_t>(width_) * height_) {}
+
+std::shared_ptr<Texture2D> Texture2D::Load(std::string_view path, std::string* error) {
+    return LoadFromContent(path, 0, 0, error);
+}
+
+std::shared_ptr<Texture2D> Texture2D::LoadSized(std::string_view path, int maxWidth, int maxHeight,
+                                                std::string* error) {
+    return LoadFromContent(path, maxWidth, maxHeight, error);
+}
+
+std::shared_ptr<Texture2D> Texture2D::FromPixels(int width, int height,
+                                                 std::vector<Color32> pixels) {
+    auto texture = std::make_shared<Texture2D>(width, height);
+    if (pixels.size() == texture->pixels_.size()) texture->pixels_ = std::move(pixels);
+    return texture;
+}
+
+std::vector<Color> Texture2D::GetPixels() const {
+    std::vector<Color> out(pixels_.size());
+    for (size_t i = 0; i < pixels_.size(); ++i) out[i] = pixels_[i].ToColor();
+    return out;
+}
+
+Color32 Texture2D::GetPixel32(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+    return pixels_[static_cast<size_t>(y) * width_ + x];
+}
+
+Color Texture2D::GetPixel(int x, int y) const {
+    return GetPixel32(x, y).ToColor();
+}
+
+PixelView Texture2D::view() const {
+    return {&pixels_[static_cast<size_t>(height_ - 1) * width_], width_, height_,
+            -static_cast<ptrdiff_t>(width_)};
+}
+
+Color32* Texture2D::EditPixels(PixelRect region) {
+    region = region.Intersect({0, 0, width_, height_});
+    if (!region.empty()) MarkDirty(region.x0, region.y0, region.x1, region.y1);
+    return pixels_.data();
+}
+
+void Texture2D::SetPixels32(const std::vector<Color32>& pixels) {
+    if (pixels.size() != pixels_.size()) {
+        Debug::LogError("Texture2D::SetPixels32: expected " + std::to_string(pixels_.size()) +
+                        " pixels, got " + std::to_string(pixels.size()));
+        return;
+    }
+    for (int y = 0; y < height_; ++y) MarkRowChanges(y, &pixels[static_cast<size_t>(y) * width_]);
+}
+
+void Texture2D::SetPixels(const std::vector<Color>& pixels) {
+    std::vector<Color32> converted(pixels.size());
+    for (size_t i = 0; i < pixels.size(); ++i) converted[i] = Color32::From(pixels[i]);
+    SetPixels32(converted);
+}
+
+void Texture2D::SetPixel32(int x, int y, Color32 c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    Color32& slot = pixels_[static_cast<size_t>(y) * width_ + x];
+    if (slot == c) return;
+    slot = c;
+    MarkDirty(x, y, x + 1, y + 1);
+}
+
+void Texture2D::SetPixels32(int x, int y, int blockWidth, int blockHeight,
+                            const std::vector<Color32>& block) {
+    if (block.size() < static_cast<size_t>(std::max(0, blockWidth)) * std::max(0, blockHeight))
+        return;
+    for (int by = 0; by < blockHeight; ++by)
+        for (int bx = 0; bx < blockWidth; ++bx)
+            SetPixel32(x + bx, y + by, block[static_cast<size_t>(by) * blockWidth + bx]);
+}
+
+// Copies one incoming row and widens the pending rectangle by the span that really changed,
+// so rewriting a whole array after a small edit uploads only the edit.
+void Texture2D::MarkRowChanges(int y, const Color32* incoming) {
+    Color32* row = &pixels_[static_cast<size_t>(y) * width_];
+    if (std::memcmp(row, incoming, static_cast<size_t>(width_) * sizeof(Color32)) == 0) return;
+    int first = 0, last = width_ - 1;
+    while (row[first] == incoming[first]) ++first;
+    while (row[last] == incoming[last]) --last;
+    std::memcpy(row + first, incoming + first,
+                static_cast<size_t>(last - first + 1) * sizeof(Color32));
+    MarkDirty(first, y, last + 1, y + 1);
+}
+
+void Texture2D::MarkDirty(int x0, int y0, int x1, int y1) {
+    dirty_ = dirty_.Union({x0, height_ - y1, x1, height_ - y0});
+}
+
+void Texture2D::Apply() {
+    if (dirty_.empty()) return;
+    gpu_.ForEach([this](SDL_Texture* t) { Upload(t, dirty_); });
+    dirty_ = {};
+    ++version_;
+}
+
+void Texture2D::Upload(SDL_Texture* texture, const PixelRect& r) {
+    SDL_Rect rect{r.x0, r.y0, r.width(), r.height()};
+    void* dst = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, &rect, &dst, &pitch) != 0) {
+        Debug::LogError(std::string("Texture2D: cannot update '") + name + "': " + SDL_GetError());
+        return;
+    }
+    size_t rowBytes = static_cast<size_t>(r.width()) * sizeof(Color32);
+    for (int sdlRow = r.y0; sdlRow < r.y1; ++sdlRow) {
+        const Color32* src = &pixels_[static_cast<size_t>(height_ - 1 - sdlRow) * width_ + r.x0];
+        std::memcpy(static_cast<uint8_t*>(dst) + static_cast<size_t>(sdlRow - r.y0) * pitch, src,
+                    rowBytes);
+    }
+    SDL_UnlockTexture(texture);
+    uploadedBytes_ += rowBytes * r.height();
+}
+
+SDL_Texture* Texture2D::sdlTexture(SDL_Renderer* renderer) {
+    if (SDL_Texture* t = gpu_.Find(renderer)) return t;
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                       SDL_TEXTUREACCESS_STREAMING, width_, height_);
+    if (!t) {
+        Debug::LogError(std::string("Texture2D: cannot create '") + name + "': " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(
+        t, filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    Upload(t, {0, 0, width_, height_});
+    gpu_.Add(renderer, t);
+    return t;
+}
+
+}  // namespace engine
