@@ -11,15 +11,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_types.h"
 #include "engine/core/content_path.h"
 #include "engine/core/engine.h"
 #include "engine/core/journal.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/type_registry.h"
+#include "engine/core/world.h"
 #include "engine/device/clock.h"
 #include "engine/device/date_time.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/ui/register_ui_types.h"
+#include "services/register_services.h"
+#include "services/services_system.h"
+#include "shell/register_shell.h"
 
 namespace shelltest {
 
@@ -29,10 +35,27 @@ inline engine::DateTime At(const char* text) {
     return t.value_or(engine::DateTime());
 }
 
+inline void RegisterAll() {
+    engine::TypeRegistry& r = engine::TypeRegistry::Get();
+    engine::registerCoreTypes(r);
+    engine::registerUiTypes(r);
+    engine::registerAudioTypes(r);
+    registerServicesTypes(r);
+    registerShellTypes(r);
+}
+
+/// A new object in the active scene with one component of type T.
+template <class T>
+T* Make(const char* name) {
+    return engine::World::Get().CreateGameObject(name)->AddComponent<T>();
+}
+
 class ShellTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        services::ServicesSystem::Install();
         engine::Engine::Get().Reset();
+        RegisterAll();
         engine::PlayerPrefs::Use(nullptr);
         engine::Clock::SetStart(At("2026-12-01T09:00:00"));
         std::string pattern =
