@@ -10,8 +10,7 @@ namespace engine {
 
 AudioSource::~AudioSource() {
     // A world reset frees components without OnDisable: silence the device here as well.
-    if (AudioDevice* device = AudioOutput::device())
-        ForEachPlayback([device](Playback& p) { device->Stop(p.voice); });
+    ForEachPlayback([](Playback& p) { p.StopVoice(); });
 }
 
 template <class Fn>
@@ -47,8 +46,7 @@ float AudioSource::VolumeFor(const Playback& p) const {
 }
 
 void AudioSource::ApplyVolume() {
-    if (AudioDevice* device = AudioOutput::device())
-        ForEachPlayback([this, device](Playback& p) { device->SetVolume(p.voice, VolumeFor(p)); });
+    ForEachPlayback([this](Playback& p) { p.SetVolume(VolumeFor(p)); });
 }
 
 bool AudioSource::CanPlay(const char* what) const {
@@ -62,13 +60,8 @@ bool AudioSource::CanPlay(const char* what) const {
 
 Playback AudioSource::Start(std::shared_ptr<AudioClip> clip, bool loop, float volumeScale) {
     Playback p(std::move(clip), loop, volumeScale);
-    if (running()) p.Run();
-    AudioDevice* device = AudioOutput::device();
-    const DeviceSound* sound = device ? p.clip()->sound() : nullptr;
-    if (sound) {
-        p.voice = device->Play(*sound, loop, VolumeFor(p));
-        if (!running()) device->Pause(p.voice);
-    }
+    if (running()) p.Continue();
+    p.StartVoice(VolumeFor(p));
     return p;
 }
 
@@ -101,7 +94,7 @@ void AudioSource::PlayOneShot(const std::string& clipPath) {
 }
 
 void AudioSource::Pause() {
-    if (paused_) return;
+    if (paused_ || !isPlaying()) return;
     paused_ = true;
     Hold();
 }
@@ -114,35 +107,26 @@ void AudioSource::UnPause() {
 
 void AudioSource::Stop() {
     StopMain();
-    if (AudioDevice* device = AudioOutput::device())
-        for (Playback& p : oneShots_) device->Stop(p.voice);
+    for (Playback& p : oneShots_) p.StopVoice();
     oneShots_.clear();
     paused_ = false;
 }
 
 void AudioSource::StopMain() {
     if (!main_) return;
-    if (AudioDevice* device = AudioOutput::device()) device->Stop(main_->voice);
+    main_->StopVoice();
     main_.reset();
 }
 
 // Holds every sound of the source (a pause of either kind).
 void AudioSource::Hold() {
-    AudioDevice* device = AudioOutput::device();
-    ForEachPlayback([device](Playback& p) {
-        p.Freeze();
-        if (device) device->Pause(p.voice);
-    });
+    ForEachPlayback([](Playback& p) { p.Hold(); });
 }
 
 // Lets the sounds go on, unless a pause of the other kind still holds them.
 void AudioSource::Resume() {
     if (!running()) return;
-    AudioDevice* device = AudioOutput::device();
-    ForEachPlayback([device](Playback& p) {
-        p.Run();
-        if (device) device->Resume(p.voice);
-    });
+    ForEachPlayback([](Playback& p) { p.Continue(); });
 }
 
 void AudioSource::DropFinishedOneShots() {

@@ -10,7 +10,8 @@
 ///  - Play() starts the clip from the beginning, also while it plays or is paused, and ends a
 ///    pause of the whole source. A source that is not active and enabled does not play (logged).
 ///  - Pause() holds the clip and the one-shots where they are; UnPause() goes on from there.
-///    Stop() ends everything. A paused source is not playing.
+///    Pausing a source that plays nothing does nothing. Stop() ends everything. A paused
+///    source is not playing.
 ///  - The loop flag is read when a sound starts; changing it affects the next Play().
 ///  - Volume and mute apply at once, to everything the source is playing.
 ///  - With playOnAwake, the clip starts whenever the source becomes active and enabled;

@@ -15,12 +15,13 @@ AudioSystem::~AudioSystem() {
 bool AudioSystem::Start(bool headless) {
     Shutdown();
     if (headless) return false;
-    std::string error;
-    device_ = OpenSdlAudioDevice(&error);
+    std::string error, note;
+    device_ = OpenSdlAudioDevice(&error, &note);
     if (!device_) {
         Debug::Log("audio: no output device (" + error + "); running silent");
         return false;
     }
+    if (!note.empty()) Debug::Log("audio: " + note);
     AudioOutput::Use(device_.get());
     return true;
 }

@@ -17,16 +17,43 @@ bool Playback::Finished() const {
     return !loop_ && length > 0 && Position() >= length - 1e-6;
 }
 
-void Playback::Freeze() {
-    if (!running_) return;
-    playedBefore_ = Position();
-    running_ = false;
+AudioDevice* Playback::device() const {
+    if (voice_.empty() || voiceGeneration_ != AudioOutput::generation()) return nullptr;
+    return AudioOutput::device();
 }
 
-void Playback::Run() {
-    if (running_) return;
-    runningSince_ = Time::unscaledTime;
-    running_ = true;
+void Playback::StartVoice(float volume) {
+    AudioDevice* output = AudioOutput::device();
+    const DeviceSound* sound = output ? clip_->sound() : nullptr;
+    if (!sound) return;
+    voice_ = output->Play(*sound, loop_, volume);
+    voiceGeneration_ = AudioOutput::generation();
+    if (!running_) output->Pause(voice_);
+}
+
+void Playback::Hold() {
+    if (running_) {
+        playedBefore_ = Position();
+        running_ = false;
+    }
+    if (AudioDevice* d = device()) d->Pause(voice_);
+}
+
+void Playback::Continue() {
+    if (!running_) {
+        runningSince_ = Time::unscaledTime;
+        running_ = true;
+    }
+    if (AudioDevice* d = device()) d->Resume(voice_);
+}
+
+void Playback::SetVolume(float volume) {
+    if (AudioDevice* d = device()) d->SetVolume(voice_, volume);
+}
+
+void Playback::StopVoice() {
+    if (AudioDevice* d = device()) d->Stop(voice_);
+    voice_ = {};
 }
 
 }  // namespace engine

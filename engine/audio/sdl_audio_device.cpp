@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/audio/stderr_silencer.h"
+
 namespace engine {
 namespace {
 
@@ -109,10 +111,15 @@ bool OpenWithCurrentDriver(std::string* error) {
 
 }  // namespace
 
-std::unique_ptr<AudioDevice> OpenSdlAudioDevice(std::string* error) {
+std::unique_ptr<AudioDevice> OpenSdlAudioDevice(std::string* error, std::string* note) {
     Mix_Init(MIX_INIT_OGG);
     std::string first;
-    if (!OpenWithCurrentDriver(&first)) {
+    bool opened = false;
+    {
+        StderrSilencer quiet;
+        opened = OpenWithCurrentDriver(&first);
+    }
+    if (!opened) {
         // No usable output: the dummy driver still lets chunks load and channels run, so the
         // game takes the same paths as with speakers.
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
@@ -122,6 +129,7 @@ std::unique_ptr<AudioDevice> OpenSdlAudioDevice(std::string* error) {
             Mix_Quit();
             return nullptr;
         }
+        if (note) *note = "no output device (" + first + "); sound goes to SDL's dummy driver";
     }
     return std::make_unique<SdlAudioDevice>();
 }

@@ -9,8 +9,8 @@
 namespace engine {
 
 /// Opens the system's default audio output; when that fails (no sound card, no server), SDL's
-/// dummy driver, which accepts sound and plays it nowhere. Null, with the reason, when neither
-/// opens. The device closes with the returned object.
-std::unique_ptr<AudioDevice> OpenSdlAudioDevice(std::string* error);
+/// dummy driver, which accepts sound and plays it nowhere (`note` then says why). Null, with
+/// the reason in `error`, when neither opens. The device closes with the returned object.
+std::unique_ptr<AudioDevice> OpenSdlAudioDevice(std::string* error, std::string* note = nullptr);
 
 }  // namespace engine
