@@ -1,0 +1,13 @@
+#include "services/register_services.h"
+
+#include "services/ads_manager.h"
+#include "services/facebook_event_manager.h"
+#include "services/remote_config_control.h"
+#include "services/tracker_controller.h"
+
+void registerServicesTypes(engine::TypeRegistry& registry) {
+    AdsManager::RegisterType(registry);
+    RemoteConfigControl::RegisterType(registry);
+    TrackerController::RegisterType(registry);
+    FacebookEventManager::RegisterType(registry);
+}

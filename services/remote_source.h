@@ -1,0 +1,34 @@
+#pragma once
+/// Where the remote-configuration service gets its answers (--remote): the bundled default
+/// answer (content/remote_default.json), a JSON file, an HTTP(S) URL, or nothing at all.
+
+#include <string>
+
+namespace services {
+
+/// The bundled answer, under content/.
+inline constexpr const char* kBundledRemoteAnswer = "remote_default.json";
+inline constexpr int kRemoteFetchTimeoutSeconds = 5;
+
+struct RemoteSource {
+    enum class Kind { Bundled, File, Url, Off };
+    Kind kind = Kind::Bundled;
+    std::string location = kBundledRemoteAnswer;  // the content path, file path or URL
+
+    /// From the option's text: "" the bundled answer, "off", an http:// or https:// URL, else a
+    /// file path.
+    static RemoteSource FromOption(const std::string& option);
+    /// "the bundled default", "file 'x.json'", "'http://...'", "off", for log lines.
+    std::string Describe() const;
+};
+
+struct SourceText {
+    bool ok = false;
+    std::string text;   // when ok
+    std::string error;  // when not
+};
+
+/// Reads a Bundled or File source at once; Url and Off are not read here.
+SourceText ReadLocalSource(const RemoteSource& source);
+
+}  // namespace services

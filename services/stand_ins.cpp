@@ -1,0 +1,62 @@
+#include "services/stand_ins.h"
+
+#include <fstream>
+
+#include "services/ad_network.h"
+#include "services/dependency_check.h"
+#include "services/http_fetch.h"
+#include "services/network.h"
+#include "services/remote_config_service.h"
+#include "services/services_system.h"
+#include "services/worker.h"
+
+namespace services {
+namespace {
+
+std::string CheckRemote(const RemoteSource& source) {
+    if (source.kind == RemoteSource::Kind::File && !std::ifstream(source.location))
+        return "--remote: cannot read file '" + source.location + "'";
+    if (source.kind == RemoteSource::Kind::Url && source.location.rfind("https://", 0) == 0 &&
+        !HttpsSupported())
+        return "--remote: this build cannot fetch https:// URLs";
+    return "";
+}
+
+std::string UnknownMode(const std::string& mode) {
+    return "unknown ads mode '" + mode + "' (ready, unavailable, show-fail, close-early)";
+}
+
+}  // namespace
+
+std::string ConfigureStandIns(const StandInOptions& options) {
+    const auto mode = AdsModeFromName(options.ads);
+    if (!mode) return "--ads: " + UnknownMode(options.ads);
+    const RemoteSource source = RemoteSource::FromOption(options.remote);
+    if (auto error = CheckRemote(source); !error.empty()) return error;
+
+    AdNetwork::SetMode(*mode);
+    AdNetwork::SetOverlayEnabled(options.videoOverlay);
+    Network::SetReachable(options.network);
+    RemoteConfigService::SetSource(source);
+    ServicesPlatform::SetCheckPasses(options.servicesOk);
+    Worker::SetThreaded(options.threadedWorker);
+    ServicesSystem::Install();
+    return "";
+}
+
+std::string SetAdsMode(const std::string& mode) {
+    const auto parsed = AdsModeFromName(mode);
+    if (!parsed) return UnknownMode(mode);
+    AdNetwork::SetMode(*parsed);
+    return "";
+}
+
+void SetNetwork(bool on) {
+    Network::SetReachable(on);
+}
+
+void Shutdown() {
+    Worker::WaitAll();
+}
+
+}  // namespace services

@@ -1,0 +1,34 @@
+#pragma once
+/// The command-line and script controls of this build's platform services (ad network,
+/// network flag, remote configuration source, services dependency check).
+
+#include <string>
+
+namespace services {
+
+struct StandInOptions {
+    std::string ads = "ready";  // --ads: ready, unavailable, show-fail, close-early
+    bool network = true;        // --network on|off
+    std::string remote;         // --remote: "" the bundled answer, "off", a URL or a file
+    bool servicesOk = true;     // --services ok|fail
+    /// Worker jobs on threads; false runs them as deferred main-thread calls, which keeps
+    /// headless runs repeatable frame for frame.
+    bool threadedWorker = true;
+    /// Rewarded videos show a full-screen overlay (windowed runs).
+    bool videoOverlay = false;
+};
+
+/// Applies every option and installs ServicesSystem. "" on success, else a one-line error
+/// naming the option (an unknown ads mode, an unreadable remote file, https without TLS);
+/// nothing is changed then.
+std::string ConfigureStandIns(const StandInOptions& options);
+
+/// The "ads" script step: "" or the error for an unknown mode.
+std::string SetAdsMode(const std::string& mode);
+/// The "network" script step.
+void SetNetwork(bool on);
+
+/// Waits for running jobs; call before the process ends.
+void Shutdown();
+
+}  // namespace services
