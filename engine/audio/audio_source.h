@@ -16,7 +16,7 @@
 ///  - Volume and mute apply at once, to everything the source is playing.
 ///  - With playOnAwake, the clip starts whenever the source becomes active and enabled;
 ///    becoming inactive or disabled stops it. The application going to the background holds
-///    every source and coming back lets it go on.
+///    every source where it is (isPlaying() stays true) and coming back lets it go on.
 
 #include <memory>
 #include <optional>
@@ -50,7 +50,8 @@ class AudioSource : public Component {
     void SetLoop(bool loop) { loop_ = loop; }
     bool mute() const { return mute_; }
     void SetMute(bool mute);
-    /// Start the clip when the source becomes active and enabled.
+    /// Start the clip whenever the source becomes active and enabled. On by default, as in
+    /// most engines: effect sources in data set it false.
     bool playOnAwake = true;
 
     void Play();
