@@ -13,6 +13,6 @@ std::string GamePlayPlaceholder::LevelTitle() {
     return std::string(engine::EnumName(chapter)) + " " + std::to_string(level);
 }
 
-void GamePlayPlaceholder::Start() {
+void GamePlayPlaceholder::Awake() {
     if (engine::Text* label = title.get()) label->text = LevelTitle();
 }

@@ -15,7 +15,7 @@ class GamePlayPlaceholder : public engine::Component {
 
     engine::Ref<engine::Text> title;
 
-    void Start() override;
+    void Awake() override;
 
     /// "Level N" for the main sequence, "<Chapter> N" inside a chapter.
     static std::string LevelTitle();
