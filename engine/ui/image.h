@@ -24,6 +24,7 @@ class Image : public Graphic {
   public:
     /// Content path of the picture ("art/ui/button.svg"); empty draws a plain rectangle.
     std::string sprite;
+    /// "imageType" in content files, where "type" already names the component.
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
     int fillOrigin = 0;

@@ -33,7 +33,7 @@ void registerGraphics(TypeRegistry& r) {
     r.add<Image>("Image")
         .inherits("Graphic")
         .field("sprite", &Image::sprite)
-        .field("type", &Image::type)
+        .field("imageType", &Image::type)
         .field("fillMethod", &Image::fillMethod)
         .field("fillOrigin", &Image::fillOrigin)
         .field("fillAmount", &Image::fillAmount)

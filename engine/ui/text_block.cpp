@@ -3,7 +3,6 @@
 #include <cmath>
 #include <list>
 #include <map>
-#include <set>
 #include <tuple>
 
 #include "engine/ui/font_library.h"
@@ -85,19 +84,7 @@ std::shared_ptr<const TextBlock> Build(const std::string& text, const TextStyle&
 
 }  // namespace
 
-// Every block alive, so that textures can be taken back before their renderer goes.
-std::set<const TextBlock*>& LiveBlocks() {
-    static auto* live = new std::set<const TextBlock*>();  // lives to the end of the process
-    return *live;
-}
-
-TextBlock::TextBlock() {
-    LiveBlocks().insert(this);
-}
-
 TextBlock::~TextBlock() {
-    LiveBlocks().erase(this);
-    if (texture) SDL_DestroyTexture(texture);
     if (surface) SDL_FreeSurface(surface);
 }
 
@@ -144,15 +131,6 @@ std::shared_ptr<const TextBlock> RasterizeText(const std::string& text, const Te
         cache.entries.pop_back();
     }
     return block;
-}
-
-void ReleaseTextTextures(SDL_Renderer* renderer) {
-    for (const TextBlock* block : LiveBlocks()) {
-        if (!block->texture || block->textureOwner != renderer) continue;
-        SDL_DestroyTexture(block->texture);
-        block->texture = nullptr;
-        block->textureOwner = nullptr;
-    }
 }
 
 void ClearTextCache() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/gpu_cache.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_layout.h"
 
@@ -23,7 +24,7 @@ struct TextStyle {
 };
 
 struct TextBlock {
-    TextBlock();
+    TextBlock() = default;
     TextBlock(const TextBlock&) = delete;
     TextBlock& operator=(const TextBlock&) = delete;
     ~TextBlock();
@@ -32,9 +33,8 @@ struct TextBlock {
     int width = 0, height = 0;       // pixels
     int lineSkip = 0;                // pixels from one line's top to the next
     SDL_Surface* surface = nullptr;  // ARGB, white glyphs on transparent
-    /// The picture on a renderer, made by the drawing pass on first use.
-    mutable SDL_Texture* texture = nullptr;
-    mutable SDL_Renderer* textureOwner = nullptr;
+    /// Its copies on renderers, made by the drawing pass on first use.
+    mutable GpuCache textures;
 };
 
 /// Lines of `text` in that style, wrapped at maxWidth pixels (no wrap when <= 0); empty when
@@ -51,7 +51,5 @@ std::shared_ptr<const TextBlock> RasterizeText(const std::string& text, const Te
 
 /// Drops every cached block (their textures with them).
 void ClearTextCache();
-/// Destroys the textures made on `renderer`; call before destroying a renderer.
-void ReleaseTextTextures(SDL_Renderer* renderer);
 
 }  // namespace engine

@@ -1,11 +1,13 @@
-// Picture sizes for interface images. The drawing module's sprite cache is not there yet, so
-// no picture size is known: preserveAspect stretches and SetNativeSize does nothing.
+// Pictures of interface images come from the drawing module's sprite cache.
+#include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 
 namespace engine {
 
-std::optional<Vector2> SpritePixelSize(const std::string&) {
-    return std::nullopt;
+std::optional<Vector2> SpritePixelSize(const std::string& path) {
+    auto sprite = Sprite::Load(path);
+    if (!sprite) return std::nullopt;
+    return Vector2{sprite->rect().width, sprite->rect().height};
 }
 
 }  // namespace engine

@@ -1,0 +1,81 @@
+#include "engine/ui/ui_draw.h"
+
+#include <SDL.h>
+
+#include "engine/core/log.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/text_block.h"
+
+namespace engine {
+
+namespace {
+
+SDL_Texture* TextTexture(const TextBlock& block, SDL_Renderer* renderer) {
+    if (SDL_Texture* made = block.textures.Find(renderer)) return made;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, block.surface);
+    if (!texture) {
+        Debug::LogWarning(std::string("text texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    block.textures.Add(renderer, texture);
+    return texture;
+}
+
+// Mesh coordinates span the whole picture; a sprite may be part of a texture.
+void MapToSprite(const Sprite& sprite, std::vector<DrawVertex>& vertices) {
+    float u0, v0, u1, v1;
+    sprite.UvCorners(u0, v0, u1, v1);
+    for (DrawVertex& v : vertices) v.uv = {u0 + v.uv.x * (u1 - u0), v0 + v.uv.y * (v1 - v0)};
+}
+
+void DrawSprite(DrawContext& context, UiMesh& mesh) {
+    auto sprite = Sprite::Load(mesh.sprite);
+    if (!sprite) {
+        // A missing picture shows as its plain colour, so the control stays visible.
+        context.DrawTriangles(static_cast<Texture*>(nullptr), mesh.vertices, mesh.indices);
+        return;
+    }
+    MapToSprite(*sprite, mesh.vertices);
+    context.DrawTriangles(sprite->texture().get(), mesh.vertices, mesh.indices);
+}
+
+}  // namespace
+
+void DrawMesh(DrawContext& context, UiMesh& mesh) {
+    if (mesh.empty()) return;
+    switch (mesh.source) {
+        case UiMesh::Source::Solid:
+            context.DrawTriangles(static_cast<Texture*>(nullptr), mesh.vertices, mesh.indices);
+            break;
+        case UiMesh::Source::Sprite:
+            DrawSprite(context, mesh);
+            break;
+        case UiMesh::Source::Text:
+            if (SDL_Texture* t = TextTexture(*mesh.text, context.sdl()))
+                context.DrawTriangles(t, mesh.vertices, mesh.indices);
+            break;
+    }
+}
+
+void DrawCanvases(DrawContext& context) {
+    for (Graphic* graphic : EventSystem::GraphicsInDrawOrder()) {
+        auto placement = PlaceInCanvas(graphic->gameObject());
+        if (!placement) continue;
+        UiMesh mesh = graphic->BuildMesh(*placement);
+        DrawMesh(context, mesh);
+    }
+}
+
+void InstallUiDrawing() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    RenderSystem::Get().AddOverlayPass(kUiOverlayOrder, DrawCanvases);
+    RenderSystem::Get().AddOverlayPass(kToastOverlayOrder, DrawToast);
+}
+
+}  // namespace engine
