@@ -11,6 +11,13 @@ constexpr float kFriction = 0.4f;
 // Box2D asserts on polygons it cannot make convex; anything this thin takes no part.
 constexpr float kMinPolygonArea = 1e-5f;
 
+// A body keeps its fixtures in a singly linked list, newest first: removing the newest first
+// keeps each removal at the head of the list instead of walking it.
+void DestroyNewestFirst(b2Body& body, std::vector<b2Fixture*>& fixtures) {
+    for (auto it = fixtures.rbegin(); it != fixtures.rend(); ++it) body.DestroyFixture(*it);
+    fixtures.clear();
+}
+
 b2Fixture* AddFixture(ColliderFixtures& cf, const b2Shape& shape) {
     b2FixtureDef def;
     def.shape = &shape;
@@ -72,8 +79,7 @@ void AddSegment(ColliderFixtures& cf, Vector2 a, Vector2 b, size_t start) {
 }
 
 void RebuildSolids(ColliderFixtures& cf) {
-    for (b2Fixture* f : cf.solids) cf.record->body->DestroyFixture(f);
-    cf.solids.clear();
+    DestroyNewestFirst(*cf.record->body, cf.solids);
     for (const auto& c : cf.wanted.circles) AddCircle(cf, c);
     for (const auto& poly : cf.wanted.polygons) AddPolygon(cf, poly);
 }
@@ -116,10 +122,8 @@ void StartOver(ColliderFixtures& cf, BodyRecord& record, bool trigger) {
 }  // namespace
 
 void DestroyFixtures(ColliderFixtures& cf) {
-    for (b2Fixture* f : cf.solids) cf.record->body->DestroyFixture(f);
-    for (b2Fixture* f : cf.segments) cf.record->body->DestroyFixture(f);
-    cf.solids.clear();
-    cf.segments.clear();
+    DestroyNewestFirst(*cf.record->body, cf.segments);
+    DestroyNewestFirst(*cf.record->body, cf.solids);
     cf.segmentStart.clear();
 }
 
