@@ -1,0 +1,46 @@
+#include <cmath>
+
+#include "engine/render/particle_system.h"
+
+namespace engine {
+namespace {
+
+void AddQuad(DrawBatch& batch, const Particle& p, Vector2 centre, float halfW, float halfH, Color c,
+             const float uv[4]) {
+    float a = p.rotation * Mathf::Deg2Rad;
+    Vector2 ax{std::cos(a) * halfW, std::sin(a) * halfW};
+    Vector2 ay{-std::sin(a) * halfH, std::cos(a) * halfH};
+    int base = static_cast<int>(batch.vertices.size());
+    batch.vertices.push_back({centre - ax - ay, c, {uv[0], uv[3]}});
+    batch.vertices.push_back({centre + ax - ay, c, {uv[2], uv[3]}});
+    batch.vertices.push_back({centre - ax + ay, c, {uv[0], uv[1]}});
+    batch.vertices.push_back({centre + ax + ay, c, {uv[2], uv[1]}});
+    batch.indices.insert(batch.indices.end(),
+                         {base, base + 1, base + 2, base + 1, base + 3, base + 2});
+}
+
+}  // namespace
+
+void ParticleSystemRenderer::Render(const RenderView& view) {
+    auto* system = GetComponent<ParticleSystem>();
+    if (!system || system->particles().empty()) return;
+    DrawBatch batch;
+    float uv[4] = {0, 0, 1, 1};
+    if (sprite) {
+        batch.texture = sprite->texture().get();
+        sprite->UvCorners(uv[0], uv[1], uv[2], uv[3]);
+    }
+    bool local = system->simulationSpace == SimulationSpace::Local;
+    Affine2D toWorld = local ? transform().localToWorld() : Affine2D{};
+    for (const Particle& p : system->particles()) {
+        float life = p.age / p.lifetime;
+        float size = p.size * (1.0f + (system->endSizeMultiplier - 1.0f) * life);
+        Color c = p.color;
+        if (system->fadeOut) c.a *= 1.0f - life;
+        Vector2 centre = toWorld.Apply(p.position);
+        AddQuad(batch, p, centre, size * 0.5f * aspect, size * 0.5f, c, uv);
+    }
+    Submit(view, batch);
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+/// The display in a desktop window. Frames are drawn at the logical screen size into an
+/// offscreen picture that is then fitted, letterboxed, into the window at any window size, so
+/// a window frame and a headless frame hold the same pixels for the same scene, screenshots
+/// of both have the logical size, and SDL never rewrites pointer coordinates behind the input
+/// module's back. Needs SDL's video subsystem to be initialised.
+
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/render/display.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class WindowDisplay : public Display {
+  public:
+    /// Opens a resizable window showing a logical screen of width x height pixels, itself about
+    /// 960 pixels high (less on a small desktop). Null, with the reason, when SDL cannot.
+    static std::unique_ptr<WindowDisplay> Open(const std::string& title, int width, int height,
+                                               std::string* error);
+    ~WindowDisplay() override;
+    WindowDisplay(const WindowDisplay&) = delete;
+    WindowDisplay& operator=(const WindowDisplay&) = delete;
+
+    DrawContext BeginDraw() override;
+    void EndDraw() override;
+    std::string SavePng(const std::string& path) override;
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+
+    /// A point in window coordinates (SDL mouse events) as a logical screen pixel. Points in
+    /// the letterbox bars fall outside [0, width) x [0, height).
+    Vector2 WindowToScreen(int windowX, int windowY) const;
+    /// Switches between the window and desktop-wide full screen.
+    void ToggleFullscreen();
+    bool fullscreen() const;
+    SDL_Window* sdlWindow() const { return window_; }
+
+  private:
+    WindowDisplay() = default;
+    struct Fit {
+        float x, y, scale;  // the logical screen's placement in output pixels
+    };
+    Fit CurrentFit() const;
+    int width_ = 0;
+    int height_ = 0;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* frame_ = nullptr;
+    bool drawing_ = false;
+};
+
+}  // namespace engine
