@@ -15,11 +15,6 @@ float MaxScale(const Affine2D& m) {
     return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
 }
 
-Bounds2D AddCircle(Bounds2D box, Vector2 center, float radius) {
-    return box.Encapsulate(center - Vector2{radius, radius})
-        .Encapsulate(center + Vector2{radius, radius});
-}
-
 // Counter-clockwise or clockwise alike: inside when the point is on one side of every edge.
 bool InsideConvex(const std::vector<Vector2>& poly, const Affine2D& m, Vector2 p) {
     bool anyLeft = false, anyRight = false;
@@ -63,20 +58,18 @@ Bounds2D Collider2D::bounds() const {
     ColliderGeometry shape;
     GetGeometry(shape);
     Affine2D m = transform().localToWorld();
-    Vector2 origin = m.Apply(offset);
-    Bounds2D box = Bounds2D::FromMinMax(origin, origin);
-    bool first = true;
-    auto add = [&](Vector2 p) {
-        box = first ? Bounds2D::FromMinMax(p, p) : box.Encapsulate(p);
-        first = false;
-    };
+    std::vector<Vector2> reach;  // world points the box must hold
     for (const auto& poly : shape.polygons)
-        for (Vector2 p : poly) add(m.Apply(p));
-    for (Vector2 p : shape.polyline) add(m.Apply(p));
+        for (Vector2 p : poly) reach.push_back(m.Apply(p));
+    for (Vector2 p : shape.polyline) reach.push_back(m.Apply(p));
     for (const auto& c : shape.circles) {
-        add(m.Apply(c.center));
-        box = AddCircle(box, m.Apply(c.center), c.radius * MaxScale(m));
+        Vector2 r{c.radius * MaxScale(m), c.radius * MaxScale(m)};
+        reach.push_back(m.Apply(c.center) - r);
+        reach.push_back(m.Apply(c.center) + r);
     }
+    if (reach.empty()) return Bounds2D::FromMinMax(m.Apply(offset), m.Apply(offset));
+    Bounds2D box = Bounds2D::FromMinMax(reach[0], reach[0]);
+    for (Vector2 p : reach) box = box.Encapsulate(p);
     return box;
 }
 

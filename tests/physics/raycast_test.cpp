@@ -99,3 +99,23 @@ TEST_F(PhysicsTest, OverlapPointFindsShapesWithAnInside) {
 
 }  // namespace
 }  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+TEST_F(PhysicsTest, ColliderOverlapPointUsesItsCurrentTransform) {
+    GameObject* o = Make("Shape", {2, 0});
+    auto* circle = o->AddComponent<CircleCollider2D>();
+    auto* box = o->AddComponent<BoxCollider2D>();
+    box->size = {2, 0.2f};
+    o->transform().localEulerAngles = {0, 0, 90};  // the bar now stands upright
+    o->transform().localScale = {2, 2, 1};
+    EXPECT_TRUE(circle->OverlapPoint({2.9f, 0}));
+    EXPECT_FALSE(circle->OverlapPoint({3.1f, 0}));
+    EXPECT_TRUE(box->OverlapPoint({2, 1.9f}));
+    EXPECT_FALSE(box->OverlapPoint({3, 0.1f}));
+    EXPECT_FALSE(o->AddComponent<EdgeCollider2D>()->OverlapPoint({2, 0}));
+}
+
+}  // namespace
+}  // namespace physics_test
