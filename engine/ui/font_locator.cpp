@@ -42,6 +42,7 @@ std::string FontconfigFont() {
         found = reinterpret_cast<const char*>(file);
     if (match) FcPatternDestroy(match);
     FcPatternDestroy(pattern);
+    FcFini();  // asked once per run; nothing else here uses fontconfig
     return found;
 #else
     return "";
