@@ -34,11 +34,6 @@ size_t Box2DWorld::bodyCount() const {
     return impl_->bodies.size();
 }
 
-size_t Box2DWorld::fixtureCount(const Collider2D& collider) const {
-    auto it = impl_->colliders.find(&collider);
-    return it == impl_->colliders.end() ? 0 : it->second.solids.size() + it->second.segments.size();
-}
-
 BodyRecord* Box2DWorld::Impl::FindBody(const GameObject& object) {
     auto it = bodies.find(KeyOf(object.id()));
     return it == bodies.end() ? nullptr : it->second.get();

@@ -55,7 +55,6 @@ class Box2DWorld {
     void CollidersAt(Vector2 point, bool hitTriggers, std::vector<Collider2D*>& out) const;
 
     size_t bodyCount() const;
-    size_t fixtureCount(const Collider2D& collider) const;
 
     struct Impl;
 

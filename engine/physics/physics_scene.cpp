@@ -129,8 +129,4 @@ size_t PhysicsScene::bodyCount() const {
     return backend_->bodyCount();
 }
 
-size_t PhysicsScene::shapeCount(const Collider2D& collider) const {
-    return backend_->fixtureCount(collider);
-}
-
 }  // namespace engine

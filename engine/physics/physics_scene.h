@@ -43,8 +43,6 @@ class PhysicsScene {
     const TriggerTracker& triggers() const { return triggers_; }
     /// Back-end bodies alive now (for tests).
     size_t bodyCount() const;
-    /// Back-end shapes a collider is built from now (for tests).
-    size_t shapeCount(const Collider2D& collider) const;
 
   private:
     PhysicsScene();
