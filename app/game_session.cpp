@@ -6,6 +6,7 @@
 
 #include "app/overrides.h"
 #include "app/register_types.h"
+#include "engine/audio/audio_system.h"
 #include "engine/automation/script_runner.h"
 #include "engine/core/content_path.h"
 #include "engine/core/engine.h"
@@ -13,6 +14,11 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/device/clock.h"
+#include "engine/device/date_time.h"
+#include "engine/device/device.h"
+#include "engine/device/device_system.h"
+#include "engine/physics/physics_system.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/prefs/prefs_store.h"
 
@@ -43,6 +49,22 @@ int RunHeadless(const RunOptions& o, std::vector<engine::ScriptStep> steps) {
     engine::Engine::Get().Quit();  // quit as the platform does: quit callbacks run
     return status;
 }
+
+/// Plugs platform modules into the frame loop for the length of a run.
+class PlatformSystems {
+public:
+    explicit PlatformSystems(std::vector<engine::EngineSystem*> systems) : systems_(std::move(systems)) {
+        for (auto* s : systems_) engine::Engine::Get().AddSystem(s);
+    }
+    ~PlatformSystems() {
+        for (auto* s : systems_) engine::Engine::Get().RemoveSystem(s);
+    }
+    PlatformSystems(const PlatformSystems&) = delete;
+    PlatformSystems& operator=(const PlatformSystems&) = delete;
+
+private:
+    std::vector<engine::EngineSystem*> systems_;
+};
 
 }  // namespace
 
@@ -86,6 +108,13 @@ int RunGame(const ParsedCommand& command) {
     engine::Random::InitState(seed);
     engine::Screen::width = o.screenWidth;
     engine::Screen::height = o.screenHeight;
+
+    engine::Device::SetDataDir(o.dataDir);
+    if (o.now) engine::Clock::SetStart(*engine::DateTime::Parse(*o.now));
+    engine::AudioSystem audio;
+    audio.Start(o.headless);
+    engine::DeviceSystem device;
+    PlatformSystems systems({&engine::PhysicsSystem::Get(), &audio, &device});
 
     std::string scene = command.scene.empty() ? o.firstScene : command.scene;
     if (!engine::Engine::Get().LoadSceneImmediately(scene)) {

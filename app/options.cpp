@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <regex>
 
+#include "engine/device/date_time.h"
+
 namespace {
 
 std::string CheckScreen(const std::string& text, int& w, int& h) {
@@ -17,8 +19,7 @@ std::string CheckScreen(const std::string& text, int& w, int& h) {
 }
 
 std::string CheckNow(const std::string& text) {
-    static const std::regex pattern(R"(^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}$)");
-    if (!std::regex_match(text, pattern)) return "--now: expected YYYY-MM-DDTHH:MM:SS, got '" + text + "'";
+    if (!engine::DateTime::Parse(text)) return "--now: expected a real date and time YYYY-MM-DDTHH:MM:SS, got '" + text + "'";
     return "";
 }
 

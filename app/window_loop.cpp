@@ -1,0 +1,146 @@
+#include "app/window_loop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <iostream>
+#include <memory>
+
+#include "engine/core/engine.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/render/render_system.h"
+#include "engine/render/window_display.h"
+
+namespace {
+
+constexpr int kDefaultFrameRate = 50;
+// Past this many fixed steps in one frame the game is too slow to catch up; dropping the rest
+// keeps a stall from turning into a burst of physics.
+constexpr int kMaxStepsPerFrame = 5;
+// A frame longer than this (a debugger stop, a dragged window) counts as this long.
+constexpr double kMaxFrameSeconds = 0.25;
+
+bool NoDisplay() {
+    std::cerr << "hunch: no display available (set DISPLAY or use --headless)\n";
+    return false;
+}
+
+class FrameClock {
+  public:
+    FrameClock() : last_(SDL_GetPerformanceCounter()) {}
+
+    /// Real seconds since the previous call.
+    double Tick() {
+        Uint64 now = SDL_GetPerformanceCounter();
+        double seconds = static_cast<double>(now - last_) / SDL_GetPerformanceFrequency();
+        last_ = now;
+        return std::min(seconds, kMaxFrameSeconds);
+    }
+
+    /// Fixed steps due after `scaledSeconds` more of game time.
+    int Steps(double scaledSeconds) {
+        double step = engine::Time::fixedDeltaTime > 0 ? engine::Time::fixedDeltaTime : 0.02;
+        carry_ += scaledSeconds;
+        int steps = static_cast<int>(carry_ / step);
+        carry_ -= steps * step;
+        if (steps > kMaxStepsPerFrame) {
+            steps = kMaxStepsPerFrame;
+            carry_ = 0;
+        }
+        return steps;
+    }
+
+    /// Sleeps out the rest of the frame's share of a second.
+    void Pace(Uint64 frameStart) const {
+        int rate = engine::Application::targetFrameRate > 0 ? engine::Application::targetFrameRate
+                                                            : kDefaultFrameRate;
+        double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
+                       SDL_GetPerformanceFrequency();
+        double left = 1.0 / rate - spent;
+        if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
+    }
+
+  private:
+    Uint64 last_;
+    double carry_ = 0;
+};
+
+/// Window events that matter to the engine; false when the window was closed.
+bool HandleWindowEvent(const SDL_Event& e, engine::WindowDisplay& window) {
+    if (e.type == SDL_QUIT) return false;
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat)
+        window.ToggleFullscreen();
+    if (e.type != SDL_WINDOWEVENT) return true;
+    switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            return false;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            engine::Engine::Get().SetPaused(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            engine::Engine::Get().SetPaused(false);
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+bool PumpEvents(engine::WindowDisplay& window,
+                const std::function<void(const SDL_Event&)>& onEvent) {
+    SDL_Event e;
+    bool open = true;
+    while (SDL_PollEvent(&e)) {
+        open = HandleWindowEvent(e, window) && open;
+        if (onEvent) onEvent(e);
+    }
+    return open;
+}
+
+std::unique_ptr<engine::WindowDisplay> OpenWindow(const RunOptions& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || SDL_GetNumVideoDisplays() < 1) {
+        NoDisplay();
+        return nullptr;
+    }
+    std::string error;
+    auto window =
+        engine::WindowDisplay::Open("Hunch", options.screenWidth, options.screenHeight, &error);
+    if (!window) {
+        NoDisplay();
+        std::cerr << "hunch: " << error << "\n";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    return window;
+}
+
+}  // namespace
+
+int RunWindow(const RunOptions& options, const std::function<void(const SDL_Event&)>& onEvent) {
+    auto window = OpenWindow(options);
+    if (!window) return 1;
+    engine::Screen::width = options.screenWidth;
+    engine::Screen::height = options.screenHeight;
+    engine::WindowDisplay* shown = window.get();
+    engine::Input::SetWindowToScreen([shown](int x, int y) { return shown->WindowToScreen(x, y); });
+    engine::RenderSystem::Get().SetPresentingDisplay(shown);
+    engine::Engine& game = engine::Engine::Get();
+    FrameClock clock;
+    while (!game.quitRequested()) {
+        Uint64 frameStart = SDL_GetPerformanceCounter();
+        if (!PumpEvents(*window, onEvent)) {
+            game.Quit();
+            break;
+        }
+        double real = clock.Tick();
+        game.Frame(static_cast<float>(real), clock.Steps(real * engine::Time::timeScale));
+        clock.Pace(frameStart);
+    }
+    engine::RenderSystem::Get().SetPresentingDisplay(nullptr);
+    engine::Input::SetWindowToScreen(nullptr);
+    window.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return 0;
+}

@@ -1,0 +1,14 @@
+#pragma once
+/// The game in a desktop window: opens it, runs frames at Application::targetFrameRate (50 when
+/// unset) with physics on a fixed-step accumulator in scaled time, draws every frame, and ends
+/// when the window is closed or the game quits.
+
+#include <functional>
+
+#include "app/run_options.h"
+
+union SDL_Event;
+
+/// Returns the exit status: 0 after a normal end, 1 when no window can be opened. Every SDL
+/// event is also handed to `onEvent` (the input module reads the pointer there).
+int RunWindow(const RunOptions& options, const std::function<void(const SDL_Event&)>& onEvent);
