@@ -55,3 +55,16 @@ Color32 HeadlessDisplay::ReadPixel(int x, int y) const {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+std::vector<Color32> HeadlessDisplay::ReadPixels() const {
+    std::vector<Color32> out;
+    if (!surface_) return out;
+    out.reserve(static_cast<size_t>(width_) * height_);
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) out.push_back(ReadPixel(x, y));
+    return out;
+}
+
+}  // namespace engine

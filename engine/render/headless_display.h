@@ -4,6 +4,7 @@
 /// screenshots of headless runs come from here.
 
 #include <string>
+#include <vector>
 
 #include "engine/render/display.h"
 #include "engine/render/texture.h"
@@ -32,6 +33,8 @@ class HeadlessDisplay : public Display {
 
     /// The drawn pixel at (x, y) from the top-left; alpha is always 255.
     Color32 ReadPixel(int x, int y) const;
+    /// Every drawn pixel, top row first.
+    std::vector<Color32> ReadPixels() const;
 
   private:
     int width_;
