@@ -152,7 +152,8 @@ TEST_P(ScreenShape, RatioAndScale) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenShape,
                          ::testing::Values(ScreenCase{1080, 1920, "ratio :0.5625", 1.0f},
-                                           ScreenCase{1080, 2340, "ratio :0.4615385", 0.9f}));
+                                           ScreenCase{1080, 2340, "ratio :0.4615385", 0.9f},
+                                           ScreenCase{1080, 1929, "ratio :0.5598756", 0.9f}));
 
 TEST_F(GameManagerTest, FirstFrameAppliesTestSettingsAndCountsTheSession) {
     configure = [](GameManager& g) {
