@@ -22,6 +22,7 @@
 #include "engine/device/clock.h"
 #include "engine/device/date_time.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/render/register_render_types.h"
 #include "engine/ui/register_ui_types.h"
 #include "services/register_services.h"
 #include "services/services_system.h"
@@ -38,6 +39,7 @@ inline engine::DateTime At(const char* text) {
 inline void RegisterAll() {
     engine::TypeRegistry& r = engine::TypeRegistry::Get();
     engine::registerCoreTypes(r);
+    engine::registerRenderTypes(r);
     engine::registerUiTypes(r);
     engine::registerAudioTypes(r);
     registerServicesTypes(r);
