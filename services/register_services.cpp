@@ -1,5 +1,6 @@
 #include "services/register_services.h"
 
+#include "services/ad_video_overlay.h"
 #include "services/ads_manager.h"
 #include "services/facebook_event_manager.h"
 #include "services/remote_config_control.h"
@@ -10,4 +11,5 @@ void registerServicesTypes(engine::TypeRegistry& registry) {
     RemoteConfigControl::RegisterType(registry);
     TrackerController::RegisterType(registry);
     FacebookEventManager::RegisterType(registry);
+    services::AdVideoOverlay::RegisterType(registry);
 }

@@ -1,0 +1,19 @@
+#include "services/devtools/register_devtools.h"
+
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "services/devtools/game_play_manager_mode_cut.h"
+#include "services/devtools/hack_lv.h"
+#include "services/devtools/rotate.h"
+#include "services/devtools/show_fps.h"
+
+void registerDevtoolsTypes(engine::TypeRegistry& r) {
+    r.add<Hack_LV>("Hack_LV")
+        .field("txt", &Hack_LV::txt)
+        .field("lv", &Hack_LV::lv)
+        .op("btn", &Hack_LV::btn)
+        .op("Next1lv", &Hack_LV::Next1lv);
+    r.add<ShowFps>("ShowFps").field("textFPS", &ShowFps::textFPS).field("seconds", &ShowFps::seconds);
+    r.add<Rotate>("Rotate").field("angle", &Rotate::angle);
+    r.add<GamePlayManagerModeCut>("GamePlayManagerModeCut");
+}

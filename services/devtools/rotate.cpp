@@ -1,0 +1,10 @@
+#include "services/devtools/rotate.h"
+
+#include "engine/core/time.h"
+
+void Rotate::Start() { angle = transform().localEulerAngles; }
+
+void Rotate::Update() {
+    angle.y += kDegreesPerSecond * engine::Time::deltaTime;
+    transform().localEulerAngles = angle;
+}
