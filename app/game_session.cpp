@@ -1,10 +1,14 @@
 #include "app/game_session.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <iostream>
 #include <memory>
 
+#include "app/automation_wiring.h"
 #include "app/overrides.h"
+#include "app/window_loop.h"
 #include "app/register_types.h"
 #include "engine/audio/audio_system.h"
 #include "engine/automation/script_runner.h"
@@ -18,7 +22,12 @@
 #include "engine/device/date_time.h"
 #include "engine/device/device.h"
 #include "engine/device/device_system.h"
+#include "engine/input/input.h"
+#include "engine/input/input_system.h"
 #include "engine/physics/physics_system.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/ui_draw.h"
+#include "engine/ui/ui_system.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/prefs/prefs_store.h"
 
@@ -114,7 +123,11 @@ int RunGame(const ParsedCommand& command) {
     engine::AudioSystem audio;
     audio.Start(o.headless);
     engine::DeviceSystem device;
-    PlatformSystems systems({&engine::PhysicsSystem::Get(), &audio, &device});
+    engine::InputSystem input;
+    engine::UiSystem ui;
+    PlatformSystems systems({&input, &ui, &engine::PhysicsSystem::Get(), &audio, &device, &engine::RenderSystem::Get()});
+    engine::InstallUiDrawing();
+    InstallAutomationHooks(o.headless);
 
     std::string scene = command.scene.empty() ? o.firstScene : command.scene;
     if (!engine::Engine::Get().LoadSceneImmediately(scene)) {
@@ -124,7 +137,7 @@ int RunGame(const ParsedCommand& command) {
     }
     int status = 1;
     if (o.headless) status = RunHeadless(o, std::move(steps));
-    else std::cerr << "hunch: the window is not available in this build\n";
+    else status = RunWindow(o, [](const SDL_Event& e) { engine::Input::HandleSdlEvent(e); });
     engine::PlayerPrefs::Use(nullptr);
     engine::Debug::CloseFile();
     return status;

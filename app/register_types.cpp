@@ -3,10 +3,14 @@
 #include "engine/audio/audio_types.h"
 #include "engine/core/type_registry.h"
 #include "engine/physics/register_physics.h"
+#include "engine/render/register_render_types.h"
+#include "engine/ui/register_ui_types.h"
 
 void RegisterAllTypes() {
     engine::TypeRegistry& r = engine::TypeRegistry::Get();
     engine::registerCoreTypes(r);
     engine::registerAudioTypes(r);
     engine::registerPhysicsTypes(r);
+    engine::registerRenderTypes(r);
+    engine::registerUiTypes(r);
 }

@@ -10,10 +10,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
+#include "engine/input/pointer_phase.h"
 
 namespace engine {
-
-enum class PointerPhase { Down, Move, Up };
 
 struct AutomationHooks {
     /// Queues a pointer event at a logical screen position (pixels, origin top-left).
