@@ -68,11 +68,10 @@ DrawContext WindowDisplay::BeginDraw() {
     return DrawContext(renderer_, width_, height_);
 }
 
-WindowDisplay::Fit WindowDisplay::CurrentFit() const {
+Letterbox WindowDisplay::CurrentFit() const {
     int ow = 1, oh = 1;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    float scale = std::min(static_cast<float>(ow) / width_, static_cast<float>(oh) / height_);
-    return {(ow - width_ * scale) * 0.5f, (oh - height_ * scale) * 0.5f, scale};
+    return Letterbox::Fit(ow, oh, width_, height_);
 }
 
 void WindowDisplay::EndDraw() {
@@ -80,7 +79,7 @@ void WindowDisplay::EndDraw() {
     drawing_ = false;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    Fit fit = CurrentFit();
+    Letterbox fit = CurrentFit();
     SDL_FRect placed{fit.x, fit.y, width_ * fit.scale, height_ * fit.scale};
     SDL_RenderCopyF(renderer_, frame_, nullptr, &placed);
     SDL_RenderPresent(renderer_);
@@ -109,8 +108,7 @@ Vector2 WindowDisplay::WindowToScreen(int windowX, int windowY) const {
     // Window coordinates to output pixels (they differ on high-density screens).
     float px = windowX * static_cast<float>(ow) / std::max(1, ww);
     float py = windowY * static_cast<float>(oh) / std::max(1, wh);
-    Fit fit = CurrentFit();
-    return {(px - fit.x) / fit.scale, (py - fit.y) / fit.scale};
+    return CurrentFit().ToScreen({px, py});
 }
 
 bool WindowDisplay::fullscreen() const {

@@ -10,6 +10,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/display.h"
+#include "engine/render/letterbox.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -43,10 +44,7 @@ class WindowDisplay : public Display {
 
   private:
     WindowDisplay() = default;
-    struct Fit {
-        float x, y, scale;  // the logical screen's placement in output pixels
-    };
-    Fit CurrentFit() const;
+    Letterbox CurrentFit() const;
     int width_ = 0;
     int height_ = 0;
     SDL_Window* window_ = nullptr;

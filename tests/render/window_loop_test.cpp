@@ -1,0 +1,73 @@
+// The window loop under SDL's dummy video driver: a real window object without a screen.
+#include "app/window_loop.h"
+
+#include <SDL.h>
+
+#include "render_test_support.h"
+
+namespace rendertest {
+namespace {
+
+class WindowLoopTest : public RenderTest {};
+
+void Push(Uint8 windowEvent) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = windowEvent;
+    SDL_PushEvent(&e);
+}
+
+TEST_F(WindowLoopTest, DrawsEveryFramePausesOnFocusLossAndEndsWhenClosed) {
+    int frames = 0;
+    bool pausedSeen = false, resumedAfter = false;
+    int id = engine::RenderSystem::Get().AddOverlayPass(0, [&](engine::DrawContext& c) {
+        EXPECT_EQ(c.width(), 216);
+        ++frames;
+        if (frames == 2) Push(SDL_WINDOWEVENT_FOCUS_LOST);
+        if (frames == 3) {
+            pausedSeen = engine::Engine::Get().paused();
+            Push(SDL_WINDOWEVENT_FOCUS_GAINED);
+        }
+        if (frames == 4) {
+            resumedAfter = !engine::Engine::Get().paused();
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
+    });
+    RunOptions options;
+    options.screenWidth = 216;
+    options.screenHeight = 384;
+    int events = 0;
+    bool quitSeen = false;
+    int status = RunWindow(options, [&](const SDL_Event& e) {
+        ++events;
+        quitSeen = quitSeen || e.type == SDL_QUIT;
+    });
+    engine::RenderSystem::Get().RemoveOverlayPass(id);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(frames, 4);
+    EXPECT_TRUE(pausedSeen);
+    EXPECT_TRUE(resumedAfter);
+    EXPECT_TRUE(quitSeen);
+    EXPECT_GE(events, 3);
+    EXPECT_TRUE(engine::Engine::Get().quitRequested());
+    EXPECT_EQ(engine::RenderSystem::Get().presentingDisplay(), nullptr);
+}
+
+TEST_F(WindowLoopTest, SaysSoWhenThereIsNoDisplay) {
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    std::string display = getenv("DISPLAY") ? getenv("DISPLAY") : "";
+    unsetenv("DISPLAY");
+    testing::internal::CaptureStderr();
+    int status = RunWindow(RunOptions{}, nullptr);
+    std::string err = testing::internal::GetCapturedStderr();
+    if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(err.find("hunch: no display available (set DISPLAY or use --headless)"),
+              std::string::npos)
+        << err;
+}
+
+}  // namespace
+}  // namespace rendertest
