@@ -28,11 +28,15 @@ std::string UnknownMode(const std::string& mode) {
 
 }  // namespace
 
+std::string CheckStandInOptions(const StandInOptions& options) {
+    if (!AdsModeFromName(options.ads)) return "--ads: " + UnknownMode(options.ads);
+    return CheckRemote(RemoteSource::FromOption(options.remote));
+}
+
 std::string ConfigureStandIns(const StandInOptions& options) {
+    if (auto error = CheckStandInOptions(options); !error.empty()) return error;
     const auto mode = AdsModeFromName(options.ads);
-    if (!mode) return "--ads: " + UnknownMode(options.ads);
     const RemoteSource source = RemoteSource::FromOption(options.remote);
-    if (auto error = CheckRemote(source); !error.empty()) return error;
 
     AdNetwork::SetMode(*mode);
     AdNetwork::SetOverlayEnabled(options.videoOverlay);

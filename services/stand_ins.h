@@ -18,6 +18,11 @@ struct StandInOptions {
     bool videoOverlay = false;
 };
 
+/// "" when the options can be applied, else a one-line error naming the option (an unknown
+/// ads mode, an unreadable remote file, https without TLS). Changes nothing, so it can run
+/// with the other option checks before anything is opened.
+std::string CheckStandInOptions(const StandInOptions& options);
+
 /// Applies every option and installs ServicesSystem. "" on success, else a one-line error
 /// naming the option (an unknown ads mode, an unreadable remote file, https without TLS);
 /// nothing is changed then.

@@ -13,7 +13,9 @@ void registerDevtoolsTypes(engine::TypeRegistry& r) {
         .field("lv", &Hack_LV::lv)
         .op("btn", &Hack_LV::btn)
         .op("Next1lv", &Hack_LV::Next1lv);
-    r.add<ShowFps>("ShowFps").field("textFPS", &ShowFps::textFPS).field("seconds", &ShowFps::seconds);
+    r.add<ShowFps>("ShowFps")
+        .field("textFPS", &ShowFps::textFPS)
+        .field("seconds", &ShowFps::seconds);
     r.add<Rotate>("Rotate").field("angle", &Rotate::angle);
     r.add<GamePlayManagerModeCut>("GamePlayManagerModeCut");
 }

@@ -11,7 +11,9 @@ std::string FpsText(float frameSeconds) {
     return text.str();
 }
 
-void ShowFps::Start() { StartCoroutine(Refresh()); }
+void ShowFps::Start() {
+    StartCoroutine(Refresh());
+}
 
 engine::Routine ShowFps::Refresh() {
     while (true) {
