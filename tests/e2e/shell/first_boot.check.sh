@@ -19,15 +19,15 @@ boot() {  # boot NOW SCRIPT [options...]
 
 check() {  # check STEP: the journals and the store after that many boots
     "$HUNCH" --data-dir "$data" prefs dump >"$data/prefs.json"
-    python3 "$here/shell_boot_checks.py" "$data" "$1"
+    python3 "$here/boot_checks.py" "$data" "$1"
 }
 
 check first
-boot 2026-12-01T18:30:00 shell_same_day_boot.json
+boot 2026-12-01T18:30:00 same_day_boot.json
 check same_day
-boot 2026-12-02T10:00:00 shell_next_day_boot.json
+boot 2026-12-02T10:00:00 next_day_boot.json
 check next_day
-boot 2026-12-03T09:30:00 shell_third_day_boot.json
+boot 2026-12-03T09:30:00 third_day_boot.json
 check third_day
-boot 2026-12-03T20:00:00 shell_startapp_boot.json --remote "$here/shell_fixtures/remote_startapp.json"
+boot 2026-12-03T20:00:00 startapp_boot.json --remote "$here/remote_startapp.json"
 check startapp

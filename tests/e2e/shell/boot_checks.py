@@ -1,4 +1,4 @@
-"""Checks of the shell's journals and stored keys after each boot of shell_first_boot."""
+"""Checks of the shell's journals and stored keys after each boot of first_boot."""
 import json
 import sys
 
