@@ -1,0 +1,119 @@
+// The hint button, what each mode shows as its hint, the drag-hint hand, and the hint count
+// with its once-only reports.
+
+#include "engine/core/log.h"
+#include "engine/core/tween.h"
+#include "engine/prefs/player_prefs.h"
+#include "levelflow/game_play_manager.h"
+#include "levelflow/level_manager.h"
+#include "levelflow/scene_helpers.h"
+#include "services/ads_manager.h"
+#include "services/facebook_event_manager.h"
+#include "shell/constant.h"
+#include "shell/game_manager.h"
+
+namespace {
+
+/// The hand sits below and to the right of what it drags, like a fingertip.
+const engine::Vector3 kHandOffset(0.55f, -0.45f, 0);
+constexpr float kHandMoveSeconds = 2.5f;
+constexpr float kDragHintCycleSeconds = 5.0f;
+/// Main-sequence level whose hint is free (it teaches the hint button).
+constexpr int32_t kFreeHintLevel = 2;
+
+}  // namespace
+
+void GamePlayManager::ClickButtonHint() {
+    GameManager* shell = GameManager::Instance();
+    shell->PLaySoundButton();
+    if (shell->currentChapter == Chapter::Max && currentLevel == kFreeHintLevel) {
+        levelflow::SetShown(btnHint, false);
+        if (LevelManager* level = levelManager.get()) level->ShowHintDraw();
+        levelflow::SetShown(tutorial_lv2, false);
+        showTutLv2 = false;
+        return;
+    }
+    AdsManager* ads = AdsManager::instance.get();
+    if (!ads) {
+        engine::Debug::LogWarning("ClickButtonHint: no AdsManager is running; no hint offered");
+        return;
+    }
+    engine::Ref<GamePlayManager> self(this);
+    ads->ShowRewardVideo(
+        [self] {
+            if (self) self->ShowHintSuccess();
+        },
+        Constant::REWARDADS_HINT);
+}
+
+void GamePlayManager::ShowHintSuccess() {
+    useHint = true;
+    levelflow::SetShown(btnHint, false);
+    ShowModeHint();
+    CountHint();
+}
+
+void GamePlayManager::ShowModeHint() {
+    LevelManager* level = levelManager.get();
+    if (!level && gameMode != GameMode::Drag) {
+        engine::Debug::LogWarning("ShowHintSuccess: no level controller to show the hint");
+        return;
+    }
+    switch (gameMode) {
+        case GameMode::Draw:
+            level->ShowHintDraw();
+            break;
+        case GameMode::Delete:
+            // Delete mode: for each entry of Eraser::Instance()->objectErasers, in order,
+            // whose hintObject exists, call hintObject->CallHint(). Joins with the eraser.
+            break;
+        case GameMode::Search:
+            isShowHint = true;
+            level->ShowHintSearch();
+            break;
+        case GameMode::Drag:
+            modeDrag_corou = StartCoroutine(ShowTutDrag());
+            break;
+        case GameMode::Xray:
+            isShowHint = true;
+            level->ShowHintXray();
+            break;
+    }
+}
+
+void GamePlayManager::CountHint() {
+    using engine::PlayerPrefs;
+    int32_t before = PlayerPrefs::GetInt(Constant::CountRewardAds, 0);
+    PlayerPrefs::SetInt(Constant::CountRewardAds, before + 1);
+    const char* name = before == 2   ? Constant::FB_EVENT_REWARD3
+                       : before == 4 ? Constant::FB_EVENT_REWARD5
+                                     : nullptr;
+    if (!name || PlayerPrefs::GetInt(name, 0) != 0) return;
+    PlayerPrefs::SetInt(name, 1);
+    GameManager::Instance()->LogEventFirebase(name);
+    FacebookEventManager::Instance()->LogEventFacebook(name);
+}
+
+engine::Routine GamePlayManager::ShowTutDrag() {
+    while (gameState == GameState::Playing && useHint) {
+        LevelManager* level = levelManager.get();
+        if (level && level->itemDrag && level->posSuccessDrag && modeDrag_Tut) ShowDragHand(*level);
+        co_await engine::WaitForSecondsRealtime(kDragHintCycleSeconds);
+    }
+}
+
+void GamePlayManager::ShowDragHand(LevelManager& level) {
+    engine::Transform& hand = *modeDrag_Tut;
+    hand.SetPosition(level.itemDrag->transform().position() + kHandOffset);
+    hand.gameObject().SetActive(true);
+    engine::Ref<engine::GameObject> handObject(hand.gameObject());
+    engine::Tween::DOMove(hand, level.posSuccessDrag->position() + kHandOffset, kHandMoveSeconds)
+        .OnComplete([handObject] { levelflow::SetShown(handObject, false); });
+}
+
+void GamePlayManager::CheckHintTut() {
+    isShowHint = false;
+    levelflow::SetShown(tutorial_lv7, false);
+    levelflow::SetShown(tutorial_lv8, false);
+    levelflow::SetShown(tutorial_lv13, false);
+}

@@ -1,0 +1,193 @@
+// Choosing, loading and labelling the level to play, and switching the controls of its mode.
+
+#include "engine/core/content_loader.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/render/particle_system.h"
+#include "engine/ui/text.h"
+#include "levelflow/game_play_manager.h"
+#include "levelflow/level_manager.h"
+#include "levelflow/level_numbers.h"
+#include "levelflow/scene_helpers.h"
+#include "services/analytics_records.h"
+#include "services/tracker.h"
+#include "shell/constant.h"
+#include "shell/game_manager.h"
+
+namespace {
+
+/// Templates past this number were drawn for a lower play area and sit a little lower.
+constexpr int32_t kLastUnshiftedTemplate = 432;
+const engine::Vector3 kShiftedLevelPosition(0, -0.7f, 0);
+/// Where the glasses of Search and X-ray levels wait for the finger.
+const engine::Vector3 kGlassStart(3, -4, 0);
+constexpr float kTutorialHintDelay = 0.1f;
+
+void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
+    if (label) label->text = text;
+}
+
+}  // namespace
+
+void GamePlayManager::Start() {
+    GameManager::Instance();
+    SetupLevel();
+    CheckCheat();
+}
+
+void GamePlayManager::SetupLevel() {
+    ResetForNewLevel();
+    Chapter chapter = GameManager::Instance()->currentChapter;
+    if (IsChapter(chapter)) {
+        SetupChapterLevel(chapter);
+        return;
+    }
+    SetupMainLevel();
+    ShowFirstTimeTutorials();
+    LogLevelStart();
+}
+
+void GamePlayManager::ResetForNewLevel() {
+    useHint = false;
+    clickNext = false;
+    gameState = GameState::Playing;
+    levelflow::SetShown(btnHint, true);
+    levelflow::SetShown(btnNext, false);
+    levelflow::SetShownOf(fxWin, false);
+    levelflow::SetShown(iconSuccess, false);
+    if (!parentLevel) return;
+    for (const auto& child : parentLevel->gameObject().children()) engine::Destroy(child.get());
+}
+
+void GamePlayManager::SetupChapterLevel(Chapter chapter) {
+    GameManager* shell = GameManager::Instance();
+    auto row = static_cast<size_t>(chapter);
+    int32_t last = 0;
+    if (row < shell->listChapter.size())
+        last = shell->listChapter[row].maxLevel;
+    else
+        levelflow::LogContentProblem(
+            "GameManager.listChapter",
+            "has no row for chapter " + std::string(engine::EnumName(chapter)));
+    std::string key = Constant::ChapterKey(Constant::CURRENTLEVEL_CHAPTER, chapter);
+    std::string note;
+    currentLevel = levelflow::PlayableLevel(engine::PlayerPrefs::GetInt(key, 1), last, &note);
+    if (!note.empty()) engine::Debug::LogWarning(key + ": " + note);
+    SetText(textLevel, levelflow::ChapterLevelTitle(chapter, currentLevel));
+    std::string path = levelflow::ChapterTemplatePath(chapter, currentLevel);
+    auto prefab = engine::Resources::Load(path);
+    if (!prefab) return;
+    engine::GameObject* level = engine::Instantiate(*prefab, parentLevel.get());
+    if (level) FinishLevelObject(*level);
+}
+
+void GamePlayManager::SetupMainLevel() {
+    GameManager* shell = GameManager::Instance();
+    std::string note;
+    int32_t stored = engine::PlayerPrefs::GetInt(Constant::CURRENTLEVEL, 1);
+    currentLevel = levelflow::PlayableLevel(stored, shell->maxLevel, &note);
+    if (!note.empty()) engine::Debug::LogWarning(std::string(Constant::CURRENTLEVEL) + ": " + note);
+    SetText(textLevel, levelflow::MainLevelTitle(currentLevel));
+    currentLevel_FixHint = levelflow::TemplateNumberFor(
+        currentLevel, shell->hint_Content_iOS && shell->isIOS, shell->listLevelHint_iOS);
+    auto prefab = engine::Resources::Load(levelflow::MainTemplatePath(currentLevel_FixHint));
+    if (!prefab) return;
+    engine::GameObject* level = engine::Instantiate(*prefab, parentLevel.get());
+    if (!level) return;
+    if (currentLevel_FixHint > kLastUnshiftedTemplate)
+        level->transform().localPosition = kShiftedLevelPosition;
+    FinishLevelObject(*level);
+}
+
+void GamePlayManager::FinishLevelObject(engine::GameObject& level) {
+    LevelManager* controller = level.GetComponent<LevelManager>();
+    if (!controller) {
+        // Without its controller the level can be neither judged nor hinted; the player can
+        // still leave through the menu.
+        levelflow::LogContentProblem(level.name(), "the level template carries no LevelManager");
+        return;
+    }
+    levelManager = controller;
+    gameMode = controller->mode;
+    SetText(textQuest, controller->textQuest);
+    SetupMode();
+}
+
+void GamePlayManager::SetupMode() {
+    for (const auto& panel : listUIMode) levelflow::SetShown(panel, false);
+    auto showPanel = [this](size_t index) {
+        if (index < listUIMode.size()) levelflow::SetShown(listUIMode[index], true);
+    };
+    levelflow::SetShown(modeDraw_Line, gameMode == GameMode::Draw);
+    levelflow::SetShown(modeDelete_onMouseEvent, gameMode == GameMode::Delete);
+    levelflow::SetShown(modeDelete_Erase, gameMode == GameMode::Delete);
+    levelflow::SetShown(modeSearch_Glass, gameMode == GameMode::Search);
+    levelflow::SetShown(modeXray_Glass, gameMode == GameMode::Xray);
+    switch (gameMode) {
+        case GameMode::Draw:
+            showPanel(0);
+            break;
+        case GameMode::Delete:
+            showPanel(1);
+            // Delete mode: Eraser::Instance()->OnSpawnLevel() goes here once the eraser
+            // (modes/, Delete mode) exists; it clears the eraser's object and collision flag.
+            break;
+        case GameMode::Search:
+            if (modeSearch_Glass) modeSearch_Glass->transform().SetPosition(kGlassStart);
+            showPanel(2);
+            break;
+        case GameMode::Drag:
+            showPanel(3);
+            if (!engine::PlayerPrefs::HasKey(Constant::FIRSTTUT_Drag)) {
+                engine::PlayerPrefs::SetInt(Constant::FIRSTTUT_Drag, 1);
+                ShowHintSuccess();
+            }
+            break;
+        case GameMode::Xray:
+            if (modeXray_Glass) modeXray_Glass->transform().SetPosition(kGlassStart);
+            showPanel(2);
+            break;
+    }
+}
+
+void GamePlayManager::ShowFirstTimeTutorials() {
+    using engine::PlayerPrefs;
+    if (!PlayerPrefs::HasKey(Constant::FIRSTTUT_LV1) && currentLevel == 1) {
+        PlayerPrefs::SetInt(Constant::FIRSTTUT_LV1, 1);
+        levelflow::SetShown(tutorial_lv1, true);
+        Invoke("ShowHintSuccess", kTutorialHintDelay);
+        USER_PROPERTIES unlocked;
+        unlocked.user_properties = USER_PROPERTIES_TYPE::unlock_level;
+        unlocked.value = "1";
+        Tracker::SetUserProperties(unlocked);
+    } else if (!PlayerPrefs::HasKey(Constant::FIRSTTUT_LV2) && currentLevel == 2) {
+        PlayerPrefs::SetInt(Constant::FIRSTTUT_LV2, 0);
+        levelflow::SetShown(tutorial_lv2, true);
+        showTutLv2 = true;
+    } else if (!PlayerPrefs::HasKey(Constant::FIRSTTUT_LV3) && currentLevel == 3) {
+        PlayerPrefs::SetInt(Constant::FIRSTTUT_LV3, 1);
+        levelflow::SetShown(tutorial_lv3, true);
+    } else if (!PlayerPrefs::HasKey(Constant::FIRSTTUT_LV7) && currentLevel == 6) {
+        PlayerPrefs::SetInt(Constant::FIRSTTUT_LV7, 1);
+        levelflow::SetShown(tutorial_lv7, true);
+        Invoke("ShowHintSuccess", kTutorialHintDelay);
+    }
+}
+
+void GamePlayManager::LogLevelStart() {
+    Feature_LEVEL_STATUS status;
+    status.action_name = Feature_LEVEL_STATUS::ACTION_NAME::_start;
+    status.use_help = Feature_LEVEL_STATUS::USE_HELP::NONE;
+    status.level = std::to_string(currentLevel);
+    Tracker::LogEvent(status);
+}
+
+engine::Routine GamePlayManager::DeactiveObj(engine::Ref<engine::GameObject> obj) {
+    co_await engine::WaitForSeconds(0.5f);
+    levelflow::SetShown(obj, false);
+}
+
+LevelManager* GamePlayManager::currentLevelManager() const {
+    return levelManager.get();
+}

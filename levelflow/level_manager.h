@@ -1,0 +1,107 @@
+#pragma once
+/// The level controller: the root of every level template carries one. It is the template's
+/// contract with the game: the level's mode and every reference that mode needs, all set in
+/// the template. On the level's first frame it prepares the level for its mode (points and
+/// walls, search slots, covers, before/after content), judges Draw and Delete strokes when the
+/// finger is lifted, receives the success reports of the other modes and stages the win, and
+/// runs the hint presentations the hint button asks for.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "engine/core/transform.h"
+#include "shell/game_types.h"
+#include "shell/singleton.h"
+
+namespace engine {
+class Animator;
+class SpriteRenderer;
+}  // namespace engine
+
+class LevelManager : public Singleton<LevelManager> {
+  public:
+    static constexpr const char* kTypeName = "LevelManager";
+
+    GameMode mode = GameMode::Draw;
+    TypeEmoji typeEmoji = TypeEmoji::Tym;
+    engine::Ref<engine::Transform> iconSuccess;
+    engine::Ref<engine::Transform> posEmoji;
+    engine::Ref<engine::Animator> anim;
+    std::string textQuest;
+    engine::Ref<engine::GameObject> first;
+    engine::Ref<engine::GameObject> success;
+
+    // Draw.
+    engine::Ref<engine::Transform> hint;        // its children mark the path's points, in order
+    engine::Ref<engine::Transform> hintInstan;  // parent of the point objects
+    std::vector<engine::Ref<engine::GameObject>> listHint;
+    std::vector<engine::Ref<engine::Transform>> listWall;  // left, right, bottom, top
+    int32_t totalpoint = 0;
+    int32_t presentcount = 0;
+    bool collisionWall = false;
+    bool isWin = false;
+    float distance = 3.5f;
+    float posX_left = 0;
+    float posX_right = 0;
+    float posY_bottom = 0;
+    float posY_top = 0;
+
+    // Search.
+    std::vector<engine::Ref<engine::GameObject>> listObjectItem;
+    std::vector<engine::Ref<engine::GameObject>> listObjectRemove;
+    engine::Ref<engine::Transform> Destination;
+    std::vector<engine::Ref<engine::Transform>> listDestination;
+    int32_t totalItem = 0;
+    int32_t countItem = 0;
+
+    // X-ray.
+    engine::Ref<engine::GameObject> itemXray;
+    std::vector<engine::Ref<engine::GameObject>> listObjectRemove_Xray;
+    engine::Ref<engine::Transform> posSuccessXray;
+
+    // Drag.
+    engine::Ref<engine::Transform> posSuccessDrag;
+    engine::Ref<engine::GameObject> itemDrag;
+    bool hideItem = true;
+    bool moveOut = false;
+
+    void Start() override;
+    void Update() override;
+
+    /// The one entry into success: state, vibration, the mode's presentation, then Win(0.5).
+    void ShowSuccess();
+    /// Waits, plays the win sound (and "WinAnimation"), hands the win to the in-game controller.
+    engine::Routine Win(float time);
+    /// One entry of the drawn line into a point.
+    void SuccessPoint();
+    /// The drawn line touched a wall.
+    void CollisionWall();
+    /// An item was found by the search glass, or the x-ray target by the x-ray glass.
+    void SuccessItem(engine::Transform& item);
+    /// Fades the object's sprite out over 0.3 s, then hides it.
+    void RemoveObject_XraySearch(engine::GameObject& obj);
+    engine::Routine SuccessModeXray();
+
+    void ShowHintDraw();
+    void ShowHintSearch();
+    void ShowHintXray();
+    engine::Routine ShowItemSearch(engine::Ref<engine::SpriteRenderer> sprite);
+    engine::Routine ShowItemXray(engine::Ref<engine::SpriteRenderer> sprite);
+
+  private:
+    friend struct LevelflowRegistration;
+
+    void PrepareDraw();
+    void PlacePoints();
+    void PlaceWalls();
+    void PrepareSearch();
+    void LayOutSlots();
+    void PrepareXray();
+    void CheckRelease();
+    void PresentSuccess();
+    void SearchItemFound(engine::Transform& item);
+    void FlyXrayGlassTo(engine::Transform& target);
+};

@@ -1,0 +1,195 @@
+#include "levelflow/register_levelflow.h"
+
+#include "engine/render/animator.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/render_codecs.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "levelflow/game_play_manager.h"
+#include "levelflow/hint_object.h"
+#include "levelflow/level_control.h"
+#include "levelflow/level_manager.h"
+#include "ui/animation_popup.h"
+
+struct LevelflowRegistration {
+    using GPM = GamePlayManager;
+
+    static void GamePlayFields(engine::TypeRegistry& r) {
+        r.add<GPM>("GamePlayManager")
+            .field("gameMode", &GPM::gameMode)
+            .field("gameState", &GPM::gameState)
+            .field("textLevel", &GPM::textLevel)
+            .field("textQuest", &GPM::textQuest)
+            .field("btnHint", &GPM::btnHint)
+            .field("btnNext", &GPM::btnNext)
+            .field("fxWin", &GPM::fxWin)
+            .field("commingSoon", &GPM::commingSoon)
+            .field("iconSuccess", &GPM::iconSuccess)
+            .field("parentLevel", &GPM::parentLevel)
+            .field("transitionNext", &GPM::transitionNext)
+            .field("currentLevel", &GPM::currentLevel)
+            .field("currentLevel_FixHint", &GPM::currentLevel_FixHint)
+            .field("levelManager", &GPM::levelManager)
+            .field("clickNext", &GPM::clickNext)
+            .field("tutorial_lv1", &GPM::tutorial_lv1)
+            .field("tutorial_lv2", &GPM::tutorial_lv2)
+            .field("tutorial_lv3", &GPM::tutorial_lv3)
+            .field("tutorial_lv7", &GPM::tutorial_lv7)
+            .field("tutorial_lv8", &GPM::tutorial_lv8)
+            .field("tutorial_lv13", &GPM::tutorial_lv13)
+            .field("showTutLv2", &GPM::showTutLv2)
+            .field("music", &GPM::music)
+            .field("sound", &GPM::sound)
+            .field("vibrate", &GPM::vibrate)
+            .field("musicOn", &GPM::musicOn)
+            .field("musicOff", &GPM::musicOff)
+            .field("soundOn", &GPM::soundOn)
+            .field("soundOff", &GPM::soundOff)
+            .field("vibrateOn", &GPM::vibrateOn)
+            .field("vibrateOff", &GPM::vibrateOff)
+            .field("settingAnimator", &GPM::settingAnimator)
+            .field("settingOn", &GPM::settingOn)
+            .field("settingOff", &GPM::settingOff)
+            .field("activeSetting", &GPM::activeSetting);
+        r.add<GPM>("GamePlayManager")
+            .field("popupRate", &GPM::popupRate)
+            .field("contentPopRate", &GPM::contentPopRate)
+            .field("starOn", &GPM::starOn)
+            .field("starOff", &GPM::starOff)
+            .field("_Star", &GPM::_Star)
+            .field("Rate", &GPM::Rate)
+            .field("Rate_success", &GPM::Rate_success)
+            .field("popupQuit", &GPM::popupQuit)
+            .field("contentPopQuit", &GPM::contentPopQuit)
+            .field("hintObject", &GPM::hintObject)
+            .field("useHint", &GPM::useHint)
+            .field("fx_emoji", &GPM::fx_emoji)
+            .field("listMaterialEmoji", &GPM::listMaterialEmoji)
+            .field("modeDraw_Line", &GPM::modeDraw_Line)
+            .field("modeDelete_onMouseEvent", &GPM::modeDelete_onMouseEvent)
+            .field("modeDelete_Erase", &GPM::modeDelete_Erase)
+            .field("modeSearch_Glass", &GPM::modeSearch_Glass)
+            .field("modeXray_Glass", &GPM::modeXray_Glass)
+            .field("isShowHint", &GPM::isShowHint)
+            .field("modeDrag_Tut", &GPM::modeDrag_Tut)
+            .field("modeDrag_corou", &GPM::modeDrag_corou)
+            .field("listUIMode", &GPM::listUIMode)
+            .field("popupCompleteChapter", &GPM::popupCompleteChapter)
+            .field("contentPopupCompleteChapter", &GPM::contentPopupCompleteChapter)
+            .field("listAvatarChapter", &GPM::listAvatarChapter)
+            .field("avatarChapter", &GPM::avatarChapter)
+            .field("textChapter", &GPM::textChapter)
+            .field("popupUnlockChapter", &GPM::popupUnlockChapter)
+            .field("contentPopupUnlockChapter", &GPM::contentPopupUnlockChapter)
+            .field("closeRate", &GPM::closeRate)
+            .field("DevMode", &GPM::DevMode)
+            .field("input", &GPM::input)
+            .field("clickCheat", &GPM::clickCheat);
+    }
+
+    static void GamePlayOperations(engine::TypeRegistry& r) {
+        r.add<GPM>("GamePlayManager")
+            .op("SetupLevel", &GPM::SetupLevel)
+            .op("SetupMode", &GPM::SetupMode)
+            .op("ClickButtonHint", &GPM::ClickButtonHint)
+            .op("ShowHintSuccess", &GPM::ShowHintSuccess)
+            .op("CheckHintTut", &GPM::CheckHintTut)
+            .op("WinLevel", &GPM::WinLevel)
+            .op("ShowEmoji", &GPM::ShowEmoji)
+            .op("ShowButtonNext", &GPM::ShowButtonNext)
+            .op("ClickButtonNext", &GPM::ClickButtonNext)
+            .op("HideCommingSoon", &GPM::HideCommingSoon)
+            .op("CompleteChapter", &GPM::CompleteChapter)
+            .op("ClickButtonCompleteChapter", &GPM::ClickButtonCompleteChapter)
+            .op("ShowPopupUnlockChapter", &GPM::ShowPopupUnlockChapter)
+            .op("CLickButtonLaterChapter", &GPM::CLickButtonLaterChapter)
+            .op("ClickButtonMenu", &GPM::ClickButtonMenu)
+            .op("ClickButtonSetting", &GPM::ClickButtonSetting)
+            .op("ButtonMusic", &GPM::ButtonMusic)
+            .op("ButtonSound", &GPM::ButtonSound)
+            .op("ButtonVibrate", &GPM::ButtonVibrate)
+            .op("SetupMusicSetting", &GPM::SetupMusicSetting)
+            .op("SetupSoundSetting", &GPM::SetupSoundSetting)
+            .op("SetupVibrateSetting", &GPM::SetupVibrateSetting)
+            .op("ShowPopRateUs", &GPM::ShowPopRateUs)
+            .op("Rate_Star", &GPM::Rate_Star)
+            .op("ClosePopRate", &GPM::ClosePopRate)
+            .op("OpenPopupQuit", &GPM::OpenPopupQuit)
+            .op("ClosePopupQuit", &GPM::ClosePopupQuit)
+            .op("QuitGame", &GPM::QuitGame)
+            .op("ClickVibration", &GPM::ClickVibration)
+            .op("Cheat", &GPM::Cheat)
+            .op("CheckCheat", &GPM::CheckCheat)
+            .op("Hacklevel", &GPM::Hacklevel);
+    }
+
+    static void Level(engine::TypeRegistry& r) {
+        using LM = LevelManager;
+        r.add<LM>("LevelManager")
+            .field("mode", &LM::mode)
+            .field("typeEmoji", &LM::typeEmoji)
+            .field("iconSuccess", &LM::iconSuccess)
+            .field("posEmoji", &LM::posEmoji)
+            .field("anim", &LM::anim)
+            .field("textQuest", &LM::textQuest)
+            .field("first", &LM::first)
+            .field("success", &LM::success)
+            .field("hint", &LM::hint)
+            .field("hintInstan", &LM::hintInstan)
+            .field("listHint", &LM::listHint)
+            .field("listWall", &LM::listWall)
+            .field("totalpoint", &LM::totalpoint)
+            .field("presentcount", &LM::presentcount)
+            .field("collisionWall", &LM::collisionWall)
+            .field("isWin", &LM::isWin)
+            .field("distance", &LM::distance)
+            .field("posX_left", &LM::posX_left)
+            .field("posX_right", &LM::posX_right)
+            .field("posY_bottom", &LM::posY_bottom)
+            .field("posY_top", &LM::posY_top)
+            .field("listObjectItem", &LM::listObjectItem)
+            .field("listObjectRemove", &LM::listObjectRemove)
+            .field("Destination", &LM::Destination)
+            .field("listDestination", &LM::listDestination)
+            .field("totalItem", &LM::totalItem)
+            .field("countItem", &LM::countItem)
+            .field("itemXray", &LM::itemXray)
+            .field("listObjectRemove_Xray", &LM::listObjectRemove_Xray)
+            .field("posSuccessXray", &LM::posSuccessXray)
+            .field("posSuccessDrag", &LM::posSuccessDrag)
+            .field("itemDrag", &LM::itemDrag)
+            .field("hideItem", &LM::hideItem)
+            .field("moveOut", &LM::moveOut)
+            .op("ShowSuccess", &LM::ShowSuccess)
+            .op("SuccessPoint", &LM::SuccessPoint)
+            .op("CollisionWall", &LM::CollisionWall)
+            .op("ShowHintDraw", &LM::ShowHintDraw)
+            .op("ShowHintSearch", &LM::ShowHintSearch)
+            .op("ShowHintXray", &LM::ShowHintXray);
+    }
+
+    static void LevelSide(engine::TypeRegistry& r) {
+        r.add<LevelControl>("LevelControl")
+            .field("_contentObj", &LevelControl::_contentObj)
+            .field("_winObj", &LevelControl::_winObj)
+            .field("_anim", &LevelControl::_anim)
+            .field("_waitToWin", &LevelControl::_waitToWin)
+            .field("_questEN", &LevelControl::_questEN)
+            .op("CallWin", &LevelControl::CallWin);
+        r.add<HintObject>("HintObject")
+            .field("_anim", &HintObject::_anim)
+            .field("spriteHint", &HintObject::spriteHint)
+            .op("CallHint", &HintObject::CallHint)
+            .op("CancelHint", &HintObject::CancelHint);
+    }
+};
+
+void registerLevelflowTypes(engine::TypeRegistry& registry) {
+    registerAnimationPopupType(registry);
+    LevelflowRegistration::GamePlayFields(registry);
+    LevelflowRegistration::GamePlayOperations(registry);
+    LevelflowRegistration::Level(registry);
+    LevelflowRegistration::LevelSide(registry);
+}

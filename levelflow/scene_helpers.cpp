@@ -1,0 +1,11 @@
+#include "levelflow/scene_helpers.h"
+
+#include "engine/core/log.h"
+
+namespace levelflow {
+
+void LogContentProblem(const std::string& where, const std::string& problem) {
+    engine::Debug::LogWarning(where + ": " + problem);
+}
+
+}  // namespace levelflow

@@ -1,0 +1,91 @@
+#include "modes/draw_line.h"
+
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/physics/edge_collider2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "levelflow/game_play_manager.h"
+#include "levelflow/scene_helpers.h"
+
+void DrawLine::OnEnable() {
+    ResetLine();
+}
+
+void DrawLine::Start() {
+    camMain = engine::Camera::main();
+    ResetLine();
+    if (Pen) cachePos = Pen->position().xy();
+}
+
+void DrawLine::ResetLine() {
+    engine::GameObject* line = linePrefab.Instantiate();
+    if (!line) {
+        engine::Debug::LogWarning("DrawLine: no line template (linePrefab); nothing can be drawn");
+        return;
+    }
+    line->SetActive(false);
+    currentLine = line;
+    lineRenderer = line->GetComponent<engine::LineRenderer>();
+    edgeCollider = line->GetComponent<engine::EdgeCollider2D>();
+}
+
+engine::Vector2 DrawLine::PointerWorld() const {
+    engine::Vector2 screen = engine::Input::mousePosition();
+    if (!camMain) return screen;
+    return camMain->ScreenToWorldPoint(engine::Vector3(screen.x, screen.y, 0)).xy();
+}
+
+void DrawLine::Update() {
+    GamePlayManager* game = GamePlayManager::Instance();
+    if (game->showTutLv2 || game->gameMode != GameMode::Draw) return;
+    engine::Vector2 w = PointerWorld();
+    if (engine::Input::GetMouseButtonDown(0) && game->gameState == GameState::Playing) CreateLine();
+    // A stroke begun before the level was solved goes on until the finger lifts.
+    if (engine::Input::GetMouseButton(0)) Hold(w);
+    if (engine::Input::GetMouseButtonUp(0)) Release(w);
+}
+
+void DrawLine::Hold(engine::Vector2 target) {
+    mouse = engine::Vector2::Lerp(cachePos, target, smoothMouse);
+    if (Pen) Pen->SetPosition(engine::Vector3(mouse + offset));
+    cachePos = mouse;
+    if (fingerPositions.empty() ||
+        engine::Vector2::Distance(mouse, fingerPositions.back()) > kMinPointSpacing)
+        UpdateLine(mouse);
+}
+
+void DrawLine::Release(engine::Vector2 at) {
+    if (lineRenderer) lineRenderer->SetPositionCount(2);
+    SetBothEnds(at);
+    levelflow::SetShown(currentLine, false);
+    levelflow::SetShownOf(Pen, false);
+}
+
+void DrawLine::SetBothEnds(engine::Vector2 at) {
+    fingerPositions.assign(2, at);
+    if (!lineRenderer) return;
+    lineRenderer->SetPosition(0, engine::Vector3(at));
+    lineRenderer->SetPosition(1, engine::Vector3(at));
+}
+
+void DrawLine::CreateLine() {
+    engine::Vector2 p = PointerWorld();
+    levelflow::SetShown(currentLine, true);
+    SetBothEnds(p);
+    if (edgeCollider) edgeCollider->SetPoints(fingerPositions);
+    if (Pen) {
+        Pen->gameObject().SetActive(true);
+        Pen->SetPosition(engine::Vector3(p));
+    }
+    cachePos = p;
+}
+
+void DrawLine::UpdateLine(engine::Vector2 newFingerPos) {
+    fingerPositions.push_back(newFingerPos);
+    if (lineRenderer) {
+        lineRenderer->SetPositionCount(lineRenderer->positionCount() + 1);
+        lineRenderer->SetPosition(lineRenderer->positionCount() - 1, engine::Vector3(newFingerPos));
+    }
+    if (edgeCollider) edgeCollider->SetPoints(fingerPositions);
+}

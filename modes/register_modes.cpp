@@ -1,0 +1,8 @@
+#include "modes/register_modes.h"
+
+#include "modes/register_draw_mode.h"
+
+// Each mode registers its own types; the other modes add their call below.
+void registerModesTypes(engine::TypeRegistry& registry) {
+    registerDrawModeTypes(registry);
+}
