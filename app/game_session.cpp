@@ -11,6 +11,7 @@
 #include "app/window_loop.h"
 #include "app/register_types.h"
 #include "engine/audio/audio_system.h"
+#include "engine/automation/automation_hooks.h"
 #include "engine/automation/script_runner.h"
 #include "engine/core/content_path.h"
 #include "engine/core/engine.h"
@@ -28,6 +29,7 @@
 #include "engine/render/render_system.h"
 #include "engine/ui/ui_draw.h"
 #include "engine/ui/ui_system.h"
+#include "services/stand_ins.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/prefs/prefs_store.h"
 
@@ -92,6 +94,17 @@ int RunGame(const ParsedCommand& command) {
             return 2;
         }
     }
+    services::StandInOptions standIns;
+    standIns.ads = o.ads;
+    standIns.network = o.network;
+    standIns.remote = o.remote;
+    standIns.servicesOk = o.servicesOk;
+    standIns.threadedWorker = !o.headless;  // deferred main-thread jobs keep headless runs repeatable
+    standIns.videoOverlay = !o.headless;
+    if (std::string err = services::CheckStandInOptions(standIns); !err.empty()) {
+        std::cerr << "hunch: " << err << "\n";
+        return 2;
+    }
     if (std::string err = InstallOverrides(o.sets); !err.empty()) {
         std::cerr << "hunch: " << err << "\n";
         return 2;
@@ -120,6 +133,9 @@ int RunGame(const ParsedCommand& command) {
 
     engine::Device::SetDataDir(o.dataDir);
     if (o.now) engine::Clock::SetStart(*engine::DateTime::Parse(*o.now));
+    if (std::string err = services::ConfigureStandIns(standIns); !err.empty()) engine::Debug::LogError(err);
+    engine::AutomationHooks::Get().setAdsMode = services::SetAdsMode;
+    engine::AutomationHooks::Get().setNetwork = services::SetNetwork;
     engine::AudioSystem audio;
     audio.Start(o.headless);
     engine::DeviceSystem device;
@@ -132,12 +148,14 @@ int RunGame(const ParsedCommand& command) {
     std::string scene = command.scene.empty() ? o.firstScene : command.scene;
     if (!engine::Engine::Get().LoadSceneImmediately(scene)) {
         std::cerr << "hunch: cannot open scene '" << scene << "' (see log.txt)\n";
+        services::Shutdown();
         engine::PlayerPrefs::Use(nullptr);
         return 1;
     }
     int status = 1;
     if (o.headless) status = RunHeadless(o, std::move(steps));
     else status = RunWindow(o, [](const SDL_Event& e) { engine::Input::HandleSdlEvent(e); });
+    services::Shutdown();
     engine::PlayerPrefs::Use(nullptr);
     engine::Debug::CloseFile();
     return status;

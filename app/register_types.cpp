@@ -5,6 +5,8 @@
 #include "engine/physics/register_physics.h"
 #include "engine/render/register_render_types.h"
 #include "engine/ui/register_ui_types.h"
+#include "services/register_services.h"
+#include "shell/register_shell.h"
 
 void RegisterAllTypes() {
     engine::TypeRegistry& r = engine::TypeRegistry::Get();
@@ -13,4 +15,6 @@ void RegisterAllTypes() {
     engine::registerPhysicsTypes(r);
     engine::registerRenderTypes(r);
     engine::registerUiTypes(r);
+    registerShellTypes(r);
+    registerServicesTypes(r);
 }

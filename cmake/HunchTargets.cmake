@@ -3,7 +3,8 @@ function(hunch_target_settings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
   # GCC 12 reports false -Wrestrict positives inside std::string concatenation at -O2 (GCC bug 105329).
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${target} PRIVATE -Wno-restrict)
+    # Its -Wmaybe-uninitialized misfires on std::optional<std::string> at -O2 as well.
+    target_compile_options(${target} PRIVATE -Wno-restrict -Wno-maybe-uninitialized)
   endif()
   target_compile_definitions(${target} PRIVATE HUNCH_CONTENT_DIR="${HUNCH_CONTENT_DIR}")
   if(HUNCH_SANITIZE)
