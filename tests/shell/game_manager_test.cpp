@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/audio/audio_source.h"
 #include "services/tracker_controller.h"
 #include "shell_test_support.h"
@@ -103,22 +105,20 @@ INSTANTIATE_TEST_SUITE_P(Stored, SwitchVolumes,
 TEST_F(GameManagerTest, EachSoundPlaysOnItsOwnSource) {
     MakeShell();
     struct Row {
-        void (GameManager::*play)();
-        engine::Ref<engine::AudioSource> GameManager::*source;
+        std::function<void(GameManager&)> play;
+        engine::AudioSource* source;
     };
-    const Row rows[] = {{&GameManager::PLaySoundButton, &GameManager::audioButton},
-                        {&GameManager::PlaySoundWin, &GameManager::audioWin},
-                        {&GameManager::PlaySoundNext, &GameManager::audioNext},
-                        {&GameManager::PlaySoundItems, &GameManager::audioItems},
-                        {&GameManager::PlaySoundOutLevel, &GameManager::audioOutLevel},
-                        {&GameManager::PlaySoundAchieved, &GameManager::audioAchieved}};
+    const Row rows[] = {{[](GameManager& g) { g.PLaySoundButton(); }, gm->audioButton.get()},
+                        {[](GameManager& g) { g.PlaySoundWin(); }, gm->audioWin.get()},
+                        {[](GameManager& g) { g.PlaySoundNext(); }, gm->audioNext.get()},
+                        {[](GameManager& g) { g.PlaySoundItems(); }, gm->audioItems.get()},
+                        {[](GameManager& g) { g.PlaySoundOutLevel(); }, gm->audioOutLevel.get()},
+                        {[](GameManager& g) { g.PlaySoundAchieved(); }, gm->audioAchieved.get()}};
+    for (const Row& r : rows) r.source->SetClipPath("sounds/click.ogg");
     for (const Row& row : rows) {
-        for (const Row& r : rows) {
-            (gm->*r.source)->SetClipPath("sounds/click.ogg");
-            (gm->*r.source)->Stop();
-        }
-        (gm->*row.play)();
-        for (const Row& r : rows) EXPECT_EQ((gm->*r.source)->isPlaying(), r.source == row.source);
+        for (const Row& r : rows) r.source->Stop();
+        row.play(*gm);
+        for (const Row& r : rows) EXPECT_EQ(r.source->isPlaying(), r.source == row.source);
     }
 }
 
