@@ -73,6 +73,10 @@ void Animator::Enter(const AnimatorState& state) {
 
 void Animator::Advance(float deltaTime) {
     if (!controller) return;
+    if (state_.empty()) {
+        OnEnable();  // the controller was given after the animator was enabled
+        return;
+    }
     const AnimatorState* s = controller->FindState(state_);
     if (s) time_ += deltaTime * s->speed;
     FollowTransitions();

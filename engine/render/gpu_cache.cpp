@@ -7,10 +7,11 @@
 namespace engine {
 namespace {
 
-// Every live cache, so a renderer about to be destroyed can take its copies back.
+// Every live cache, so a renderer about to be destroyed can take its copies back. Never freed:
+// caches held by static sprite caches are destroyed at exit, after any ordinary static.
 std::vector<GpuCache*>& LiveCaches() {
-    static std::vector<GpuCache*> caches;
-    return caches;
+    static auto* caches = new std::vector<GpuCache*>();
+    return *caches;
 }
 
 }  // namespace

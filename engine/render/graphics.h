@@ -14,7 +14,8 @@ class Material;
 namespace Graphics {
 /// Draws the mesh into the active render texture; does nothing without one.
 void DrawMeshNow(const Mesh& mesh, const Matrix4x4& matrix);
-/// The material DrawMeshNow uses (set by Material::SetPass); null: plain colours.
+/// The material DrawMeshNow uses (set by Material::SetPass, kept until the next SetPass or an
+/// engine reset, so it must outlive the draws); null: plain colours.
 void SetCurrentMaterial(const Material* material);
 const Material* currentMaterial();
 }  // namespace Graphics

@@ -79,7 +79,8 @@ std::string FieldCodec<std::shared_ptr<const AnimatorController>>::Read(
 
 json FieldCodec<std::shared_ptr<const AnimatorController>>::Write(
     const std::shared_ptr<const AnimatorController>& v) {
-    return v ? json(v->name) : json(nullptr);
+    if (!v) return nullptr;
+    return v->name.empty() ? json("inline") : json(v->name);
 }
 
 std::string FieldCodec<std::shared_ptr<Mesh>>::Read(const json& j, std::shared_ptr<Mesh>& v,

@@ -4,9 +4,11 @@
 
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/render/animator_controller.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/headless_display.h"
+#include "engine/render/material.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 
@@ -125,6 +127,9 @@ void RenderSystem::OnReset() {
     lastDrawCount_ = 0;
     RenderTexture::SetActive(nullptr);
     Graphics::SetCurrentMaterial(nullptr);
+    // Games change shared materials at run time; a fresh world starts from the files again.
+    Material::ClearCache();
+    AnimatorController::ClearCache();
 }
 
 }  // namespace engine

@@ -10,6 +10,12 @@ std::unordered_map<std::string, std::shared_ptr<Sprite>>& Cache() {
     return cache;
 }
 
+// Paths that did not load, with the reason: drawing asks every frame, the disk once.
+std::unordered_map<std::string, std::string>& Failures() {
+    static std::unordered_map<std::string, std::string> failures;
+    return failures;
+}
+
 }  // namespace
 
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot,
@@ -27,8 +33,17 @@ std::shared_ptr<Sprite> Sprite::Load(std::string_view path, std::string* error) 
     std::string key(path);
     auto& cache = Cache();
     if (auto it = cache.find(key); it != cache.end()) return it->second;
-    auto texture = Texture2D::Load(path, error);
-    if (!texture) return nullptr;
+    if (auto it = Failures().find(key); it != Failures().end()) {
+        if (error) *error = it->second;
+        return nullptr;
+    }
+    std::string why;
+    auto texture = Texture2D::Load(path, &why);
+    if (!texture) {
+        Failures()[key] = why;
+        if (error) *error = why;
+        return nullptr;
+    }
     Rect whole{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
     auto sprite = Create(texture, whole);
     sprite->path_ = key;
@@ -38,6 +53,7 @@ std::shared_ptr<Sprite> Sprite::Load(std::string_view path, std::string* error) 
 
 void Sprite::ClearCache() {
     Cache().clear();
+    Failures().clear();
 }
 
 Texture2D* Sprite::texture2D() const {

@@ -21,7 +21,8 @@ class Sprite {
                                           float pixelsPerUnit = 100.0f);
     /// The cached sprite of a content path; null (with the reason) when it does not load.
     static std::shared_ptr<Sprite> Load(std::string_view path, std::string* error = nullptr);
-    /// Forgets every cached sprite (their textures live on while something still uses them).
+    /// Forgets every cached sprite and every failed path (textures live on while something
+    /// still uses them). Cached sprites share their texture: copy it before editing pixels.
     static void ClearCache();
 
     const std::shared_ptr<Texture>& texture() const { return texture_; }

@@ -164,7 +164,10 @@ SDL_Texture* Texture2D::sdlTexture(SDL_Renderer* renderer) {
     SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
                                        SDL_TEXTUREACCESS_STREAMING, width_, height_);
     if (!t) {
-        Debug::LogError(std::string("Texture2D: cannot create '") + name + "': " + SDL_GetError());
+        if (!reportedFailure_)
+            Debug::LogError(std::string("Texture2D: cannot create '") + name +
+                            "': " + SDL_GetError());
+        reportedFailure_ = true;
         return nullptr;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);

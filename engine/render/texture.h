@@ -127,6 +127,7 @@ class Texture2D : public Texture {
     PixelRect dirty_;  // top-down rows, as the renderer's copy is laid out
     size_t uploadedBytes_ = 0;
     uint64_t version_ = 1;
+    bool reportedFailure_ = false;
     GpuCache gpu_;
 };
 

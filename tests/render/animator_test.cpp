@@ -39,12 +39,14 @@ class AnimatorTest : public RenderTest {
         std::string error;
         auto controller = AnimatorController::FromJson(nlohmann::json::parse(kController), &error);
         EXPECT_TRUE(controller) << error;
+        // Inactive while it is put together, as the content loader builds objects.
         auto* go = engine::World::Get().CreateGameObject("Door");
+        go->SetActive(false);
         engine::World::Get().CreateGameObject("Light", go);
         go->AddComponent<engine::SpriteRenderer>();
         auto* anim = go->AddComponent<Animator>();
         anim->controller = controller;
-        anim->OnEnable();  // the controller arrived after the animator was enabled
+        go->SetActive(true);
         return anim;
     }
 };
@@ -141,6 +143,14 @@ TEST_F(AnimatorTest, ControllerLoadsFromAContentFileAndBadOnesSayWhy) {
     EXPECT_EQ(door->states.size(), 3u);
     EXPECT_FALSE(broken);
     EXPECT_NE(error.find("unknown state 'B'"), std::string::npos) << error;
+}
+
+TEST_F(AnimatorTest, AControllerGivenByCodeStartsItsDefaultState) {
+    auto* anim = engine::World::Get().CreateGameObject("Late")->AddComponent<Animator>();
+    std::string error;
+    anim->controller = AnimatorController::FromJson(nlohmann::json::parse(kController), &error);
+    RunFrames(1);
+    EXPECT_EQ(anim->currentState(), "Idle");
 }
 
 }  // namespace
