@@ -28,9 +28,11 @@ bool PressKey(const std::string& name) {
     return true;
 }
 
+// Made on first use at the screen size of the run; drawn only when a screenshot is asked for.
+// Released before the process ends, while the renderer caches it uses still exist.
+std::unique_ptr<engine::HeadlessDisplay> display;
+
 std::string HeadlessScreenshot(const std::string& path) {
-    // Made on first use at the screen size of the run; drawn only when a screenshot is asked for.
-    static std::unique_ptr<engine::HeadlessDisplay> display;
     if (!display || display->width() != engine::Screen::width || display->height() != engine::Screen::height)
         display = std::make_unique<engine::HeadlessDisplay>(engine::Screen::width, engine::Screen::height);
     engine::RenderSystem::Get().RenderFrameTo(*display);
@@ -48,4 +50,9 @@ void InstallAutomationHooks(bool headless) {
     h.typeText = [](const std::string& text) { engine::Input::InjectText(text); };
     h.pressKey = PressKey;
     if (headless) h.screenshot = HeadlessScreenshot;
+}
+
+void ReleaseAutomationHooks() {
+    engine::AutomationHooks::Get() = {};
+    display.reset();
 }

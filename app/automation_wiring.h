@@ -5,6 +5,7 @@ namespace engine {
 class Display;
 }
 
-/// `screenshotDisplay` returns the display a screenshot step saves (the window, or an
-/// offscreen one made on first use when headless).
+/// Headless screenshots draw into an offscreen display made on first use.
 void InstallAutomationHooks(bool headless);
+/// Drops the hooks and the offscreen display (at the end of a run).
+void ReleaseAutomationHooks();

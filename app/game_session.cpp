@@ -156,6 +156,7 @@ int RunGame(const ParsedCommand& command) {
     if (o.headless) status = RunHeadless(o, std::move(steps));
     else status = RunWindow(o, [](const SDL_Event& e) { engine::Input::HandleSdlEvent(e); });
     services::Shutdown();
+    ReleaseAutomationHooks();
     engine::PlayerPrefs::Use(nullptr);
     engine::Debug::CloseFile();
     return status;
