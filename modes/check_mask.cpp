@@ -1,0 +1,15 @@
+#include "modes/check_mask.h"
+
+#include "engine/core/game_object.h"
+#include "engine/physics/collider2d.h"
+#include "levelflow/level_manager.h"
+#include "modes/item_search.h"
+
+void CheckMask::OnTriggerEnter2D(engine::Collider2D& other) {
+    engine::GameObject& object = other.gameObject();
+    if (!object.CompareTag("ObjectSearch")) return;
+    ItemSearch* item = object.GetComponent<ItemSearch>();
+    if (!item || item->done) return;
+    item->done = true;
+    LevelManager::Instance()->SuccessItem(object.transform());
+}

@@ -1,0 +1,106 @@
+#include "modes/item_drag.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "levelflow/game_play_manager.h"
+#include "levelflow/level_manager.h"
+#include "modes/play_area.h"
+
+using engine::Vector2;
+
+namespace {
+
+constexpr float kPickUpRadius = 1.5f;
+constexpr float kSnapRadius = 1.5f;
+constexpr float kMoveOutDistance = 2.5f;
+constexpr float kSnapSeconds = 0.25f;
+
+}  // namespace
+
+void ItemDrag::Awake() {
+    m_Tranform = &transform();
+    Offset = {0, 0};
+}
+
+void ItemDrag::Start() {
+    _camera = engine::Camera::main();
+    distance = kPickUpRadius;
+    InvokeRepeating("CallAnimShake", 3, 6);
+}
+
+// A new shake starts from the rotation it finds; ending the one still running first puts the
+// item back upright, so overlapping shakes cannot leave it tilted for good.
+void ItemDrag::CallAnimShake() {
+    if (move || GamePlayManager::Instance()->gameState != GameState::Playing) return;
+    shake_.Kill(true);
+    shake_ = engine::Tween::DOShakeRotation(transform(), 2, {0, 0, 10}, 5, 50, true);
+}
+
+Vector2 ItemDrag::PointerWorld() {
+    if (!_camera) _camera = engine::Camera::main();
+    if (!_camera) return transform().position().xy();
+    const Vector2 screen = engine::Input::mousePosition();
+    return _camera->ScreenToWorldPoint({screen.x, screen.y, 0}).xy();
+}
+
+void ItemDrag::Update() {
+    GamePlayManager* game = GamePlayManager::Instance();
+    if (game->gameMode != GameMode::Drag || game->gameState != GameState::Playing) return;
+    if (engine::Input::GetMouseButtonDown(0))
+        Press();
+    else if (engine::Input::GetMouseButton(0) && move)
+        Drag();
+    if (engine::Input::GetMouseButtonUp(0) && move) {
+        move = false;
+        CallAnimShake();
+    }
+    if (move) TestGoal();
+}
+
+void ItemDrag::Press() {
+    const Vector2 finger = PointerWorld();
+    vectorDistance = transform().position().xy() - finger;
+    const float length = vectorDistance.magnitude();
+    engine::Debug::Log("distance : " + std::to_string(length));
+    if (length <= distance) {
+        move = true;
+        _objLastPost = transform().position().xy();
+        GamePlayManager::Instance()->CheckHintTut();
+    } else {
+        move = false;
+    }
+}
+
+void ItemDrag::Drag() {
+    _cameraPos = playarea::Clamp(PointerWorld() + Offset + vectorDistance);
+    vector = Vector2::Lerp(_objLastPost, _cameraPos, smoothFollow);
+    transform().SetPosition({vector.x, vector.y, 0});
+    _objLastPost = vector;
+}
+
+void ItemDrag::TestGoal() {
+    LevelManager* level = LevelManager::Instance();
+    if (!level->posSuccessDrag) {
+        engine::Debug::LogError("ItemDrag '" + gameObject().Path() +
+                                "': the level controller has no posSuccessDrag");
+        move = false;
+        return;
+    }
+    const engine::Vector3 target = level->posSuccessDrag->position();
+    const float d = Vector2::Distance(transform().position().xy(), target.xy());
+    if (level->moveOut) {
+        if (d < kMoveOutDistance) return;
+        move = false;
+        level->ShowSuccess();
+        return;
+    }
+    if (d > kSnapRadius) return;
+    move = false;
+    engine::Tween::DOMove(transform(), {target.x, target.y, 0}, kSnapSeconds).OnComplete([] {
+        LevelManager::Instance()->ShowSuccess();
+    });
+}

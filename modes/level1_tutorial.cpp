@@ -1,0 +1,46 @@
+#include "modes/level1_tutorial.h"
+
+#include "engine/core/game_object.h"
+#include "engine/render/animator.h"
+#include "levelflow/game_play_manager.h"
+#include "levelflow/level_manager.h"
+#include "modes/tutorial_feedback.h"
+#include "shell/game_manager.h"
+
+void Level1_Tutorial::Turn(int id_button) {
+    if (checkClick) return;
+    checkClick = true;
+    Invoke("RemoveClick", 3);
+    switch (id_button) {
+        case 1:
+            PlayHands(anim_boy_bua, anim_girl_keo);
+            break;
+        case 2:
+            PlayHands(anim_boy_bao, anim_girl_bua);
+            break;
+        case 3:
+            PlayHands(anim_boy_keo, anim_girl_bao);
+            Invoke("HideBoy", 1);
+            break;
+        default:
+            break;
+    }
+}
+
+// The boy's hand first, then the girl's answer.
+void Level1_Tutorial::PlayHands(const std::string& boy, const std::string& girl) {
+    if (anim_boy) anim_boy->Play(boy);
+    if (anim_girl) anim_girl->Play(girl);
+}
+
+void Level1_Tutorial::RemoveClick() {
+    checkClick = false;
+}
+
+void Level1_Tutorial::HideBoy() {
+    if (boy_jean) boy_jean->SetActive(false);
+    GamePlayManager::Instance()->gameState = GameState::Success;
+    tutorial::VibrateUnlessOff();
+    GameManager::Instance()->PlaySoundWin();
+    GamePlayManager::Instance()->WinLevel(1);
+}

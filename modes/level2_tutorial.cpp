@@ -1,0 +1,21 @@
+#include "modes/level2_tutorial.h"
+
+#include "engine/render/animator.h"
+#include "levelflow/game_play_manager.h"
+#include "levelflow/level_manager.h"
+#include "modes/tutorial_feedback.h"
+#include "shell/game_manager.h"
+
+void Level2_Tutorial::ChangeAnimation(int id) {
+    if (id > 4 || id != number) return;
+    tutorial::VibrateUnlessOff();
+    number = id + 1;
+    const auto step = static_cast<size_t>(id);
+    if (anim && step < anim_name.size()) anim->Play(anim_name[step]);
+    if (id == 4) Invoke("Win", 2);
+}
+
+void Level2_Tutorial::Win() {
+    GameManager::Instance()->PlaySoundWin();
+    GamePlayManager::Instance()->WinLevel(1);
+}

@@ -1,0 +1,111 @@
+#pragma once
+/// An erasable picture of a Delete level. It keeps a working copy of its sprite's pixels that
+/// the brush rubs out during a stroke, counts what each stroke cleared, gives its verdict when
+/// the finger is lifted and shows its initial pixels again afterwards.
+///
+/// The object carries a SpriteRenderer whose sprite has a readable texture (the sprite should
+/// cover its whole texture), a BoxCollider2D sized to the sprite and, optionally, a HintObject.
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/transform.h"
+#include "engine/render/texture.h"
+#include "modes/erase_capsule.h"
+#include "modes/vector2_int.h"
+
+namespace engine {
+class BoxCollider2D;
+class SpriteRenderer;
+}  // namespace engine
+
+class HintObject;
+
+class ObjectEraser : public engine::Component {
+  public:
+    static constexpr const char* kTypeName = "ObjectEraser";
+
+    bool isFirstLastPos = false;
+    engine::Ref<HintObject> hintObject;
+
+  private:
+    std::shared_ptr<engine::Texture2D> m_Texture;
+    /// The working pixels, row by row from the bottom row: one contiguous array that the brush
+    /// edits in place.
+    std::vector<engine::Color32> m_Colors;
+    std::vector<engine::Color32> m_ColorDefault;
+    engine::Ref<engine::SpriteRenderer> spriteRend;
+    engine::Ref<engine::BoxCollider2D> m_Collider;
+    engine::Color zeroAlpha{0, 0, 0, 0};
+    int32_t w = 0;
+    int32_t h = 0;
+    Vector2Int lastPos;
+    bool isErased = false;
+
+  public:
+    bool _isAccept = false;
+    float _ratio = 0;
+
+  private:
+    float _countPixel = 0;
+    float _countPixelFail = 0;
+    float _totalPixel = 0;
+
+  public:
+    engine::Ref<engine::Transform> _transform;
+
+  private:
+    engine::Vector2 mousePos;
+    engine::Vector2 sizeHit;
+    Vector2Int p;
+    Vector2Int start;
+    Vector2Int end;
+    engine::Vector2 dir;
+    engine::Vector2 linePos;
+    engine::Vector2 pixel;
+    engine::Rect worldRect;
+
+  public:
+    void Awake() override;
+    void Start() override;
+
+    /// Takes the stroke's start pixel on this picture at world point `cam`.
+    void UpdateLastPos(engine::Vector2 cam);
+    /// One stroke step to world point `hitPoint` with a brush of `erSize` pixels radius.
+    void UpdateTexture(engine::Vector2 hitPoint, int erSize);
+    /// This picture when (x, y) lies in its touch area (left and bottom edges included, right
+    /// and top edges not), else null.
+    ObjectEraser* CheckCollision(engine::Vector3 mousePos);
+    /// This picture's verdict on the stroke just ended; zeroes its counter.
+    bool Checkdone();
+    /// Shows the initial pixels again.
+    void BackDefault();
+
+    /// The working texture (null before the first frame or when the sprite was unreadable).
+    const std::shared_ptr<engine::Texture2D>& workingTexture() const { return m_Texture; }
+    const std::vector<engine::Color32>& workingPixels() const { return m_Colors; }
+    engine::Rect touchArea() const { return worldRect; }
+    Vector2Int lastPixel() const { return lastPos; }
+    float countedPixels() const { return _isAccept ? _countPixel : _countPixelFail; }
+    float totalPixels() const { return _totalPixel; }
+    /// Test set-up: a picture whose counts are given instead of rubbed out.
+    void SetCountsForTest(float total, float cleared);
+
+  private:
+    friend struct OtherModesRegistration;
+    void LookUpParts();
+    bool MakeWorkingCopy();
+    void PlaceTouchArea();
+    /// The world point as a pixel of the picture, through the collider's world bounds.
+    engine::Vector2 ToPixelSpace(engine::Vector2 world) const;
+    /// Copies a box of the working pixels into the texture and uploads just that box.
+    void WriteToTexture(const erase::PixelBox& box);
+    void ReplaceSprite();
+
+    /// What this stroke changed, so a restore rewrites only that.
+    erase::PixelBox strokeChanged_;
+    std::vector<engine::Color32> scratch_;
+};

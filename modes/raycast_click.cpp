@@ -1,0 +1,20 @@
+#include "modes/raycast_click.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics2d.h"
+#include "engine/render/camera.h"
+
+void RaycastClick::FixedUpdate() {
+    if (!engine::Input::GetMouseButtonDown(0)) return;
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    const engine::Vector2 screen = engine::Input::mousePosition();
+    const engine::Vector2 origin = camera->ScreenToWorldPoint({screen.x, screen.y, 0}).xy();
+    engine::RaycastHit2D hit = engine::Physics2D::Raycast(origin, {0, -1}, 0.1f);
+    if (!hit) return;
+    engine::GameObject& object = hit.collider->gameObject();
+    engine::Debug::Log("Hit " + object.name());
+    if (object.CompareTag("Imposter")) engine::Debug::Log("Click Imposter");
+}

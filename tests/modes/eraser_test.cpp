@@ -1,0 +1,213 @@
+// The brush of Delete levels: selecting a picture, the delay before clearing, the release that
+// restores every picture, and the verdict of one stroke.
+
+#include <gtest/gtest.h>
+
+#include "delete_support.h"
+#include "engine/render/animator.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "levelflow/hint_object.h"
+#include "modes/press_area.h"
+
+namespace modestest {
+namespace {
+
+class EraserTest : public ModesTest {
+  protected:
+    /// The press surface over the whole screen, as the Delete controls have it.
+    void MakePressArea(Eraser* brush) {
+        GameObject* canvas = Make("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        canvas->AddComponent<engine::CanvasScaler>();
+        GameObject* area = Make("PressArea", {}, canvas);
+        auto* rect = area->AddComponent<engine::RectTransform>();
+        rect->anchorMin = {0, 0};
+        rect->anchorMax = {1, 1};
+        rect->sizeDelta = {0, 0};
+        area->AddComponent<engine::Image>()->color = {1, 1, 1, 0};
+        engine::Ref<Eraser> target(brush);
+        area->AddComponent<PressArea>()->onPress.AddListener([target] {
+            if (target) target->EventOnMouseDown();
+        });
+    }
+    Eraser* brush_ = nullptr;
+    LevelManager* level_ = nullptr;
+
+    void SetUp() override {
+        ModesTest::SetUp();
+        level_ = MakeLevel(GameMode::Delete);
+        brush_ = MakeBrush(3);
+        MakePressArea(brush_);
+    }
+};
+
+TEST_F(EraserTest, PressStartsAStrokeOnlyInAPlayedDeleteLevel) {
+    Frames();
+    game_->gameMode = GameMode::Draw;
+    Down({3, 0});
+    EXPECT_FALSE(brush_->isMouseDown);
+    Up({3, 0});
+    game_->gameMode = GameMode::Delete;
+    game_->gameState = GameState::Win;
+    Down({3, 0});
+    EXPECT_FALSE(brush_->isMouseDown);
+    Up({3, 0});
+    game_->gameState = GameState::Playing;
+    Down({3, 0});
+    EXPECT_TRUE(brush_->isMouseDown);
+    EXPECT_TRUE(brush_->eraserRender->enabled());
+    EXPECT_NEAR(brush_->transform().position().x, 3, 1e-5);
+    Up({3, 0});
+    EXPECT_FALSE(brush_->isMouseDown);
+    EXPECT_FALSE(brush_->eraserRender->enabled());
+}
+
+TEST_F(EraserTest, ClearingStartsInTheThirdFrameOnThePicture) {
+    ObjectEraser* picture = MakePicture("P", {0, 0}, 100, 100, true, 0.9f);
+    Frames();
+    Down({3, 0});
+    Move({0, 0});  // enters: the picture is selected
+    EXPECT_EQ(brush_->current(), picture);
+    EXPECT_EQ(ClearedIn(*picture), 0);
+    Move({0.05f, 0});  // its start pixel
+    EXPECT_TRUE(picture->isFirstLastPos);
+    EXPECT_EQ(ClearedIn(*picture), 0);
+    Move({0.1f, 0});  // the first step
+    EXPECT_GT(ClearedIn(*picture), 0);
+    EXPECT_GT(ClearedOnTexture(*picture), 0);
+}
+
+TEST_F(EraserTest, SmoothingMovesAShareOfTheWayAtAnOffset) {
+    brush_->smoothMouse = 0.25f;
+    brush_->offset = {0, 1};
+    Frames();
+    Down({0, 0});
+    EXPECT_EQ(brush_->transform().position().xy(), Vector2(0, 0.25f));
+    Move({4, 0});
+    EXPECT_NEAR(brush_->transform().position().x, 1.0f, 1e-5);
+    EXPECT_NEAR(brush_->transform().position().y, 0.4375f, 1e-5);
+}
+
+TEST_F(EraserTest, ReleaseRestoresEveryPictureWhateverTheVerdict) {
+    ObjectEraser* a = MakePicture("A", {0, 0}, 100, 100, true, 0.99f);
+    ObjectEraser* b = MakePicture("B", {0, 3}, 100, 100, false, 0.5f);
+    Frames();
+    Down({-2, 0});
+    for (float x : {-0.4f, -0.3f, -0.2f, 0.0f, 0.2f, 0.4f}) Move({x, 0});
+    Move({0, 3});
+    for (float x : {0.1f, 0.2f, 0.3f}) Move({x, 3});
+    ASSERT_GT(ClearedOnTexture(*a), 0);
+    ASSERT_GT(ClearedOnTexture(*b), 0);
+    Up({0.3f, 3});
+    EXPECT_EQ(ClearedOnTexture(*a), 0);
+    EXPECT_EQ(ClearedOnTexture(*b), 0);
+    EXPECT_EQ(ClearedIn(*a), 0);
+    EXPECT_EQ(game_->gameState, GameState::Playing);  // A was not cleared enough
+    EXPECT_FALSE(a->isFirstLastPos);
+    EXPECT_FALSE(brush_->holdsPicture());
+}
+
+// Three strokes that each clear a bit over a quarter, together more than the 60 % asked: no
+// stroke adds to another's count.
+TEST_F(EraserTest, EachStrokeIsJudgedAlone) {
+    brush_->erSize = 8;
+    ObjectEraser* picture = MakePicture("P", {0, 0}, 100, 60, true, 0.6f);
+    Frames();
+    auto strokeAcross = [&](float y) {
+        Down({-2, y});
+        Move({-0.6f, y});
+        for (float x = -0.6f; x <= 0.61f; x += 0.1f) Move({x, y});
+        Up({0.6f, y});
+    };
+    strokeAcross(-0.2f);
+    EXPECT_EQ(game_->gameState, GameState::Playing);
+    strokeAcross(0.0f);
+    EXPECT_EQ(game_->gameState, GameState::Playing);
+    strokeAcross(0.2f);
+    EXPECT_EQ(game_->gameState, GameState::Playing);
+    EXPECT_FLOAT_EQ(picture->countedPixels(), 0);
+}
+
+TEST_F(EraserTest, OneStrokeClearingEnoughWinsAndForgetsThePictures) {
+    brush_->erSize = 25;
+    MakePicture("P", {0, 0}, 100, 60, true, 0.6f);
+    MakePicture("Keep", {0, 4}, 100, 60, false, 0.1f);
+    Frames();
+    Down({-2, 0});
+    for (float y : {-0.2f, 0.0f, 0.2f}) {
+        for (float x = -0.6f; x <= 0.61f; x += 0.1f) Move({x, y});
+    }
+    Up({0.6f, 0.2f});
+    EXPECT_EQ(game_->gameState, GameState::Success);
+    EXPECT_TRUE(brush_->objectErasers.empty());
+}
+
+// The release frame's own step is the only one that clears anything here: it must count
+// towards this stroke, whichever of the brush and the level controller updates first.
+TEST_F(EraserTest, TheReleaseFramesStepCountsTowardsItsOwnStroke) {
+    for (bool levelFirst : {false, true}) {
+        engine::Engine::Get().Reset();
+        ModesTest::SetUp();
+        if (levelFirst) level_ = MakeLevel(GameMode::Delete);
+        brush_ = MakeBrush(30);
+        MakePressArea(brush_);
+        if (!levelFirst) level_ = MakeLevel(GameMode::Delete);
+        ObjectEraser* picture = MakePicture("P", {0, 0}, 100, 60, true, 0.5f);
+        Frames();
+        Down({-2, 0});
+        Move({-0.45f, 0});  // selected
+        Move({-0.45f, 0});  // start pixel
+        ASSERT_EQ(ClearedIn(*picture), 0);
+        Up({0.45f, 0});  // one long step, then the release
+        EXPECT_EQ(game_->gameState, GameState::Success)
+            << (levelFirst ? "level first" : "brush first");
+    }
+}
+
+TEST_F(EraserTest, OnlyTheFirstPictureInListOrderIsErased) {
+    ObjectEraser* first = MakePicture("First", {0, 0}, 100, 100, true, 0.5f);
+    ObjectEraser* second = MakePicture("Second", {0.2f, 0}, 100, 100, true, 0.5f);
+    Frames();
+    Down({0, 0});
+    for (float x : {0.05f, 0.1f, 0.15f, 0.2f}) Move({x, 0});
+    EXPECT_GT(ClearedIn(*first), 0);
+    EXPECT_EQ(ClearedIn(*second), 0);
+}
+
+TEST_F(EraserTest, LeavingAPictureLetsTheNextOneBeFound) {
+    ObjectEraser* left = MakePicture("Left", {-1, 0}, 100, 100, true, 0.5f);
+    ObjectEraser* right = MakePicture("Right", {1.2f, 0}, 100, 100, true, 0.5f);
+    Frames();
+    Down({-1, 0});
+    Move({-1, 0});
+    EXPECT_EQ(brush_->current(), left);
+    Move({1.2f, 0});  // leaves Left's area in the step on Left
+    EXPECT_EQ(brush_->current(), nullptr);
+    Move({1.2f, 0});
+    EXPECT_EQ(brush_->current(), right);
+    Move({1.25f, 0});
+    Move({1.3f, 0});
+    EXPECT_GT(ClearedIn(*right), 0);
+}
+
+TEST_F(EraserTest, PressCancelsTheBlinkingHints) {
+    ObjectEraser* picture = MakePicture("P", {0, 0}, 100, 100, true, 0.5f);
+    auto* blink = picture->gameObject().AddComponent<engine::Animator>();
+    auto* marker = picture->gameObject().AddComponent<HintObject>();
+    Frames();
+    ASSERT_EQ(picture->hintObject.get(), marker);
+    marker->CallHint();
+    ASSERT_TRUE(blink->enabled());
+    Down({3, 0});
+    EXPECT_FALSE(blink->enabled());
+}
+
+TEST_F(EraserTest, NoPictureMeansNoWin) {
+    Frames();
+    EXPECT_FALSE(brush_->CheckWin());
+}
+
+}  // namespace
+}  // namespace modestest
