@@ -1,5 +1,6 @@
 #include "engine/ui/font_library.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <tuple>
@@ -27,18 +28,14 @@ std::map<FontKey, TTF_Font*>& Fonts() {
     return *fonts;
 }
 
+// Bold is drawn by dilating the regular outline: the CJK face has no bold cut, and the
+// library's synthetic bold closes the counters of letters such as "e" at large sizes.
 int StyleFlags(FontStyle style) {
-    switch (style) {
-        case FontStyle::Bold:
-            return TTF_STYLE_BOLD;
-        case FontStyle::Italic:
-            return TTF_STYLE_ITALIC;
-        case FontStyle::BoldAndItalic:
-            return TTF_STYLE_BOLD | TTF_STYLE_ITALIC;
-        default:
-            return TTF_STYLE_NORMAL;
-    }
+    return style == FontStyle::Italic || style == FontStyle::BoldAndItalic ? TTF_STYLE_ITALIC
+                                                                           : TTF_STYLE_NORMAL;
 }
+
+bool IsBold(FontStyle style) { return style == FontStyle::Bold || style == FontStyle::BoldAndItalic; }
 
 std::string FullPath(const std::string& font) {
     if (font.empty()) return FontLibrary::DefaultFontPath();
@@ -74,6 +71,7 @@ TTF_Font* FontLibrary::Get(const std::string& font, int pixelSize, FontStyle sty
         return nullptr;
     }
     TTF_SetFontStyle(opened, StyleFlags(style));
+    if (IsBold(style)) TTF_SetFontOutline(opened, std::max(1, pixelSize / 30));
     fonts[key] = opened;
     return opened;
 }

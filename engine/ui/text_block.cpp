@@ -48,18 +48,36 @@ int ColumnOffset(int column, int blockWidth, int lineWidth) {
     return 0;
 }
 
-void DrawLines(TTF_Font* font, TextBlock& block, int column) {
+/// Bold fonts are outlined (see font_library.cpp); the outline is a ring, so the plain glyphs
+/// are laid into it to make one solid, thicker letter.
+void FillOutline(const TextStyle& style, const std::string& text, const SDL_Rect& at, TextBlock& block) {
+    FontStyle plain = style.style == FontStyle::BoldAndItalic ? FontStyle::Italic : FontStyle::Normal;
+    TTF_Font* fill = FontLibrary::Get(style.font, style.pixelSize, plain);
+    TTF_Font* outlined = FontLibrary::Get(style.font, style.pixelSize, style.style);
+    if (!fill || !outlined) return;
+    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(fill, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!glyphs) return;
+    int ring = TTF_GetFontOutline(outlined);
+    SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
+    SDL_Rect inner{at.x + ring, at.y + ring, glyphs->w, glyphs->h};
+    SDL_BlitSurface(glyphs, nullptr, block.surface, &inner);
+    SDL_FreeSurface(glyphs);
+}
+
+void DrawLines(TTF_Font* font, TextBlock& block, const TextStyle& style) {
     const SDL_Color white{255, 255, 255, 255};
+    bool bold = style.style == FontStyle::Bold || style.style == FontStyle::BoldAndItalic;
     for (size_t i = 0; i < block.lines.size(); ++i) {
         const TextLine& line = block.lines[i];
         if (line.text.empty()) continue;
         SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, line.text.c_str(), white);
         if (!glyphs) continue;
         SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
-        SDL_Rect at{ColumnOffset(column, block.width, glyphs->w),
+        SDL_Rect at{ColumnOffset(style.column, block.width, glyphs->w),
                     static_cast<int>(i) * block.lineSkip, glyphs->w, glyphs->h};
         SDL_BlitSurface(glyphs, nullptr, block.surface, &at);
         SDL_FreeSurface(glyphs);
+        if (bold) FillOutline(style, line.text, at, block);
     }
 }
 
@@ -78,7 +96,7 @@ std::shared_ptr<const TextBlock> Build(const std::string& text, const TextStyle&
     block->height = fontHeight + block->lineSkip * (n - 1);
     block->surface = NewCanvas(block->width, block->height);
     if (!block->surface) return nullptr;
-    DrawLines(font, *block, style.column);
+    DrawLines(font, *block, style);
     return block;
 }
 
