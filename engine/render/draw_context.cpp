@@ -38,6 +38,41 @@ std::vector<SDL_Vertex>& Scratch() {
     return scratch;
 }
 
+// The software rasteriser maps texture coordinates with limited precision: across a triangle
+// hundreds of pixels wide the texture visibly shears along the diagonal. Splitting large
+// textured triangles keeps every piece small enough to map exactly.
+constexpr float kMaxTexturedEdge = 192.0f;
+
+SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+    auto mid = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
+    return {{(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2},
+            {mid(a.color.r, b.color.r), mid(a.color.g, b.color.g), mid(a.color.b, b.color.b),
+             mid(a.color.a, b.color.a)},
+            {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2}};
+}
+
+float LongestEdge(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    auto len = [](const SDL_Vertex& p, const SDL_Vertex& q) {
+        return std::hypot(p.position.x - q.position.x, p.position.y - q.position.y);
+    };
+    return std::max({len(a, b), len(b, c), len(c, a)});
+}
+
+void AddTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth,
+                 std::vector<SDL_Vertex>& out) {
+    if (depth > 0 && LongestEdge(a, b, c) > kMaxTexturedEdge) {
+        SDL_Vertex ab = Midpoint(a, b), bc = Midpoint(b, c), ca = Midpoint(c, a);
+        AddTriangle(a, ab, ca, depth - 1, out);
+        AddTriangle(ab, b, bc, depth - 1, out);
+        AddTriangle(ca, bc, c, depth - 1, out);
+        AddTriangle(ab, bc, ca, depth - 1, out);
+        return;
+    }
+    out.push_back(a);
+    out.push_back(b);
+    out.push_back(c);
+}
+
 }  // namespace
 
 PixelRect PixelRect::Union(const PixelRect& o) const {
@@ -72,8 +107,16 @@ void DrawContext::DrawTriangles(SDL_Texture* texture, const std::vector<DrawVert
     else
         SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
     // SDL blends untextured geometry by the renderer's draw mode, textured by the texture's.
-    SDL_RenderGeometry(renderer_, texture, out.data(), static_cast<int>(out.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    if (texture) {
+        static std::vector<SDL_Vertex> split;  // main thread only, like Scratch()
+        split.clear();
+        for (size_t i = 0; i + 2 < indices.size(); i += 3)
+            AddTriangle(out[indices[i]], out[indices[i + 1]], out[indices[i + 2]], 5, split);
+        SDL_RenderGeometry(renderer_, texture, split.data(), static_cast<int>(split.size()), nullptr, 0);
+    } else {
+        SDL_RenderGeometry(renderer_, texture, out.data(), static_cast<int>(out.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+    }
     Touch(vertices);
 }
 

@@ -61,7 +61,9 @@ class Texture {
     /// Grows by one each time the visible pixels change (derived pictures key their caches on it).
     virtual uint64_t contentVersion() const = 0;
 
+    /// Read when a renderer first takes its copy.
     FilterMode filterMode = FilterMode::Bilinear;
+    /// Kept for data and code that samples pixels itself; SDL always draws clamped.
     WrapMode wrapMode = WrapMode::Clamp;
     /// The content path it came from, or a name given by code.
     std::string name;
