@@ -41,7 +41,7 @@ std::vector<SDL_Vertex>& Scratch() {
 // The software rasteriser maps texture coordinates with limited precision: across a triangle
 // hundreds of pixels wide the texture visibly shears along the diagonal. Splitting large
 // textured triangles keeps every piece small enough to map exactly.
-constexpr float kMaxTexturedEdge = 192.0f;
+constexpr float kMaxTexturedEdge = 96.0f;
 
 SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
     auto mid = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
@@ -71,6 +71,46 @@ void AddTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, 
     out.push_back(a);
     out.push_back(b);
     out.push_back(c);
+}
+
+bool SameColor(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+/// An unrotated textured rectangle (the common sprite and image case) goes through the exact
+/// scaled copy instead of the triangle rasteriser. False when the quad is anything else.
+bool CopyAxisAlignedQuad(SDL_Renderer* renderer, SDL_Texture* texture,
+                         const std::vector<SDL_Vertex>& v, const std::vector<int>& idx) {
+    if (v.size() != 4 || idx.size() != 6) return false;
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    float u0 = v[0].tex_coord.x, u1 = u0, t0 = v[0].tex_coord.y, t1 = t0;
+    for (const auto& p : v) {
+        if (!SameColor(p.color, v[0].color)) return false;
+        x0 = std::min(x0, p.position.x), x1 = std::max(x1, p.position.x);
+        y0 = std::min(y0, p.position.y), y1 = std::max(y1, p.position.y);
+        u0 = std::min(u0, p.tex_coord.x), u1 = std::max(u1, p.tex_coord.x);
+        t0 = std::min(t0, p.tex_coord.y), t1 = std::max(t1, p.tex_coord.y);
+    }
+    // Every corner must sit on the box with its matching texture corner (no rotation, no flip).
+    for (const auto& p : v) {
+        bool left = p.position.x == x0, top = p.position.y == y0;
+        if (!left && p.position.x != x1) return false;
+        if (!top && p.position.y != y1) return false;
+        if (p.tex_coord.x != (left ? u0 : u1) || p.tex_coord.y != (top ? t0 : t1)) return false;
+    }
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return false;
+    SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(t0 * th)),
+                 static_cast<int>(std::lround((u1 - u0) * tw)),
+                 static_cast<int>(std::lround((t1 - t0) * th))};
+    if (src.w <= 0 || src.h <= 0) return false;
+    SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    SDL_SetTextureColorMod(texture, v[0].color.r, v[0].color.g, v[0].color.b);
+    SDL_SetTextureAlphaMod(texture, v[0].color.a);
+    SDL_RenderCopyF(renderer, texture, &src, &dst);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
 }
 
 }  // namespace
@@ -107,15 +147,18 @@ void DrawContext::DrawTriangles(SDL_Texture* texture, const std::vector<DrawVert
     else
         SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
     // SDL blends untextured geometry by the renderer's draw mode, textured by the texture's.
-    if (texture) {
+    if (texture && CopyAxisAlignedQuad(renderer_, texture, out, indices)) {
+        // drawn exactly
+    } else if (texture) {
         static std::vector<SDL_Vertex> split;  // main thread only, like Scratch()
         split.clear();
         for (size_t i = 0; i + 2 < indices.size(); i += 3)
             AddTriangle(out[indices[i]], out[indices[i + 1]], out[indices[i + 2]], 5, split);
-        SDL_RenderGeometry(renderer_, texture, split.data(), static_cast<int>(split.size()), nullptr, 0);
+        SDL_RenderGeometry(renderer_, texture, split.data(), static_cast<int>(split.size()),
+                           nullptr, 0);
     } else {
-        SDL_RenderGeometry(renderer_, texture, out.data(), static_cast<int>(out.size()), indices.data(),
-                           static_cast<int>(indices.size()));
+        SDL_RenderGeometry(renderer_, texture, out.data(), static_cast<int>(out.size()),
+                           indices.data(), static_cast<int>(indices.size()));
     }
     Touch(vertices);
 }

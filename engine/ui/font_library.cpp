@@ -35,7 +35,9 @@ int StyleFlags(FontStyle style) {
                                                                            : TTF_STYLE_NORMAL;
 }
 
-bool IsBold(FontStyle style) { return style == FontStyle::Bold || style == FontStyle::BoldAndItalic; }
+bool IsBold(FontStyle style) {
+    return style == FontStyle::Bold || style == FontStyle::BoldAndItalic;
+}
 
 std::string FullPath(const std::string& font) {
     if (font.empty()) return FontLibrary::DefaultFontPath();

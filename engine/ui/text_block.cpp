@@ -50,8 +50,10 @@ int ColumnOffset(int column, int blockWidth, int lineWidth) {
 
 /// Bold fonts are outlined (see font_library.cpp); the outline is a ring, so the plain glyphs
 /// are laid into it to make one solid, thicker letter.
-void FillOutline(const TextStyle& style, const std::string& text, const SDL_Rect& at, TextBlock& block) {
-    FontStyle plain = style.style == FontStyle::BoldAndItalic ? FontStyle::Italic : FontStyle::Normal;
+void FillOutline(const TextStyle& style, const std::string& text, const SDL_Rect& at,
+                 TextBlock& block) {
+    FontStyle plain =
+        style.style == FontStyle::BoldAndItalic ? FontStyle::Italic : FontStyle::Normal;
     TTF_Font* fill = FontLibrary::Get(style.font, style.pixelSize, plain);
     TTF_Font* outlined = FontLibrary::Get(style.font, style.pixelSize, style.style);
     if (!fill || !outlined) return;
