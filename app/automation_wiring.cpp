@@ -49,7 +49,9 @@ void InstallAutomationHooks(bool headless) {
     h.findBoundControl = &engine::FindBoundControl;
     h.typeText = [](const std::string& text) { engine::Input::InjectText(text); };
     h.pressKey = PressKey;
+    // A window saves its own frame (read before it is presented); headless draws offscreen.
     if (headless) h.screenshot = HeadlessScreenshot;
+    else h.screenshot = [](const std::string& path) { return engine::RenderSystem::Get().Screenshot(path); };
 }
 
 void ReleaseAutomationHooks() {
