@@ -1,8 +1,8 @@
 #pragma once
 // A fresh engine for the mode tests: input, interface and physics plugged in, a 1080 x 1920
-// screen seen by a camera of 100 screen pixels per world unit (so world and screen positions
-// convert exactly), and an in-game controller switched off so that only the fields the modes
-// read are in play.
+// screen seen by a camera of 128 screen pixels per world unit (a power of two, so world and
+// screen positions convert exactly), and an in-game controller switched off so that only the fields
+// the modes read are in play.
 
 #include <gtest/gtest.h>
 
@@ -61,7 +61,7 @@ class ModesTest : public ::testing::Test {
         cam->tag = "MainCamera";
         cam->transform().localPosition = {0, 0, -10};
         camera_ = cam->AddComponent<engine::Camera>();
-        camera_->orthographicSize = 9.6f;
+        camera_->orthographicSize = 7.5f;
         GameObject* gameObject = engine::World::Get().CreateGameObject("GamePlay");
         gameObject->SetActive(false);
         game_ = gameObject->AddComponent<GamePlayManager>();

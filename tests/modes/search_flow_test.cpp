@@ -1,0 +1,104 @@
+// A Search level played with the glass: the slots, each item found once, and success after the
+// last item's return.
+
+#include <gtest/gtest.h>
+
+#include "glass_support.h"
+
+namespace modestest {
+namespace {
+
+class SearchFlowTest : public ModesTest {
+  protected:
+    void SetUp() override {
+        ModesTest::SetUp();
+        level_ = MakeLevel(GameMode::Search);
+        GameObject* slots = Make("Destination", {0, 8}, &level_->gameObject());
+        for (int i = 0; i < 4; ++i) Make("Slot" + std::to_string(i), {5.0f * i, 0}, slots);
+        level_->Destination = &slots->transform();
+        const Vector2 spots[] = {{-3, 0}, {0, 3}, {3, 0}};
+        for (int i = 0; i < 3; ++i) {
+            GameObject* item = MakeItem("Item" + std::to_string(i), spots[i]);
+            level_->listObjectItem.emplace_back(item);
+            GameObject* cover = MakeCover("Cover" + std::to_string(i), spots[i]);
+            level_->listObjectRemove.emplace_back(cover);
+        }
+        glass_ = MakeGlass({0, -4});
+        glass_->smoothFollow = 1;
+        Frames();
+    }
+    /// Drags the glass so that its centre comes to `at` (the finger sits 1.1 right and below).
+    void GlassTo(Vector2 at) { Move({at.x + 1.1f, at.y - 1.1f}); }
+    ItemSearch* Item(int i) const { return level_->listObjectItem[i]->GetComponent<ItemSearch>(); }
+
+    LevelManager* level_ = nullptr;
+    MoveGlass* glass_ = nullptr;
+};
+
+TEST_F(SearchFlowTest, ThreeItemsUseTheFirstThreeSlotsLaidOutAtMinusTwoZeroTwo) {
+    ASSERT_EQ(level_->listDestination.size(), 3u);
+    const float xs[] = {-2, 0, 2};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(level_->listDestination[i]->localPosition, Vector3(xs[i], 0, 0));
+        EXPECT_TRUE(level_->listDestination[i]->gameObject().activeSelf());
+    }
+    EXPECT_FALSE(level_->Destination->gameObject().GetChild(3)->activeSelf());
+    EXPECT_EQ(level_->totalItem, 3);
+}
+
+TEST_F(SearchFlowTest, AnItemIsFoundOnceAndFliesToTheNextSlot) {
+    Down({1.1f, -5.1f});
+    GlassTo({0, 3});  // over item 1 first
+    Frames();
+    EXPECT_TRUE(Item(1)->done);
+    EXPECT_EQ(level_->countItem, 1);
+    GlassTo({0, 6});
+    GlassTo({0, 3});  // over it again
+    Frames();
+    EXPECT_EQ(level_->countItem, 1);
+    Seconds(1.4f);
+    const Vector3 slot = level_->listDestination[0]->position();
+    EXPECT_NEAR(level_->listObjectItem[1]->transform().position().x, slot.x, 1e-4);
+    EXPECT_NEAR(level_->listObjectItem[1]->transform().position().y, slot.y, 1e-4);
+    EXPECT_NEAR(level_->listObjectItem[1]->transform().localScale.x, 1, 1e-4);
+}
+
+// Two items are found and back in their slots before the third is found: success waits for
+// the third one's pop (0.3 s) and return (1 s).
+TEST_F(SearchFlowTest, SuccessComesWithTheLastItemsReturn) {
+    Down({1.1f, -5.1f});
+    for (Vector2 spot : {Vector2{-3, 0}, Vector2{0, 3}}) {
+        GlassTo({spot.x, spot.y - 2});
+        GlassTo(spot);
+    }
+    Seconds(1.6f);
+    EXPECT_EQ(level_->countItem, 2);
+    EXPECT_EQ(game_->gameState, GameState::Playing);
+    GlassTo({3, -2});
+    GlassTo({3, 0});
+    Frames();  // the trigger meets the last item in this frame's physics step
+    ASSERT_TRUE(Item(2)->done);
+    Seconds(1.26f);
+    EXPECT_EQ(game_->gameState, GameState::Playing);
+    Seconds(0.06f);
+    EXPECT_EQ(game_->gameState, GameState::Success);
+    EXPECT_TRUE(level_->isWin);
+    Seconds(0.35f);  // the covers have faded out and are hidden
+    for (const auto& cover : level_->listObjectRemove) EXPECT_FALSE(cover->activeSelf());
+}
+
+TEST_F(SearchFlowTest, TheLensShowsWhatLiesUnderACover) {
+    auto* cover = level_->listObjectRemove[0]->GetComponent<LensCover>();
+    Down({1.1f, -5.1f});
+    GlassTo({-3, 0});  // lens centre on the cover's centre
+    const auto texture = cover->workingTexture();
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->GetPixel32(100, 100).a, 0);  // the cover's middle is see-through
+    EXPECT_EQ(texture->GetPixel32(2, 2).a, 255);    // its corner, outside the lens, is not
+    GlassTo({3, 0});
+    EXPECT_EQ(texture->GetPixel32(100, 100).a, 255);  // covered again once the lens moves on
+    EXPECT_TRUE(cover->holeBox().empty());
+}
+
+}  // namespace
+}  // namespace modestest
