@@ -138,15 +138,17 @@ void ObjectEraser::UpdateTexture(Vector2 hitPoint, int erSize) {
     strokeChanged_ = strokeChanged_.Union(step.changed);
 }
 
+// Only the pixels that differ from what the texture holds are handed to it, so the texture's
+// pending upload covers just the pixels this step changed.
 void ObjectEraser::WriteToTexture(const erase::PixelBox& box) {
     if (box.empty() || !m_Texture) return;
-    const int bw = box.x1 - box.x0, bh = box.y1 - box.y0;
-    scratch_.resize(static_cast<size_t>(bw) * bh);
-    for (int y = 0; y < bh; ++y) {
-        const Color32* row = m_Colors.data() + static_cast<size_t>(box.y0 + y) * w + box.x0;
-        std::copy(row, row + bw, scratch_.begin() + static_cast<std::ptrdiff_t>(y) * bw);
+    const Color32* shown = m_Texture->data();
+    for (int y = box.y0; y < box.y1; ++y) {
+        const size_t row = static_cast<size_t>(y) * w;
+        for (int x = box.x0; x < box.x1; ++x)
+            if (!(m_Colors[row + x] == shown[row + x]))
+                m_Texture->SetPixel32(x, y, m_Colors[row + x]);
     }
-    m_Texture->SetPixels32(box.x0, box.y0, bw, bh, scratch_);
     m_Texture->Apply();
 }
 

@@ -101,11 +101,10 @@ class ObjectEraser : public engine::Component {
     void PlaceTouchArea();
     /// The world point as a pixel of the picture, through the collider's world bounds.
     engine::Vector2 ToPixelSpace(engine::Vector2 world) const;
-    /// Copies a box of the working pixels into the texture and uploads just that box.
+    /// Hands the changed pixels of a box to the texture and uploads them.
     void WriteToTexture(const erase::PixelBox& box);
     void ReplaceSprite();
 
     /// What this stroke changed, so a restore rewrites only that.
     erase::PixelBox strokeChanged_;
-    std::vector<engine::Color32> scratch_;
 };
