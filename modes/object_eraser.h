@@ -55,6 +55,7 @@ class ObjectEraser : public engine::Component {
     float _totalPixel = 0;
 
   public:
+    /// The object whose position centres the touch area; the picture itself when left empty.
     engine::Ref<engine::Transform> _transform;
 
   private:
