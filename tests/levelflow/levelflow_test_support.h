@@ -28,9 +28,11 @@
 #include "engine/physics/physics_system.h"
 #include "engine/physics/register_physics.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/render/animator.h"
 #include "engine/render/register_render_types.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/register_ui_types.h"
 #include "engine/ui/text.h"
 #include "levelflow/game_play_manager.h"
@@ -237,8 +239,62 @@ class LevelflowTest : public ::testing::Test {
         for (const char* panel : {"UIDraw", "UIDelete", "UISearch", "UIDrag"})
             g.listUIMode.push_back(child(panel, false));
         g.DevMode = child("DevMode", false);
+        g.input = child("DevInput", true)->AddComponent<engine::InputField>();
+        MakePopups(g, child);
+        MakeSettings(g, child);
         g.hintObject = {"Prefabs/Point", engine::Resources::Load("Prefabs/Point")};
         return s;
+    }
+
+    /// Popup roots with their content panels, the rating views and stars.
+    template <class Child>
+    static void MakePopups(GamePlayManager& g, Child& child) {
+        auto popup = [&](const char* name, engine::Ref<GameObject>& root,
+                         engine::Ref<GameObject>& content) {
+            root = child(name, false);
+            content = engine::World::Get().CreateGameObject("Content", root.get());
+            content->SetActive(false);
+        };
+        popup("PopupRate", g.popupRate, g.contentPopRate);
+        popup("PopupQuit", g.popupQuit, g.contentPopQuit);
+        popup("PopupCompleteChapter", g.popupCompleteChapter, g.contentPopupCompleteChapter);
+        popup("PopupUnlockChapter", g.popupUnlockChapter, g.contentPopupUnlockChapter);
+        auto& world = engine::World::Get();
+        g.Rate = world.CreateGameObject("Rate", g.contentPopRate.get());
+        g.Rate_success = world.CreateGameObject("RateSuccess", g.contentPopRate.get());
+        g.starOn = "art/star_on.svg";
+        g.starOff = "art/star_off.svg";
+        for (int i = 0; i < 5; ++i)
+            g._Star.push_back(world.CreateGameObject("Star" + std::to_string(i), g.Rate.get())
+                                  ->AddComponent<engine::Image>());
+        g.avatarChapter = world.CreateGameObject("Avatar", g.contentPopupCompleteChapter.get())
+                              ->AddComponent<engine::Image>();
+        g.textChapter = world.CreateGameObject("ChapterName", g.contentPopupCompleteChapter.get())
+                            ->AddComponent<engine::Text>();
+        g.listAvatarChapter = {"art/a0.svg", "art/a1.svg", "art/a2.svg", "art/a3.svg"};
+    }
+
+    /// The settings panel's animator and its three switch images.
+    template <class Child>
+    static void MakeSettings(GamePlayManager& g, Child& child) {
+        GameObject* panel = child("Settings", true).get();
+        auto* animator = panel->AddComponent<engine::Animator>();
+        std::string error;
+        animator->controller = engine::AnimatorController::FromJson(
+            json::parse(R"({"defaultState": "Closed", "states": [{"name": "Closed"},
+                {"name": "SettingsOn"}, {"name": "SettingsOff"}]})"),
+            &error);
+        g.settingAnimator = animator;
+        auto& world = engine::World::Get();
+        g.music = world.CreateGameObject("Music", panel)->AddComponent<engine::Image>();
+        g.sound = world.CreateGameObject("Sound", panel)->AddComponent<engine::Image>();
+        g.vibrate = world.CreateGameObject("Vibrate", panel)->AddComponent<engine::Image>();
+        g.musicOn = "art/music_on.svg";
+        g.musicOff = "art/music_off.svg";
+        g.soundOn = "art/sound_on.svg";
+        g.soundOff = "art/sound_off.svg";
+        g.vibrateOn = "art/vibrate_on.svg";
+        g.vibrateOff = "art/vibrate_off.svg";
     }
 
     static void RunFrames(int n) {
@@ -246,8 +302,10 @@ class LevelflowTest : public ::testing::Test {
     }
     static void RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds / 0.02f + 0.5f)); }
 
-    /// The primary pointer goes up in the next frame (a release with nothing drawn).
+    /// A tap: the primary pointer goes down in one frame and up in the next.
     static void Release() {
+        engine::Input::InjectPointer(engine::PointerPhase::Down, {540, 960});
+        RunFrames(1);
         engine::Input::InjectPointer(engine::PointerPhase::Up, {540, 960});
         RunFrames(1);
     }

@@ -1,0 +1,191 @@
+// Hints: the button, the free level-2 hint, what each mode shows, the drag hand and the count.
+
+#include "engine/core/world.h"
+#include "engine/render/animator.h"
+#include "engine/render/sprite_renderer.h"
+#include "levelflow/hint_object.h"
+#include "levelflow_test_support.h"
+#include "services/ads_manager.h"
+
+namespace leveltest {
+namespace {
+
+using engine::PlayerPrefs;
+
+class HintsTest : public LevelflowTest {
+  protected:
+    void SetUp() override {
+        LevelflowTest::SetUp();
+        for (int n : {2, 4})
+            Write("Levels/Level" + std::to_string(n), DrawLevel("L", {{0, 0}, {1, 1}}));
+        for (const char* key : {"FirstTutLv1", "FirstTutLv3", "FirstTutLv7"})
+            PlayerPrefs::SetInt(key, 1);
+    }
+    Scene Play(int level) {
+        PlayerPrefs::SetInt("CurrentLevel", level);
+        Scene s = MakeScene();
+        RunFrames(2);
+        return s;
+    }
+    bool PointsLit(Scene& s) {
+        for (auto& p : s.game->currentLevelManager()->listHint)
+            if (!p->GetComponent<engine::SpriteRenderer>()->enabled()) return false;
+        return true;
+    }
+};
+
+TEST_F(HintsTest, ThirdAndFifthHintsAreReportedOnceEach) {
+    Scene s = Play(4);
+    std::vector<std::string> expected;
+    for (int i = 1; i <= 7; ++i) {
+        s.game->ShowHintSuccess();
+        EXPECT_EQ(PlayerPrefs::GetInt("count_rewardads"), i);
+    }
+    std::vector<std::string> sent;
+    for (auto& n : EventNames())
+        if (n.rfind("FB_Event_Success_Reward_", 0) == 0) sent.push_back(n);
+    EXPECT_EQ(sent,
+              (std::vector<std::string>{"FB_Event_Success_Reward_3", "FB_Event_Success_Reward_5"}));
+    EXPECT_EQ(PlayerPrefs::GetInt("FB_Event_Success_Reward_3"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("FB_Event_Success_Reward_5"), 1);
+}
+
+TEST_F(HintsTest, AFlagSetInAnEarlierRunKeepsTheEventFromComingAgain) {
+    PlayerPrefs::SetInt("count_rewardads", 2);
+    PlayerPrefs::SetInt("FB_Event_Success_Reward_3", 1);
+    Scene s = Play(4);
+    s.game->ShowHintSuccess();
+    for (auto& n : EventNames()) EXPECT_NE(n, "FB_Event_Success_Reward_3");
+}
+
+TEST_F(HintsTest, LevelTwoHintIsFreeAndTakesTheTutorialAway) {
+    Scene s = Play(2);
+    ASSERT_TRUE(s.game->showTutLv2);
+    ASSERT_TRUE(s.game->tutorial_lv2->activeSelf());
+    s.game->ClickButtonHint();
+    EXPECT_FALSE(s.game->showTutLv2);
+    EXPECT_FALSE(s.game->tutorial_lv2->activeSelf());
+    EXPECT_FALSE(s.game->btnHint->activeSelf());
+    EXPECT_TRUE(PointsLit(s));
+    EXPECT_EQ(PlayerPrefs::GetInt("count_rewardads"), 0);
+    for (auto& e : Journal("ads")) EXPECT_NE(e["type"], "show");
+}
+
+TEST_F(HintsTest, OtherLevelsPayWithARewardedVideo) {
+    engine::World::Get().CreateGameObject("Ads")->AddComponent<AdsManager>()->adsID = "5e1f7a93";
+    PlayerPrefs::SetInt("CurrentLevel_Chapter_Human", 2);
+    Write("LevelsChapterHuman/Level2", DrawLevel("H2", {{0, 0}}));
+    Scene s = MakeScene();
+    s.shell->currentChapter = Chapter::Human;
+    RunFrames(2);
+    s.game->ClickButtonHint();
+    EXPECT_FALSE(PointsLit(s)) << "chapter level 2 is not free";
+    RunSeconds(5.2f);
+    EXPECT_FALSE(PointsLit(s)) << "the continuation waits 0.3 s after the reward";
+    RunSeconds(0.4f);
+    EXPECT_TRUE(PointsLit(s));
+    EXPECT_EQ(PlayerPrefs::GetInt("count_rewardads"), 1);
+}
+
+TEST_F(HintsTest, NoVideoNoHint) {
+    engine::World::Get().CreateGameObject("Ads")->AddComponent<AdsManager>()->adsID = "5e1f7a93";
+    ASSERT_EQ(services::SetAdsMode("unavailable"), "");
+    Scene s = Play(4);
+    s.game->ClickButtonHint();
+    RunSeconds(6);
+    EXPECT_FALSE(PointsLit(s));
+    EXPECT_TRUE(s.game->btnHint->activeSelf());
+    EXPECT_EQ(PlayerPrefs::GetInt("count_rewardads"), 0);
+}
+
+TEST_F(HintsTest, DragHandRepeatsEveryFiveSecondsUntilTheWin) {
+    json t = DrawLevel("Level4", {});
+    t["components"][0]["mode"] = "Drag";
+    t["components"][0]["itemDrag"] = "Item";
+    t["components"][0]["posSuccessDrag"] = "Target";
+    t["children"].push_back({{"name", "Item"}, {"transform", {{"position", {-1, 2, 0}}}}});
+    t["children"].push_back({{"name", "Target"}, {"transform", {{"position", {2, -1, 0}}}}});
+    Write("Levels/Level4", t);
+    PlayerPrefs::SetInt("CurrentLevel", 4);
+    Scene s = MakeScene();
+    RunFrames(1);  // the first drag level of the install: the hint comes at once
+    engine::Transform& hand = *s.game->modeDrag_Tut;
+    EXPECT_TRUE(hand.gameObject().activeSelf());
+    EXPECT_NEAR(hand.position().x, -0.45f, 0.05f);
+    EXPECT_NEAR(hand.position().y, 1.55f, 0.05f);
+    RunSeconds(2.6f);
+    EXPECT_FALSE(hand.gameObject().activeSelf());
+    EXPECT_NEAR(hand.position().x, 2.55f, 1e-4);
+    EXPECT_NEAR(hand.position().y, -1.45f, 1e-4);
+    RunSeconds(2.5f);
+    EXPECT_TRUE(hand.gameObject().activeSelf()) << "the next cycle starts 5 s after the first";
+    RunSeconds(2.6f);
+    s.game->WinLevel(1);
+    RunSeconds(6);
+    EXPECT_FALSE(hand.gameObject().activeSelf()) << "the win stops the cycles";
+}
+
+TEST_F(HintsTest, ActingClearsTheSearchHintAndTheOverlays) {
+    Scene s = Play(4);
+    s.game->isShowHint = true;
+    s.game->tutorial_lv7->SetActive(true);
+    s.game->tutorial_lv8->SetActive(true);
+    s.game->tutorial_lv13->SetActive(true);
+    s.game->CheckHintTut();
+    EXPECT_FALSE(s.game->isShowHint);
+    EXPECT_FALSE(s.game->tutorial_lv7->activeSelf());
+    EXPECT_FALSE(s.game->tutorial_lv8->activeSelf());
+    EXPECT_FALSE(s.game->tutorial_lv13->activeSelf());
+}
+
+TEST_F(HintsTest, SearchHintBlinksTheItemsWhileItRuns) {
+    json t = {
+        {"name", "Level4"},
+        {"components",
+         {{{"type", "LevelManager"},
+           {"mode", "Search"},
+           {"iconSuccess", "Icon"},
+           {"listObjectItem", {"Item"}},
+           {"Destination", "Slots"}}}},
+        {"children",
+         {{{"name", "Icon"}},
+          {{"name", "Item"}, {"components", {{{"type", "SpriteRenderer"}, {"sortingOrder", 3}}}}},
+          {{"name", "Slots"}, {"children", {{{"name", "S0"}}}}}}}};
+    Write("Levels/Level4", t);
+    Scene s = Play(4);
+    auto* sprite =
+        s.game->currentLevelManager()->listObjectItem[0]->GetComponent<engine::SpriteRenderer>();
+    s.game->ShowHintSuccess();
+    EXPECT_TRUE(s.game->isShowHint);
+    RunSeconds(0.46f);
+    EXPECT_EQ(sprite->sortingOrder, 3);
+    RunSeconds(0.06f);
+    EXPECT_EQ(sprite->sortingOrder, 7);
+    RunSeconds(0.5f);
+    EXPECT_EQ(sprite->sortingOrder, 3);
+    RunSeconds(0.5f);
+    EXPECT_EQ(sprite->sortingOrder, 7);
+    s.game->CheckHintTut();
+    RunSeconds(0.52f);
+    EXPECT_EQ(sprite->sortingOrder, 3) << "the blinking ends at rest";
+}
+
+TEST_F(HintsTest, DeleteMarkerStopsWithItsPictureWhole) {
+    auto* object = engine::World::Get().CreateGameObject("Marker");
+    auto* sprite = object->AddComponent<engine::SpriteRenderer>();
+    auto* animator = object->AddComponent<engine::Animator>();
+    auto* marker = object->AddComponent<HintObject>();
+    animator->SetEnabled(false);
+    RunFrames(1);
+    sprite->color = engine::Color(1, 1, 1, 0.3f);
+    marker->CancelHint();
+    EXPECT_FLOAT_EQ(sprite->color.a, 0.3f) << "a marker that is not blinking keeps its colour";
+    marker->CallHint();
+    EXPECT_TRUE(animator->enabled());
+    marker->CancelHint();
+    EXPECT_FALSE(animator->enabled());
+    EXPECT_EQ(sprite->color, engine::Color::white());
+}
+
+}  // namespace
+}  // namespace leveltest
