@@ -10,7 +10,10 @@ PixelBox PixelBox::Union(const PixelBox& o) const {
     return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
 }
 
+// A radius beyond the picture's size reaches no further pixel; holding it there keeps the box
+// arithmetic inside int whatever radius a level asks for.
 PixelBox VisitedBox(Vector2Int from, Vector2Int to, int r, int w, int h) {
+    r = std::clamp(r, 0, std::max(w, h));
     return {
         std::clamp(std::min(to.x, from.x) - r, 0, w), std::clamp(std::min(to.y, from.y) - r, 0, h),
         std::clamp(std::max(to.x, from.x) + r, 0, w), std::clamp(std::max(to.y, from.y) + r, 0, h)};
@@ -49,6 +52,7 @@ StepResult EraseCapsule(engine::Color32* pixels, int w, int h, Vector2Int from, 
                         int r) {
     StepResult result;
     if (!pixels || w <= 0 || h <= 0 || r < 0) return result;
+    r = std::min(r, std::max(w, h));
     const PixelBox box = VisitedBox(from, to, r, w, h);
     const Segment segment(from, to);
     const float r2 = static_cast<float>(r) * static_cast<float>(r);

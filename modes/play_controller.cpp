@@ -1,9 +1,19 @@
 #include "modes/play_controller.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite_renderer.h"
+
+namespace {
+
+/// A side that every renderer can take; far beyond what any sprite on a phone screen needs.
+constexpr int32_t kMaxAlphaTextureSize = 4096;
+
+}  // namespace
 
 void PlayController::Start() {
     const std::string where = "PlayController '" + gameObject().Path() + "': ";
@@ -14,6 +24,11 @@ void PlayController::Start() {
     if (!spriteExternalAlphaMaterial || !uvSpaceMaterial) {
         engine::Debug::LogError(where + "needs spriteExternalAlphaMaterial and uvSpaceMaterial");
         return;
+    }
+    if (alphaTextureSize < 1 || alphaTextureSize > kMaxAlphaTextureSize) {
+        engine::Debug::LogWarning(where + "alphaTextureSize " + std::to_string(alphaTextureSize) +
+                                  " is held to 1-" + std::to_string(kMaxAlphaTextureSize));
+        alphaTextureSize = std::clamp(alphaTextureSize, 1, kMaxAlphaTextureSize);
     }
     alphaTexture = std::make_shared<engine::RenderTexture>(alphaTextureSize, alphaTextureSize);
     alphaTexture->name = where + "alpha";

@@ -111,6 +111,13 @@ TEST(EraseCapsule, OnlyVisiblePixelsAreClearedAndCounted) {
     EXPECT_EQ(result.changed, (erase::PixelBox{4, 4, 6, 5}));
 }
 
+TEST(EraseCapsule, AHugeRadiusClearsThePictureAndNoMore) {
+    Picture pic(8, 8);
+    EXPECT_EQ(erase::VisitedBox({4, 4}, {4, 4}, 2000000000, 8, 8), (erase::PixelBox{0, 0, 8, 8}));
+    auto result = erase::EraseCapsule(pic.px.data(), 8, 8, {4, 4}, {4, 4}, 2000000000);
+    EXPECT_EQ(result.cleared, 64);
+}
+
 TEST(EraseCapsule, NothingLeftToClearReportsNoChange) {
     Picture pic(8, 8, Color32{});
     auto result = erase::EraseCapsule(pic.px.data(), 8, 8, {1, 1}, {6, 6}, 3);

@@ -13,9 +13,9 @@
 #include "log_capture.h"
 #include "modes/item_drag.h"
 #include "modes/item_search.h"
+#include "modes/lens_cover.h"
 #include "modes/level1_tutorial.h"
 #include "modes/level2_tutorial.h"
-#include "modes/lens_cover.h"
 #include "modes/object_eraser.h"
 #include "modes/register_modes.h"
 #include "other_modes_fixture.h"
@@ -29,9 +29,9 @@ struct LevelCase {
 };
 
 const LevelCase kLevels[] = {
-    {3, GameMode::Delete},  {6, GameMode::Search},  {11, GameMode::Drag},  {12, GameMode::Xray},
+    {3, GameMode::Delete},  {6, GameMode::Search},  {11, GameMode::Drag},   {12, GameMode::Xray},
     {13, GameMode::Delete}, {14, GameMode::Drag},   {15, GameMode::Search}, {16, GameMode::Xray},
-    {17, GameMode::Drag},   {18, GameMode::Delete}, {19, GameMode::Drag},  {20, GameMode::Search},
+    {17, GameMode::Drag},   {18, GameMode::Delete}, {19, GameMode::Drag},   {20, GameMode::Search},
     {21, GameMode::Xray},   {22, GameMode::Drag},   {23, GameMode::Delete}, {24, GameMode::Drag},
     {25, GameMode::Search}, {26, GameMode::Xray},
 };
@@ -100,7 +100,8 @@ TEST_P(OtherLevelsTest, TemplateCarriesWhatItsModeNeeds) {
                 EXPECT_TRUE(item->GetComponent<engine::Collider2D>());
                 EXPECT_EQ(item->GetComponent<engine::SpriteRenderer>()->sortingOrder, 3);
             }
-            for (const auto& cover : lm->listObjectRemove) EXPECT_TRUE(cover && cover->GetComponent<LensCover>());
+            for (const auto& cover : lm->listObjectRemove)
+                EXPECT_TRUE(cover && cover->GetComponent<LensCover>());
             break;
         }
         case GameMode::Xray: {
@@ -111,10 +112,12 @@ TEST_P(OtherLevelsTest, TemplateCarriesWhatItsModeNeeds) {
             for (auto* f : found) targets += f->gameObject().tag == "ObjectSearch";
             EXPECT_EQ(targets, 1);
             for (const auto& cover : lm->listObjectRemove_Xray)
-                EXPECT_TRUE(cover && cover->GetComponent<LensCover>() && cover->GetComponent<engine::SpriteRenderer>());
+                EXPECT_TRUE(cover && cover->GetComponent<LensCover>() &&
+                            cover->GetComponent<engine::SpriteRenderer>());
             break;
         }
-        case GameMode::Draw: break;
+        case GameMode::Draw:
+            break;
     }
     Frames(3);
     EXPECT_EQ(game_->gameState, GameState::Playing) << "no level wins by itself";
@@ -125,7 +128,9 @@ TEST_P(OtherLevelsTest, TemplateCarriesWhatItsModeNeeds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, OtherLevelsTest, ::testing::ValuesIn(kLevels),
-                         [](const auto& info) { return "Level" + std::to_string(info.param.number); });
+                         [](const auto& info) {
+                             return "Level" + std::to_string(info.param.number);
+                         });
 
 TEST(OtherLevelsNumbers, EachModeHasAtLeastFourLevelsAndOneMoveOut) {
     std::map<GameMode, int> count;

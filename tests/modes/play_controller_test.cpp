@@ -80,6 +80,14 @@ TEST_F(PlayControllerTest, TheTrailStaysWhereTheBrushHasBeen) {
     EXPECT_TRUE(controller_->brushMesh().vertices.empty());
 }
 
+TEST_F(PlayControllerTest, AnAlphaTextureSizeOutOfRangeIsHeldInRange) {
+    controller_->alphaTextureSize = -5;
+    Frames(1);
+    ASSERT_TRUE(controller_->revealTexture());
+    EXPECT_EQ(controller_->revealTexture()->width(), 1);
+    EXPECT_EQ(controller_->alphaTextureSize, 1);
+}
+
 TEST_F(PlayControllerTest, MissingMaterialsLeaveThePictureAlone) {
     controller_->uvSpaceMaterial.reset();
     Frames(2);
