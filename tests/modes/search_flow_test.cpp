@@ -87,6 +87,27 @@ TEST_F(SearchFlowTest, SuccessComesWithTheLastItemsReturn) {
     for (const auto& cover : level_->listObjectRemove) EXPECT_FALSE(cover->activeSelf());
 }
 
+TEST_F(SearchFlowTest, HintRaisesTheItemsOverTheCoversEveryHalfSecondUntilThePress) {
+    auto order = [&](int i) {
+        return level_->listObjectItem[i]->GetComponent<engine::SpriteRenderer>()->sortingOrder;
+    };
+    game_->isShowHint = true;
+    level_->ShowHintSearch();
+    Seconds(0.46f);
+    EXPECT_EQ(order(0), 3);
+    Seconds(0.06f);
+    EXPECT_EQ(order(0), 7);
+    EXPECT_EQ(order(2), 7);
+    Seconds(0.5f);
+    EXPECT_EQ(order(0), 3);
+    Seconds(0.5f);
+    EXPECT_EQ(order(0), 7);
+    Down({4, -5});  // a press on the play area ends the hint at the next half-second step
+    EXPECT_FALSE(game_->isShowHint);
+    Seconds(0.52f);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(order(i), 3);
+}
+
 TEST_F(SearchFlowTest, TheLensShowsWhatLiesUnderACover) {
     auto* cover = level_->listObjectRemove[0]->GetComponent<LensCover>();
     Down({1.1f, -5.1f});
