@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Level 4 won without a hint after two failed strokes: one finish, without help.
+set -eu
+python3 - "$1" <<'PY'
+import json, sys
+events = [json.loads(l) for l in open(sys.argv[1] + "/analytics.jsonl")]
+finish = [e["params"] for e in events if e.get("name") == "level_status" and e["params"][0][1] == "_finish"]
+assert finish == [[["action_name", "_finish"], ["use_help", "_no"], ["level", "4"]]], finish
+unlock = [e["value"] for e in events if e["type"] == "user_property" and e["name"] == "unlock_level"]
+assert unlock == ["5"], unlock
+PY
