@@ -38,6 +38,7 @@ UiMesh Image::BuildMesh(const UiPlacement& placement) const {
     UiMesh mesh;
     mesh.source = sprite.empty() ? UiMesh::Source::Solid : UiMesh::Source::Sprite;
     mesh.sprite = sprite;
+    mesh.material = material.get();
     Color c = drawColor();
     if (c.a <= 0) return mesh;
     std::vector<UiVertex> polygon;

@@ -3,11 +3,13 @@
 /// partly filled.
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/field_codec.h"
+#include "engine/render/material.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image_fill.h"
 
@@ -32,6 +34,9 @@ class Image : public Graphic {
     bool fillClockwise = true;
     /// Keeps the picture's proportions inside the rectangle instead of stretching it.
     bool preserveAspect = false;
+    /// Draws the picture through this material when set (a shine sweeping over a button);
+    /// null draws it plainly. Content: a path ("materials/shine.json") or an inline material.
+    std::shared_ptr<Material> material;
 
     /// Resizes the layout rectangle to the picture's pixel size (one canvas unit a pixel).
     void SetNativeSize();

@@ -1,5 +1,6 @@
 #include "engine/ui/register_ui_types.h"
 
+#include "engine/render/render_codecs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -39,6 +40,7 @@ void registerGraphics(TypeRegistry& r) {
         .field("fillAmount", &Image::fillAmount)
         .field("fillClockwise", &Image::fillClockwise)
         .field("preserveAspect", &Image::preserveAspect)
+        .field("material", &Image::material)
         .op("SetNativeSize", &Image::SetNativeSize);
     r.add<Text>("Text")
         .inherits("Graphic")

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/render_system.h"
+#include "engine/render/shaders.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
@@ -40,7 +41,16 @@ void DrawSprite(DrawContext& context, UiMesh& mesh) {
         return;
     }
     MapToSprite(*sprite, mesh.vertices);
-    context.DrawTriangles(sprite->texture().get(), mesh.vertices, mesh.indices);
+    if (!mesh.material) {
+        context.DrawTriangles(sprite->texture().get(), mesh.vertices, mesh.indices);
+        return;
+    }
+    // Mesh vertices are already in screen pixels, so the batch's placement is the identity.
+    DrawBatch batch;
+    batch.texture = sprite->texture().get();
+    batch.vertices = std::move(mesh.vertices);
+    batch.indices = std::move(mesh.indices);
+    DrawWithMaterial(context, batch, mesh.material);
 }
 
 }  // namespace

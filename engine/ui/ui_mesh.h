@@ -12,6 +12,7 @@
 namespace engine {
 
 struct TextBlock;
+class Material;
 
 /// Screen pixels (origin top-left), colour, texture coordinate ((0, 0) the picture's
 /// top-left).
@@ -22,6 +23,7 @@ struct UiMesh {
     Source source = Source::Solid;
     std::string sprite;                     // content path, for Source::Sprite
     std::shared_ptr<const TextBlock> text;  // for Source::Text
+    const Material* material = nullptr;     // for Source::Sprite: drawn through it when set
     std::vector<UiVertex> vertices;
     std::vector<int> indices;  // three per triangle
 

@@ -1,0 +1,91 @@
+// The menu's first frame, the tap-to-start button and the chapter buttons.
+
+#include "ui/menu_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/prefs/player_prefs.h"
+#include "shell/game_manager.h"
+#include "ui/chapter_table.h"
+#include "ui/menu_background.h"
+
+namespace {
+
+constexpr const char* kFirstMenu = "FirstMenu";
+constexpr const char* kGameScene = "GamePlay";
+
+/// The entry of a per-chapter list, or null (with a log line) when the scene left it out.
+engine::GameObject* EntryOf(const std::vector<engine::Ref<engine::GameObject>>& list,
+                            const char* field, Chapter chapter) {
+    const auto index = static_cast<size_t>(chapter);
+    if (index < list.size() && list[index]) return list[index].get();
+    engine::Debug::LogWarning(std::string("MenuManager.") + field + ": no object for chapter " +
+                              std::string(engine::EnumName(chapter)));
+    return nullptr;
+}
+
+void SetShown(engine::GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+void MenuManager::Start() {
+    GameManager::Instance()->currentChapter = Chapter::Max;
+    FitBackground();
+    for (int32_t i = 0; i < chapter_table::kChapterCount; ++i)
+        ShowChapterState(static_cast<Chapter>(i));
+}
+
+void MenuManager::FitBackground() {
+    if (!Object_BG) return;
+    const auto place = menu_background::ForScreen(engine::Screen::width, engine::Screen::height);
+    if (place.localScale) Object_BG->localScale = *place.localScale;
+    if (place.localPosition) Object_BG->localPosition = *place.localPosition;
+}
+
+void MenuManager::ShowChapterState(Chapter chapter) {
+    engine::GameObject* lock = EntryOf(lock_Chapter, "lock_Chapter", chapter);
+    engine::GameObject* badge = EntryOf(complete_Chapter, "complete_Chapter", chapter);
+    if (!chapter_table::IsUnlocked(chapter)) {
+        SetShown(lock, true);
+        SetShown(badge, false);
+        return;
+    }
+    SetShown(lock, false);
+    auto row = chapter_table::RowOf(GameManager::Instance()->listChapter, chapter);
+    // Without its row the chapter's length is unknown, so it is shown as not yet completed.
+    if (row && chapter_table::IsCompleted(chapter, row->maxLevel)) {
+        SetShown(badge, true);
+        return;
+    }
+    SetShown(badge, false);
+    if (chapter == Chapter::Cheating) ShowFirstVisitGuidance();
+}
+
+void MenuManager::ShowFirstVisitGuidance() {
+    if (engine::PlayerPrefs::HasKey(kFirstMenu)) return;
+    engine::PlayerPrefs::SetInt(kFirstMenu, 1);
+    if (tutorial) tutorial->SetActive(true);
+    if (handTutorial) handTutorial->SetActive(true);
+}
+
+void MenuManager::ClickButtonTapToStart() {
+    GameManager* shell = GameManager::Instance();
+    shell->PLaySoundButton();
+    shell->LoadScene(kGameScene);
+}
+
+void MenuManager::ClickButtonSelectChapter(int32_t number) {
+    GameManager* shell = GameManager::Instance();
+    shell->PLaySoundButton();
+    auto chapter = chapter_table::ChapterOf(number);
+    if (!chapter) return;
+    if (!chapter_table::IsUnlocked(*chapter)) {
+        ShowPopupUnlockChapter(number);
+        return;
+    }
+    engine::Debug::Log("PlayChapter");
+    shell->currentChapter = *chapter;
+    shell->LoadScene(kGameScene);
+}
