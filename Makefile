@@ -2,9 +2,12 @@
 JOBS ?= $(shell nproc)
 BUILD := build
 ASAN_BUILD := build-asan
+WEB_BUILD := build-web
+WEB_TESTS := build-web-tests
+WEB_PORT ?= 8080
 CMAKE_FLAGS := -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DHUNCH_SKIP_FOLDERS=
 
-.PHONY: deps build play test test-release test-asan bench format clean
+.PHONY: deps build play test test-release test-asan bench format clean web play-web test-web
 
 deps:
 	@scripts/install-deps
@@ -25,6 +28,22 @@ test-asan: deps
 	@cmake --build $(ASAN_BUILD) -j$(JOBS)
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j$(JOBS) -LE nosan
 
+# The browser version (build-web/): libraries built once into a cache, then only the game.
+web:
+	@scripts/build-web $(WEB_BUILD)
+
+play-web: web
+	@scripts/serve-web $(WEB_BUILD) $(WEB_PORT)
+
+# Browser tests (CTest label "web"): SKIPPED, not passed, where the web toolchain is missing.
+test-web:
+	@status=0; scripts/build-web $(WEB_BUILD) || status=$$?; \
+	  if [ $$status -ne 0 ] && [ $$status -ne 3 ]; then exit $$status; fi
+	@cd tests/web && { [ -d node_modules/playwright-core ] || npm ci --no-audit --no-fund --loglevel=error; } || \
+	  echo "test-web: cannot install playwright-core: the browser tests will be skipped"
+	@cmake -S tests/web -B $(WEB_TESTS) >/dev/null
+	ctest --test-dir $(WEB_TESTS) --output-on-failure -L web
+
 # Every test twice: the Release build, then under AddressSanitizer and UBSan.
 test: test-release test-asan
 	@echo "make test: all suites passed (Release and ASan+UBSan)"
@@ -36,4 +55,4 @@ format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD) $(WEB_TESTS)

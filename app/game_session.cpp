@@ -25,6 +25,7 @@
 #include "engine/device/device_system.h"
 #include "engine/input/input.h"
 #include "engine/input/input_system.h"
+#include "engine/platform/platform.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/ui_draw.h"
@@ -109,7 +110,7 @@ int RunGame(const ParsedCommand& command) {
         std::cerr << "hunch: " << err << "\n";
         return 2;
     }
-    if (!o.headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    if (!o.headless && !engine::platform::DisplayAvailable()) {
         std::cerr << "hunch: no display available (set DISPLAY or use --headless)\n";
         return 1;
     }

@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/platform/platform.h"
 #include "engine/render/render_system.h"
 #include "engine/render/window_display.h"
 
@@ -76,10 +77,12 @@ bool HandleWindowEvent(const SDL_Event& e, engine::WindowDisplay& window) {
         case SDL_WINDOWEVENT_CLOSE:
             return false;
         case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
         case SDL_WINDOWEVENT_FOCUS_LOST:
             engine::Engine::Get().SetPaused(true);
             break;
         case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             engine::Engine::Get().SetPaused(false);
             break;
@@ -116,6 +119,14 @@ std::unique_ptr<engine::WindowDisplay> OpenWindow(const RunOptions& options) {
     return window;
 }
 
+// A hidden browser tab gets no more frames until it is shown again, so the game hears of its
+// going to the background as the event arrives, not at the next frame.
+int PauseAtOnce(void*, SDL_Event* e) {
+    if (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_HIDDEN)
+        engine::Engine::Get().SetPaused(true);
+    return 1;
+}
+
 }  // namespace
 
 int RunWindow(const RunOptions& options, const std::function<void(const SDL_Event&)>& onEvent) {
@@ -127,17 +138,21 @@ int RunWindow(const RunOptions& options, const std::function<void(const SDL_Even
     engine::Input::SetWindowToScreen([shown](int x, int y) { return shown->WindowToScreen(x, y); });
     engine::RenderSystem::Get().SetPresentingDisplay(shown);
     engine::Engine& game = engine::Engine::Get();
+    SDL_AddEventWatch(PauseAtOnce, nullptr);
     FrameClock clock;
-    while (!game.quitRequested()) {
+    engine::platform::RunFrames([&]() {
+        if (game.quitRequested()) return false;
         Uint64 frameStart = SDL_GetPerformanceCounter();
         if (!PumpEvents(*window, onEvent)) {
             game.Quit();
-            break;
+            return false;
         }
         double real = clock.Tick();
         game.Frame(static_cast<float>(real), clock.Steps(real * engine::Time::timeScale));
-        clock.Pace(frameStart);
-    }
+        if (!engine::platform::PacesFrames()) clock.Pace(frameStart);
+        return true;
+    });
+    SDL_DelEventWatch(PauseAtOnce, nullptr);
     engine::RenderSystem::Get().SetPresentingDisplay(nullptr);
     engine::Input::SetWindowToScreen(nullptr);
     window.reset();

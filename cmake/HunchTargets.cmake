@@ -6,6 +6,14 @@ function(hunch_target_settings target)
     # Its -Wmaybe-uninitialized misfires on std::optional<std::string> at -O2 as well.
     target_compile_options(${target} PRIVATE -Wno-restrict -Wno-maybe-uninitialized)
   endif()
+  if(EMSCRIPTEN)
+    # libc++ 13 has coroutines only as <experimental/coroutine>, which clang 14 flags as
+    # deprecated; the game catches exceptions (option and content errors), so they are on.
+    # Clang's warnings differ from GCC's: the desktop build is the one that stops on them.
+    target_compile_options(${target} PRIVATE -Wno-deprecated-experimental-coroutine -fexceptions
+                                             -Wno-error)
+    target_link_options(${target} PRIVATE -fexceptions)
+  endif()
   target_compile_definitions(${target} PRIVATE HUNCH_CONTENT_DIR="${HUNCH_CONTENT_DIR}")
   if(HUNCH_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
@@ -21,4 +29,7 @@ function(hunch_library name)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   hunch_target_settings(${name})
+  if(TARGET portable_cpp_check)
+    add_dependencies(${name} portable_cpp_check)
+  endif()
 endfunction()

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/time.h"
+#include "engine/platform/platform.h"
 
 namespace engine {
 namespace {
@@ -26,15 +27,16 @@ const std::string& Journal::Directory() { return g_dir; }
 
 void Journal::Write(const std::string& name, nlohmann::ordered_json entry) {
     if (g_dir.empty()) return;
-    auto& slot = Files()[name];
-    if (!slot) slot.reset(std::fopen((g_dir + "/" + name + ".jsonl").c_str(), "a"));
-    if (!slot) return;
     nlohmann::ordered_json line;
     // Round to microseconds so the text does not carry float noise of the time sum.
     line["t"] = static_cast<double>(static_cast<long long>(Time::unscaledTime * 1e6 + 0.5)) / 1e6;
     for (auto& [k, v] : entry.items()) line[k] = v;
     std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    platform::EchoLine(name, text);
     text.push_back('\n');
+    auto& slot = Files()[name];
+    if (!slot) slot.reset(std::fopen((g_dir + "/" + name + ".jsonl").c_str(), "a"));
+    if (!slot) return;
     std::fwrite(text.data(), 1, text.size(), slot.get());
     std::fflush(slot.get());
 }

@@ -3,6 +3,10 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include <string>
+
+#include "engine/platform/platform.h"
+
 namespace engine {
 namespace {
 FILE* g_file = nullptr;
@@ -15,6 +19,7 @@ void Write(std::string_view prefix, std::string_view line) {
         std::fputc('\n', g_file);
         std::fflush(g_file);
     }
+    platform::EchoLine("log", std::string(prefix) + std::string(line));
     if (g_echo) std::fprintf(stderr, "%.*s%.*s\n", int(prefix.size()), prefix.data(), int(line.size()), line.data());
 }
 }  // namespace

@@ -11,6 +11,8 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/platform/platform.h"
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -287,7 +289,9 @@ PrefsStore::PrefsStore(std::unique_ptr<PrefsConnection> connection, std::string 
                        std::string recoveredFrom)
     : connection_(std::move(connection)),
       path_(std::move(path)),
-      recoveredFrom_(std::move(recoveredFrom)) {}
+      recoveredFrom_(std::move(recoveredFrom)) {
+    platform::PersistStorage(path_);  // a new or recovered file must outlive a restart too
+}
 
 PrefsStore::~PrefsStore() = default;
 
@@ -359,7 +363,10 @@ std::vector<PrefsStore::Entry> PrefsStore::All() const {
 }
 
 bool PrefsStore::Commit(const char* what, const std::string& key, int rc) {
-    if (rc == SQLITE_DONE) return true;
+    if (rc == SQLITE_DONE) {
+        platform::PersistStorage(path_);
+        return true;
+    }
     NoteError(what, key);
     return false;
 }

@@ -1,0 +1,35 @@
+#pragma once
+/// What differs between the desktop and the browser, behind one small interface. Each function
+/// has a desktop body (platform_desktop.cpp) and a browser body (platform_web.cpp); the build
+/// picks one, and every other file of the game and the engine is shared.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine::platform {
+
+/// Whether a window can be opened: a desktop needs DISPLAY or WAYLAND_DISPLAY; a page always
+/// has its canvas.
+bool DisplayAvailable();
+
+/// Drives the window loop: `frame` once per display frame while it returns true.
+/// Desktop: a plain loop; returns after the last frame.
+/// Browser: frames come from the page's animation frames (emscripten_set_main_loop); the call
+/// does not return to its caller, whose stack stays alive for the frames. After the last frame
+/// the page is told that the game has ended.
+void RunFrames(std::function<bool()> frame);
+
+/// True where the platform paces the frames itself (the browser), so the loop must not sleep.
+bool PacesFrames();
+
+/// The file at `path` was just written by a committed store transaction: make it survive a
+/// restart. Desktop: nothing to do (the write is already durable). Browser: the IndexedDB
+/// behind the data folder is synced (coalesced while a sync is in flight).
+void PersistStorage(const std::string& path);
+
+/// One line of a journal (`channel` is its name, e.g. "analytics") or of the debug log
+/// ("log"), copied to the browser console; nothing on the desktop.
+void EchoLine(std::string_view channel, std::string_view line);
+
+}  // namespace engine::platform

@@ -1,0 +1,24 @@
+#include <cstdlib>
+
+#include "engine/platform/platform.h"
+
+namespace engine::platform {
+
+bool DisplayAvailable() {
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
+
+void RunFrames(std::function<bool()> frame) {
+    while (frame()) {
+    }
+}
+
+bool PacesFrames() {
+    return false;
+}
+
+void PersistStorage(const std::string&) {}
+
+void EchoLine(std::string_view, std::string_view) {}
+
+}  // namespace engine::platform

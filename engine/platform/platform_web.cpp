@@ -1,0 +1,90 @@
+#include <emscripten.h>
+
+#include "engine/platform/platform.h"
+
+namespace engine::platform {
+namespace {
+
+// The page (web/index.html) mounts IndexedDB at the data folder before main() and reads
+// Module.hunch for its own counters; a sync is never run twice at once.
+EM_JS(void, hunch_sync_storage, (), {
+    var state = Module.hunch = Module.hunch || {};
+    state.syncsRequested = (state.syncsRequested || 0) + 1;
+    if (state.syncing) {
+        state.syncAgain = true;
+        return;
+    }
+    state.syncing = true;
+    var done = function(err) {
+        if (err) console.error('hunch: storage sync failed: ' + err);
+        if (state.syncAgain) {
+            state.syncAgain = false;
+            FS.syncfs(false, done);
+            return;
+        }
+        state.syncing = false;
+        state.syncsDone = (state.syncsDone || 0) + 1;
+    };
+    FS.syncfs(false, done);
+});
+
+EM_JS(void, hunch_echo_line, (const char* channel, int channelLength, const char* line,
+                              int lineLength), {
+    var c = UTF8ToString(channel, channelLength);
+    var l = UTF8ToString(line, lineLength);
+    console.log('[hunch:' + c + '] ' + l);
+});
+
+// The page keeps its loading screen up until the first frame is drawn.
+EM_JS(void, hunch_first_frame, (), {
+    var state = Module.hunch = Module.hunch || {};
+    state.firstFrameMs = performance.now();
+    if (Module.onHunchFirstFrame) Module.onHunchFirstFrame();
+});
+
+EM_JS(void, hunch_game_ended, (), {
+    if (Module.onHunchEnded) Module.onHunchEnded();
+});
+
+std::function<bool()>& Frame() {
+    static auto* frame = new std::function<bool()>();
+    return *frame;
+}
+
+void OneFrame() {
+    static bool first = true;
+    if (Frame()()) {
+        if (first) hunch_first_frame();
+        first = false;
+        return;
+    }
+    emscripten_cancel_main_loop();
+    hunch_game_ended();
+}
+
+}  // namespace
+
+bool DisplayAvailable() {
+    return true;
+}
+
+void RunFrames(std::function<bool()> frame) {
+    Frame() = std::move(frame);
+    // 0: one frame per animation frame of the page; true: the caller's stack stays as it is.
+    emscripten_set_main_loop(OneFrame, 0, true);
+}
+
+bool PacesFrames() {
+    return true;
+}
+
+void PersistStorage(const std::string&) {
+    hunch_sync_storage();
+}
+
+void EchoLine(std::string_view channel, std::string_view line) {
+    hunch_echo_line(channel.data(), static_cast<int>(channel.size()), line.data(),
+                    static_cast<int>(line.size()));
+}
+
+}  // namespace engine::platform
