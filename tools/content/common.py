@@ -1,0 +1,125 @@
+import os
+CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
+import os, json
+INK="#2B2D42"; PAPER="#FFF8F0"; SKY="#8ECAE6"; LEAF="#7BC47F"; SUN="#FFB703"; BERRY="#E76F51"; PLUM="#6D597A"
+SKIN="#F4C9A6"; WOOD="#B5835A"; DARK_LEAF="#5FA864"; NIGHT="#3D405B"; WHITE="#FFFFFF"
+ROOT=CONTENT
+W, H = 1200, 1500   # the level picture frame in pixels: x from -6 to 6, y from 9.5 down to -5.5
+S = f'stroke="{INK}" stroke-width="6" stroke-linejoin="round" stroke-linecap="round"'
+def px(x, y): return ((x + 6) * 100, (9.5 - y) * 100)
+def world(pxx, pxy): return (round(pxx / 100 - 6, 3), round(9.5 - pxy / 100, 3))
+
+def svg(body, w, h, vb):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="{vb}">\n'
+            f'{body}\n</svg>\n')
+
+class Level:
+    """One Draw level: its pictures (in the shared pixel frame) and its template."""
+    def __init__(self, n, quest, emoji, points, icon, pos_emoji=None):
+        self.n, self.quest, self.emoji, self.points, self.icon = n, quest, emoji, points, icon
+        self.pos_emoji = pos_emoji
+        self.art = f"{ROOT}/art/levels/level{n}"
+        os.makedirs(self.art, exist_ok=True)
+        self.groups = {"Scene": [], "First": [], "Success": []}
+        self.anim = None  # (controller json, {group: [children]})
+        self.bg = None
+
+    def background(self, body):
+        # Drawn at half size and scaled up: it is soft and large, detail lives in the parts.
+        open(f"{self.art}/bg.svg", "w").write(svg(body, W // 2, H // 2, f"0 0 {W} {H}"))
+        self.bg = {"name": "Background", "transform": {"position": [0, 2, 0], "scale": [2, 2, 1]},
+                   "components": [{"type": "SpriteRenderer", "sprite": f"art/levels/level{self.n}/bg.svg",
+                                   "sortingOrder": -10}]}
+
+    def part(self, group, name, box, body, order=1, extra=None):
+        """A sprite cut from the frame: `box` = (x0, y0, x1, y1) in frame pixels."""
+        x0, y0, x1, y1 = box
+        w, h = x1 - x0, y1 - y0
+        open(f"{self.art}/{name.lower()}.svg", "w").write(svg(body, w, h, f"{x0} {y0} {w} {h}"))
+        cx, cy = world((x0 + x1) / 2, (y0 + y1) / 2)
+        node = {"name": name, "transform": {"position": [cx, cy, 0]},
+                "components": [{"type": "SpriteRenderer", "sprite": f"art/levels/level{self.n}/{name.lower()}.svg",
+                                "sortingOrder": order}]}
+        if extra: node.update(extra)
+        self.groups.setdefault(group, []).append(node)
+        return node
+
+    def template(self):
+        lm = {"type": "LevelManager", "mode": "Draw", "typeEmoji": self.emoji,
+              "iconSuccess": "IconSuccess", "posEmoji": "PosEmoji" if self.pos_emoji else None,
+              "anim": "Anim:Animator" if self.anim else None,
+              "textQuest": self.quest, "first": "First", "success": "Success",
+              "hint": "Hint", "hintInstan": "Points",
+              "listWall": ["Walls/Left", "Walls/Right", "Walls/Bottom", "Walls/Top"]}
+        def wall(name, size):
+            return {"name": name, "components": [
+                {"type": "BoxCollider2D", "isTrigger": True, "size": size}, {"type": "Wall"}]}
+        children = [self.bg, {"name": "Scene", "children": self.groups["Scene"]},
+                    {"name": "First", "children": self.groups["First"]},
+                    {"name": "Success", "active": False, "children": self.groups["Success"]}]
+        if self.anim:
+            controller, kids = self.anim
+            children.append({"name": "Anim", "active": False,
+                             "components": [{"type": "Animator", "controller": controller}],
+                             "children": kids})
+        children += [
+            {"name": "Hint", "children": [{"name": f"P{i}", "transform": {"position": [x, y, 0]}}
+                                          for i, (x, y) in enumerate(self.points)]},
+            {"name": "Points"},
+            {"name": "Walls", "children": [wall("Left", [0.4, 40]), wall("Right", [0.4, 40]),
+                                           wall("Bottom", [40, 0.4]), wall("Top", [40, 0.4])]},
+            {"name": "IconSuccess", "transform": {"position": [self.icon[0], self.icon[1], 0], "scale": [0.6, 0.6, 1]}}]
+        if self.pos_emoji:
+            children.append({"name": "PosEmoji", "transform": {"position": [self.pos_emoji[0], self.pos_emoji[1], 0]}})
+        return {"name": f"Level{self.n}", "components": [lm], "children": children}
+
+    def write(self):
+        os.makedirs(f"{ROOT}/Levels", exist_ok=True)
+        with open(f"{ROOT}/Levels/Level{self.n}.json", "w") as f:
+            json.dump(self.template(), f, indent=2, ensure_ascii=False)
+            f.write("\n")
+
+def path_through(points, smooth=0.35):
+    """A smooth SVG path (frame pixels) through world points."""
+    P = [px(x, y) for x, y in points]
+    d = f"M{P[0][0]:.0f} {P[0][1]:.0f}"
+    for i in range(1, len(P)):
+        p0 = P[i - 2] if i >= 2 else P[i - 1]
+        p1, p2 = P[i - 1], P[i]
+        p3 = P[i + 1] if i + 1 < len(P) else P[i]
+        c1 = (p1[0] + (p2[0] - p0[0]) * smooth / 2, p1[1] + (p2[1] - p0[1]) * smooth / 2)
+        c2 = (p2[0] - (p3[0] - p1[0]) * smooth / 2, p2[1] - (p3[1] - p1[1]) * smooth / 2)
+        d += f" C{c1[0]:.0f} {c1[1]:.0f} {c2[0]:.0f} {c2[1]:.0f} {p2[0]:.0f} {p2[1]:.0f}"
+    return d
+
+def cloud(cx, cy, s=1.0, fill=WHITE):
+    return (f'<path transform="translate({cx},{cy}) scale({s})" d="M-90 30 Q-110 -10 -70 -20 Q-60 -60 -20 -50 '
+            f'Q0 -80 40 -55 Q80 -60 80 -20 Q115 -10 100 30 Z" fill="{fill}" {S}/>')
+
+def kid(hx, hy, mouth="smile", shirt=BERRY, arm_to=None):
+    """A child whose head centre is at frame (hx, hy); the right arm reaches arm_to."""
+    b = f'<path d="M{hx-40} {hy+150} L{hx-30} {hy+230} M{hx+30} {hy+150} L{hx+40} {hy+230}" fill="none" stroke="{INK}" stroke-width="14" stroke-linecap="round"/>'
+    b += f'<rect x="{hx-50}" y="{hy+55}" width="100" height="110" rx="36" fill="{shirt}" {S}/>'
+    if arm_to:
+        b += f'<path d="M{hx+40} {hy+80} Q{(hx+arm_to[0])/2+30} {(hy+arm_to[1])/2+40} {arm_to[0]} {arm_to[1]}" fill="none" stroke="{INK}" stroke-width="26" stroke-linecap="round"/>'
+        b += f'<path d="M{hx+40} {hy+80} Q{(hx+arm_to[0])/2+30} {(hy+arm_to[1])/2+40} {arm_to[0]} {arm_to[1]}" fill="none" stroke="{SKIN}" stroke-width="14" stroke-linecap="round"/>'
+        b += f'<circle cx="{arm_to[0]}" cy="{arm_to[1]}" r="16" fill="{SKIN}" {S}/>'
+    b += f'<path d="M{hx-40} {hy+80} Q{hx-80} {hy+120} {hx-70} {hy+160}" fill="none" stroke="{INK}" stroke-width="26" stroke-linecap="round"/>'
+    b += f'<path d="M{hx-40} {hy+80} Q{hx-80} {hy+120} {hx-70} {hy+160}" fill="none" stroke="{SKIN}" stroke-width="14" stroke-linecap="round"/>'
+    b += f'<circle cx="{hx}" cy="{hy}" r="58" fill="{SKIN}" {S}/>'
+    b += f'<path d="M{hx-58} {hy-6} Q{hx-50} {hy-70} {hx} {hy-62} Q{hx+54} {hy-66} {hx+58} {hy-10} Q{hx+20} {hy-40} {hx-58} {hy-6} Z" fill="{INK}"/>'
+    b += eyes(hx, hy)
+    b += mouth_of(hx, hy + 26, mouth)
+    return b
+
+def eyes(hx, hy, dx=20, r=7):
+    return (f'<circle cx="{hx-dx}" cy="{hy}" r="{r}" fill="{INK}"/><circle cx="{hx+dx}" cy="{hy}" r="{r}" fill="{INK}"/>')
+
+def mouth_of(cx, cy, kind, w=18):
+    if kind == "smile":
+        return f'<path d="M{cx-w} {cy-4} Q{cx} {cy+14} {cx+w} {cy-4}" fill="none" {S}/>'
+    if kind == "sad":
+        return f'<path d="M{cx-w} {cy+8} Q{cx} {cy-8} {cx+w} {cy+8}" fill="none" {S}/>'
+    if kind == "open":
+        return f'<ellipse cx="{cx}" cy="{cy+2}" rx="{w*0.6:.0f}" ry="{w*0.7:.0f}" fill="{INK}"/>'
+    return f'<path d="M{cx-w} {cy} L{cx+w} {cy}" fill="none" {S}/>'
