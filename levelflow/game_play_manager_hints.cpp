@@ -6,7 +6,9 @@
 #include "engine/prefs/player_prefs.h"
 #include "levelflow/game_play_manager.h"
 #include "levelflow/level_manager.h"
+#include "levelflow/hint_object.h"
 #include "levelflow/scene_helpers.h"
+#include "modes/eraser.h"
 #include "services/ads_manager.h"
 #include "services/facebook_event_manager.h"
 #include "shell/constant.h"
@@ -64,8 +66,8 @@ void GamePlayManager::ShowModeHint() {
             level->ShowHintDraw();
             break;
         case GameMode::Delete:
-            // Delete mode: for each entry of Eraser::Instance()->objectErasers, in order,
-            // whose hintObject exists, call hintObject->CallHint(). Joins with the eraser.
+            for (const auto& picture : Eraser::Instance()->objectErasers)
+                if (picture && picture->hintObject) picture->hintObject->CallHint();
             break;
         case GameMode::Search:
             isShowHint = true;

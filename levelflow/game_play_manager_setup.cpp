@@ -10,6 +10,7 @@
 #include "levelflow/level_manager.h"
 #include "levelflow/level_numbers.h"
 #include "levelflow/scene_helpers.h"
+#include "modes/eraser.h"
 #include "services/analytics_records.h"
 #include "services/tracker.h"
 #include "shell/constant.h"
@@ -130,8 +131,7 @@ void GamePlayManager::SetupMode() {
             break;
         case GameMode::Delete:
             showPanel(1);
-            // Delete mode: Eraser::Instance()->OnSpawnLevel() goes here once the eraser
-            // (modes/, Delete mode) exists; it clears the eraser's object and collision flag.
+            Eraser::Instance()->OnSpawnLevel();
             break;
         case GameMode::Search:
             if (modeSearch_Glass) modeSearch_Glass->transform().SetPosition(kGlassStart);

@@ -11,6 +11,7 @@
 #include "levelflow/level_manager.h"
 #include "levelflow/release_check.h"
 #include "levelflow/scene_helpers.h"
+#include "modes/eraser.h"
 #include "shell/constant.h"
 #include "shell/game_manager.h"
 
@@ -50,8 +51,12 @@ void LevelManager::CheckRelease() {
             }
             break;
         case GameMode::Delete:
-            // Delete mode: if Eraser::CheckWin() then ShowSuccess() and Eraser::ResetEraser();
-            // joins here with the eraser (modes/, Delete mode).
+            // CheckWin runs this frame's brush step first if it has not run yet, so the
+            // stroke's last step counts towards this verdict.
+            if (Eraser::Instance()->CheckWin()) {
+                ShowSuccess();
+                Eraser::Instance()->ResetEraser();
+            }
             break;
         default:
             break;

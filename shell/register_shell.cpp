@@ -3,7 +3,6 @@
 #include "shell/database.h"
 #include "shell/escape_manager.h"
 #include "shell/game_manager.h"
-#include "shell/gameplay_placeholder.h"
 #include "shell/splash.h"
 #include "ui/login_7day.h"
 
@@ -70,8 +69,6 @@ struct ShellRegistration {
         r.add<UILogin7Day>("UILogin7Day")
             .field("countLogin", &UILogin7Day::countLogin)
             .op("SetCountLogin", &UILogin7Day::SetCountLogin);
-        r.add<GamePlayPlaceholder>("GamePlayPlaceholder")
-            .field("title", &GamePlayPlaceholder::title);
     }
 };
 

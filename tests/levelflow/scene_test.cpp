@@ -11,13 +11,8 @@
 namespace leveltest {
 namespace {
 
-/// The game scene as shipped: GamePlay.json once it is the level flow's, else the staged copy.
-std::string SceneFile() {
-    std::ifstream in(std::string(HUNCH_CONTENT_DIR) + "/scenes/GamePlay.json");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return text.find("\"GamePlayManager\"") != std::string::npos ? "scenes/GamePlay.json"
-                                                                 : "scenes/GamePlay.levelflow.json";
-}
+/// The game scene as shipped.
+std::string SceneFile() { return "scenes/GamePlay.json"; }
 
 class SceneTest : public LevelflowTest {
   protected:

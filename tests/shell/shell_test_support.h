@@ -22,6 +22,7 @@
 #include "engine/device/clock.h"
 #include "engine/device/date_time.h"
 #include "engine/prefs/player_prefs.h"
+#include "app/register_types.h"
 #include "engine/render/register_render_types.h"
 #include "engine/ui/register_ui_types.h"
 #include "services/register_services.h"
@@ -36,15 +37,8 @@ inline engine::DateTime At(const char* text) {
     return t.value_or(engine::DateTime());
 }
 
-inline void RegisterAll() {
-    engine::TypeRegistry& r = engine::TypeRegistry::Get();
-    engine::registerCoreTypes(r);
-    engine::registerRenderTypes(r);
-    engine::registerUiTypes(r);
-    engine::registerAudioTypes(r);
-    registerServicesTypes(r);
-    registerShellTypes(r);
-}
+/// Every type the game knows: the shell's scenes hold the whole game's components.
+inline void RegisterAll() { RegisterAllTypes(); }
 
 /// A new object in the active scene with one component of type T.
 template <class T>

@@ -270,11 +270,7 @@ scene = {"name": "GamePlay", "children": [
                      "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0.5}], canvas_kids),
 ]}
 import sys
-# The game scene is GamePlay.json once the game knows the level flow's types; until then the
-# level flow's scene waits beside it as GamePlay.levelflow.json.
-shipped = os.path.join(CONTENT, "scenes", "GamePlay.json")
-staged = os.path.join(CONTENT, "scenes", "GamePlay.levelflow.json")
-out = sys.argv[1] if len(sys.argv) > 1 else (shipped if '"GamePlayManager"' in open(shipped).read() else staged)
+out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(CONTENT, "scenes", "GamePlay.json")
 with open(out, "w") as f:
     json.dump(scene, f, indent=2, ensure_ascii=False)
     f.write("\n")

@@ -7,35 +7,13 @@
 #include <filesystem>
 #include <iostream>
 
-#include "engine/audio/audio_types.h"
+#include "app/register_types.h"
 #include "engine/core/content_path.h"
 #include "engine/core/log.h"
-#include "engine/core/type_registry.h"
-#include "engine/physics/register_physics.h"
-#include "engine/render/register_render_types.h"
-#include "engine/ui/register_ui_types.h"
-#include "levelflow/register_levelflow.h"
-#include "modes/register_modes.h"
-#include "services/devtools/register_devtools.h"
-#include "services/register_services.h"
-#include "shell/register_shell.h"
 #include "tools/level_checker/level_contract.h"
 
 namespace {
 
-void RegisterGameTypes() {
-    engine::TypeRegistry& r = engine::TypeRegistry::Get();
-    engine::registerCoreTypes(r);
-    engine::registerAudioTypes(r);
-    engine::registerPhysicsTypes(r);
-    engine::registerRenderTypes(r);
-    engine::registerUiTypes(r);
-    registerShellTypes(r);
-    registerServicesTypes(r);
-    registerLevelflowTypes(r);
-    registerModesTypes(r);
-    registerDevtoolsTypes(r);
-}
 
 /// Resource paths of the templates: Levels/*.json and LevelsChapter*/*.json, sorted.
 std::vector<std::string> Templates(const std::filesystem::path& content) {
@@ -62,7 +40,7 @@ int main(int argc, char** argv) {
     }
     engine::Debug::SetEchoToStderr(false);
     engine::ContentPath::SetRoot(argv[1]);
-    RegisterGameTypes();
+    RegisterAllTypes();
     int breaches = 0;
     auto files = Templates(argv[1]);
     for (const std::string& file : files) {
