@@ -78,6 +78,16 @@ private:
     std::vector<engine::EngineSystem*> systems_;
 };
 
+/// What a run holds while its frames go on.
+struct Session {
+    std::unique_ptr<engine::PrefsStore> store;
+    engine::AudioSystem audio;
+    engine::DeviceSystem device;
+    engine::InputSystem input;
+    engine::UiSystem ui;
+    std::unique_ptr<PlatformSystems> systems;
+};
+
 }  // namespace
 
 int RunGame(const ParsedCommand& command) {
@@ -137,12 +147,14 @@ int RunGame(const ParsedCommand& command) {
     if (std::string err = services::ConfigureStandIns(standIns); !err.empty()) engine::Debug::LogError(err);
     engine::AutomationHooks::Get().setAdsMode = services::SetAdsMode;
     engine::AutomationHooks::Get().setNetwork = services::SetNetwork;
-    engine::AudioSystem audio;
-    audio.Start(o.headless);
-    engine::DeviceSystem device;
-    engine::InputSystem input;
-    engine::UiSystem ui;
-    PlatformSystems systems({&input, &ui, &engine::PhysicsSystem::Get(), &audio, &device, &engine::RenderSystem::Get()});
+    // On the heap: in the browser the frames run after this function has been left (see
+    // engine/platform/platform.h), and the systems must outlive them.
+    auto session = std::make_unique<Session>();
+    session->store = std::move(store);
+    session->audio.Start(o.headless);
+    session->systems = std::make_unique<PlatformSystems>(std::vector<engine::EngineSystem*>{
+        &session->input, &session->ui, &engine::PhysicsSystem::Get(), &session->audio, &session->device,
+        &engine::RenderSystem::Get()});
     engine::InstallUiDrawing();
     InstallAutomationHooks(o.headless);
 

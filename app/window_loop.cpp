@@ -127,35 +127,45 @@ int PauseAtOnce(void*, SDL_Event* e) {
     return 1;
 }
 
+/// What the frames use, on the heap: in the browser they run after RunWindow has been left.
+struct WindowRun {
+    std::unique_ptr<engine::WindowDisplay> window;
+    std::function<void(const SDL_Event&)> onEvent;
+    FrameClock clock;
+};
+
+bool WindowFrame(WindowRun& run) {
+    engine::Engine& game = engine::Engine::Get();
+    if (game.quitRequested()) return false;
+    Uint64 frameStart = SDL_GetPerformanceCounter();
+    if (!PumpEvents(*run.window, run.onEvent)) {
+        game.Quit();
+        return false;
+    }
+    double real = run.clock.Tick();
+    game.Frame(static_cast<float>(real), run.clock.Steps(real * engine::Time::timeScale));
+    if (!engine::platform::PacesFrames()) run.clock.Pace(frameStart);
+    return true;
+}
+
 }  // namespace
 
 int RunWindow(const RunOptions& options, const std::function<void(const SDL_Event&)>& onEvent) {
-    auto window = OpenWindow(options);
-    if (!window) return 1;
+    auto run = std::make_shared<WindowRun>();
+    run->window = OpenWindow(options);
+    if (!run->window) return 1;
+    run->onEvent = onEvent;
     engine::Screen::width = options.screenWidth;
     engine::Screen::height = options.screenHeight;
-    engine::WindowDisplay* shown = window.get();
+    engine::WindowDisplay* shown = run->window.get();
     engine::Input::SetWindowToScreen([shown](int x, int y) { return shown->WindowToScreen(x, y); });
     engine::RenderSystem::Get().SetPresentingDisplay(shown);
-    engine::Engine& game = engine::Engine::Get();
     SDL_AddEventWatch(PauseAtOnce, nullptr);
-    FrameClock clock;
-    engine::platform::RunFrames([&]() {
-        if (game.quitRequested()) return false;
-        Uint64 frameStart = SDL_GetPerformanceCounter();
-        if (!PumpEvents(*window, onEvent)) {
-            game.Quit();
-            return false;
-        }
-        double real = clock.Tick();
-        game.Frame(static_cast<float>(real), clock.Steps(real * engine::Time::timeScale));
-        if (!engine::platform::PacesFrames()) clock.Pace(frameStart);
-        return true;
-    });
+    engine::platform::RunFrames([run]() { return WindowFrame(*run); });
     SDL_DelEventWatch(PauseAtOnce, nullptr);
     engine::RenderSystem::Get().SetPresentingDisplay(nullptr);
     engine::Input::SetWindowToScreen(nullptr);
-    window.reset();
+    run->window.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return 0;
 }

@@ -10,11 +10,14 @@ function(hunch_web_page target)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${out}" SUFFIX ".js")
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -lidbfs.js
-    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']"
-    "-sEXPORTED_RUNTIME_METHODS=['ccall','cwrap','UTF8ToString']"
-    "-sEXPORTED_FUNCTIONS=['_main','_hunch_web_back','_hunch_web_pref_int','_hunch_web_pref_string','_hunch_web_scene','_hunch_web_check','_hunch_web_world_to_screen','_hunch_web_prefs_dump']"
+    # Audio resumes on the first tap (SDL's audio needs these two of emscripten's library).
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-funcs.txt"
+    "-sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString"
+    # What the page and the browser tests call (app/web_hooks.cpp).
+    "-sEXPORTED_FUNCTIONS=@${CMAKE_SOURCE_DIR}/web/exported-functions.txt"
     --pre-js "${CMAKE_SOURCE_DIR}/web/pre.js")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/pre.js")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/pre.js"
+               "${CMAKE_SOURCE_DIR}/web/library-funcs.txt" "${CMAKE_SOURCE_DIR}/web/exported-functions.txt")
 
   if(NOT EXISTS "${HUNCH_WEB_FONT}")
     message(FATAL_ERROR "the page's font ${HUNCH_WEB_FONT} is missing (apt-get install fonts-wqy-microhei)")

@@ -38,10 +38,19 @@ public:
         coro::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
+#if HUNCH_CORO_SYMMETRIC_TRANSFER
             coro::coroutine_handle<> await_suspend(coro::coroutine_handle<promise_type> h) noexcept {
                 auto next = h.promise().continuation;
                 return next ? next : coro::noop_coroutine();
             }
+#else
+            // The parent runs on from here and may destroy this finished frame: nothing of it
+            // is touched after the resume.
+            void await_suspend(coro::coroutine_handle<promise_type> h) noexcept {
+                auto next = h.promise().continuation;
+                if (next) next.resume();
+            }
+#endif
             void await_resume() noexcept {}
         };
         FinalAwaiter final_suspend() noexcept { return {}; }
@@ -69,12 +78,24 @@ public:
 
     /// Awaiting a routine runs it as a nested step of the caller.
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
+#if HUNCH_CORO_SYMMETRIC_TRANSFER
     coro::coroutine_handle<> await_suspend(Handle parent) noexcept {
         parent_ = parent;
         handle_.promise().continuation = parent;
         parent.promise().child = handle_;
         return handle_;
     }
+#else
+    // A child that ends at once resumes the parent from its final suspend, and the parent may
+    // then destroy this awaiter: only the local copy of the handle is used after the resume.
+    void await_suspend(Handle parent) noexcept {
+        parent_ = parent;
+        handle_.promise().continuation = parent;
+        parent.promise().child = handle_;
+        Handle child = handle_;
+        child.resume();
+    }
+#endif
     void await_resume() noexcept {
         if (parent_) parent_.promise().child = {};
     }

@@ -17,7 +17,9 @@ import path from 'node:path';
 import { execFileSync } from 'node:child_process';
 
 const SKIP = 77;
-const [webDir, outDir, journey] = process.argv.slice(2);
+const [webArg, outArg, journey] = process.argv.slice(2);
+const webDir = webArg && path.resolve(webArg);
+const outDir = outArg && path.resolve(outArg);
 const PHONE = {
   viewport: { width: 390, height: 844 },
   deviceScaleFactor: 2,
@@ -66,7 +68,7 @@ const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'applic
 const server = http.createServer((req, res) => {
   const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
   const file = path.join(webDir, path.normalize(name));
-  if (!file.startsWith(path.resolve(webDir)) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+  if (!file.startsWith(webDir + path.sep) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
     res.writeHead(404).end();
     return;
   }
@@ -87,7 +89,7 @@ const context = await browser.newContext(PHONE);
 const page = await context.newPage();
 const consoleLines = [];
 page.on('console', (m) => consoleLines.push(m.text()));
-page.on('pageerror', (e) => consoleLines.push(`pageerror: ${e.message}`));
+page.on('pageerror', (e) => consoleLines.push(`pageerror: ${e.stack || e.message}`));
 
 let finished = false;
 async function finish(code, message) {
