@@ -1,0 +1,152 @@
+import math
+from chapter_art import *
+from chapter_templates import *
+
+A = "art/chapters/around/"
+
+
+def meadow():
+    grass = [line("M%d %d l-10 -30 M%d %d l10 -30" % (x, y, x + 14, y), 6, "#4E8A52")
+             for x, y in ((120, 1300), (420, 1380), (760, 1320), (980, 1400), (260, 1160), (880, 1180))]
+    return frame(SKY, "#A7D18F", 520, [cloud(240, 220, 1.0), cloud(880, 300, 0.8)] + grass)
+
+
+def puddle():
+    return svg(380, 240, ellipse(190, 120, 180, 110, WATER),
+               line("M90 100 Q120 80 150 100 M220 150 Q250 130 280 150", 8, "#BFE0EE"))
+
+
+def ant(happy):
+    out = [line("M60 120 L40 160 M100 124 L100 166 M140 120 L160 160", 8)]
+    out += [circle(50, 100, 34, INK, False), circle(100, 104, 30, INK, False), circle(150, 92, 36, INK, False)]
+    out += [line("M160 60 Q170 20 150 10 M176 64 Q200 30 196 14", 6)]
+    out += [circle(160, 86, 12, PAPER, False), circle(162, 86, 6, INK, False)]
+    if happy:
+        out += [line("M150 110 Q165 122 178 106", 5, PAPER)]
+    return svg(210, 180, *out)
+
+
+def anthill(ant_home):
+    out = [path("M20 260 Q150 40 280 260 Z", WOOD), ellipse(150, 190, 30, 22, INK, False)]
+    for x, y in ((80, 230), (210, 220), (150, 120)):
+        out.append(circle(x, y, 8, "#8C5F3E", False))
+    if ant_home:
+        out += [rect(132, 20, 8, 80, INK, 2, False), poly([(140, 20), (200, 38), (140, 56)], BERRY)]
+    return svg(300, 270, *out)
+
+
+def level1():
+    write_svg(A + "meadow.svg", meadow())
+    write_svg(A + "puddle.svg", puddle())
+    write_svg(A + "ant.svg", ant(False))
+    write_svg(A + "ant_happy.svg", ant(True))
+    write_svg(A + "anthill.svg", anthill(False))
+    write_svg(A + "anthill_home.svg", anthill(True))
+    scene = [sprite("Puddle", A + "puddle.svg", (0, 0.2), 1, scale=1.1)]
+    first = [sprite("Ant", A + "ant.svg", (-3.2, 0.2), 3),
+             sprite("Anthill", A + "anthill.svg", (3.3, 0.5), 2)]
+    success = [sprite("AnthillHome", A + "anthill_home.svg", (3.3, 0.5), 2),
+               sprite("AntHome", A + "ant_happy.svg", (2.4, -0.3), 3)]
+    # Over the top of the puddle, from the ant to its hill.
+    points = [(-2.3, 0.5), (-1.6, 1.8), (0, 2.3), (1.6, 1.8), (2.3, 0.5)]
+    write_json("LevelsChapterAround/Level1.json", draw_level(
+        "Level1", "The ant can't swim. Lead it around the puddle to its home", "Think",
+        A + "meadow.svg", scene, first, success, points, (0, 6.6)))
+
+
+def road():
+    return frame(SKY, LEAF, 760, [cloud(300, 240, 1.1), circle(950, 200, 70, SUN),
+                                  path("M6 860 L1154 860 L1154 1080 L6 1080 Z", "#9AA0A6"),
+                                  line("M60 970 L200 970 M340 970 L480 970 M620 970 L760 970 "
+                                       "M900 970 L1040 970", 12, PAPER)])
+
+
+def car(mood):
+    out = [path("M20 170 L20 110 Q30 80 80 76 L120 30 Q130 20 150 20 L270 20 Q290 20 300 40 L330 80 "
+                "Q380 86 380 120 L380 170 Z", BERRY),
+           path("M130 80 L150 40 L200 40 L200 80 Z", SKY), path("M220 80 L220 40 L280 40 L310 80 Z", SKY),
+           circle(100, 176, 38, INK, False), circle(100, 176, 16, GREY, False),
+           circle(300, 176, 38, INK, False), circle(300, 176, 16, GREY, False)]
+    out += eyes(345, 120, 46, mood) + mouth(345, 112, 40, mood)
+    return svg(400, 220, *out)
+
+
+def rock():
+    return svg(280, 220, path("M20 200 Q10 110 80 60 Q140 10 200 40 Q270 80 264 200 Z", GREY),
+               line("M90 110 Q120 96 140 120 M170 150 Q200 140 214 160", 6))
+
+
+def level2():
+    write_svg(A + "road.svg", road())
+    write_svg(A + "car_stuck.svg", car("sad"))
+    write_svg(A + "car_happy.svg", car("happy"))
+    write_svg(A + "rock.svg", rock())
+    first = [sprite("Car", A + "car_stuck.svg", (-3.3, 0.8), 2)]
+    success = [sprite("CarGoes", A + "car_happy.svg", (3.3, 0.8), 2)]
+    item = sprite("Rock", A + "rock.svg", (0.6, 0.6), 6)
+    write_json("LevelsChapterAround/Level2.json", drag_level(
+        "Level2", "A big rock blocks the road. Move it out of the way!", "Like",
+        A + "road.svg", [], first, success, item, (0.6, 0.6), (0, 6.6), hide_item=False, move_out=True))
+
+
+def party():
+    flags = []
+    for i in range(9):
+        x = 60 + i * 120
+        flags.append(poly([(x, 90 + (i % 2) * 10), (x + 100, 90 + ((i + 1) % 2) * 10), (x + 50, 190)],
+                          (BERRY, SUN, SKY, LEAF, PLUM)[i % 5]))
+    flags.append(line("M20 90 Q580 140 1140 90", 6))
+    return frame("#F6E7D8", "#E8CFA9", 1180, flags)
+
+
+def present(wrapped):
+    out = [rect(20, 40, 360, 240, SKY, 18)]
+    if wrapped:
+        out += [rect(180, 40, 40, 240, BERRY, 0, False), rect(20, 140, 360, 40, BERRY, 0, False),
+                rect(20, 40, 360, 240, "none", 18),
+                path("M200 40 Q140 -20 120 20 Q110 50 200 40 Z", BERRY),
+                path("M200 40 Q260 -20 280 20 Q290 50 200 40 Z", BERRY), circle(200, 40, 16, BERRY)]
+    else:
+        out += [circle(100, 110, 14, PAPER, False), circle(300, 200, 14, PAPER, False),
+                circle(220, 100, 12, PAPER, False), circle(130, 230, 12, PAPER, False)]
+    return svg(400, 300, *out)
+
+
+def girl(mood):
+    out = [body(120, 190, 190, 170, SUN)]
+    out += arm(60, 240, 20, 150 if mood == "happy" else 280, SKIN, 24)
+    out += arm(180, 240, 220, 150 if mood == "happy" else 280, SKIN, 24)
+    out += head(120, 110, 76, mood, hair_color=PLUM, hair_style="curly", blush=True)
+    return svg(240, 370, *out)
+
+
+def table():
+    return svg(600, 160, rect(10, 10, 580, 44, WOOD, 14), rect(50, 50, 30, 104, WOOD, 8),
+               rect(520, 50, 30, 104, WOOD, 8))
+
+
+def level3():
+    write_svg(A + "table.svg", table())
+    write_svg(A + "party.svg", party())
+    write_svg(A + "present.svg", present(False))
+    write_svg(A + "present_wrapped.svg", present(True))
+    write_svg(A + "girl_waits.svg", girl("neutral"))
+    write_svg(A + "girl_happy.svg", girl("happy"))
+    scene = [sprite("Table", A + "table.svg", (0, -2.45), 1)]
+    first = [sprite("Present", A + "present.svg", (0, -0.2), 2, scale=1.2),
+             sprite("Girl", A + "girl_waits.svg", (4.3, -3.0), 2, scale=0.9)]
+    success = [sprite("PresentWrapped", A + "present_wrapped.svg", (0, -0.2), 2, scale=1.2),
+               sprite("GirlHappy", A + "girl_happy.svg", (4.3, -3.0), 2, scale=0.9)]
+    # A loop around the box on its table (the box: x -2.16 to 2.16, y -1.75 to 1.12).
+    points = [(0, 1.6), (2.0, 1.4), (2.5, -0.3), (2.0, -2.0), (0, -2.0), (-2.0, -2.0), (-2.5, -0.3),
+              (-2.0, 1.4)]
+    write_json("LevelsChapterAround/Level3.json", draw_level(
+        "Level3", "Wrap a ribbon all the way around the present", "Tym", A + "party.svg",
+        scene, first, success, points, (0, 6.6)))
+
+
+
+def write():
+    level1()
+    level2()
+    level3()

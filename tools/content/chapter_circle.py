@@ -1,0 +1,148 @@
+import math
+from chapter_art import *
+from chapter_templates import *
+
+A = "art/chapters/circle/"
+
+
+def street():
+    houses = [rect(80, 520, 300, 420, "#F2C6B4", 10), poly([(60, 530), (230, 380), (400, 530)], BERRY),
+              rect(190, 760, 80, 180, WOOD, 8), rect(760, 600, 320, 340, "#CFE3C1", 10),
+              poly([(740, 610), (920, 470), (1100, 610)], PLUM), rect(820, 680, 80, 80, SKY, 8),
+              rect(960, 680, 80, 80, SKY, 8), cloud(560, 260, 1.1)]
+    return frame(SKY, "#9AA0A6", 980, houses + [line("M60 1180 L200 1180 M340 1180 L480 1180 M620 1180 L760 1180 "
+                                                     "M900 1180 L1040 1180", 14, PAPER)])
+
+
+def wheel(r=120):
+    spokes = " ".join("M%s %s L%s %s" % (f(r + 14), f(r + 14), f(r + 14 + math.cos(a) * r * 0.8),
+                                          f(r + 14 + math.sin(a) * r * 0.8))
+                      for a in [i * math.pi / 4 for i in range(8)])
+    size = 2 * r + 28
+    return svg(size, size, circle(r + 14, r + 14, r, "none", extra='stroke-width="26"'),
+               '<circle cx="%d" cy="%d" r="%d" fill="none" stroke="#4A4E69" stroke-width="14"/>' % (r + 14, r + 14, r),
+               line(spokes, 5), circle(r + 14, r + 14, 16, GREY))
+
+
+def bike(rider_mood):
+    # 620 x 520; back wheel centre at (130, 400), front fork end at (530, 400).
+    out = [line("M130 400 L250 250 L450 250 L330 400 Z M250 250 L220 190 M450 250 L530 400 M440 230 L470 170",
+                16, BERRY),
+           line("M190 190 L250 190 M450 170 L500 160", 14, INK)]
+    out += [body(250, 120, 130, 120, LEAF)]
+    out += arm(280, 150, 460, 168, SKIN, 22)
+    out += arm(240, 230, 330, 380, "#4A4E69", 26)
+    out += head(250, 70, 58, rider_mood, hair_color=SUN)
+    return svg(620, 520, *out)
+
+
+def level1():
+    write_svg(A + "street.svg", street())
+    write_svg(A + "wheel.svg", wheel())
+    write_svg(A + "bike_worried.svg", bike("sad"))
+    write_svg(A + "bike_happy.svg", bike("happy"))
+    # The bike sprite's centre sits at (-0.7, 1.6): its back wheel at (-2.7, 0.4), the front
+    # fork's end (the missing wheel's centre) at (1.3, 0.4).
+    scene = [sprite("BackWheel", A + "wheel.svg", (-2.7, 0.4), 1)]
+    first = [sprite("Bike", A + "bike_worried.svg", (-0.7, 1.6), 2)]
+    success = [sprite("BikeHappy", A + "bike_happy.svg", (-0.7, 1.6), 2),
+               sprite("FrontWheel", A + "wheel.svg", (1.3, 0.4), 1)]
+    points = [(1.3 + 1.2 * math.sin(a), 0.4 + 1.2 * math.cos(a))
+              for a in [i * math.pi / 4 for i in range(8)]]
+    points = [(round(x, 2), round(y, 2)) for x, y in points]
+    write_json("LevelsChapterCircle/Level1.json", draw_level(
+        "Level1", "Oops, the bike lost its front wheel. Draw a new one!", "Woaw", A + "street.svg",
+        scene, first, success, points, (0, 6.6)))
+
+
+def sea():
+    return frame(SKY, WATER, 900, [circle(960, 200, 80, SUN), cloud(300, 300, 1.0),
+                                   line("M120 1050 Q170 1020 220 1050 M620 1160 Q670 1130 720 1160 "
+                                        "M880 1020 Q930 990 980 1020", 8, "#BFE0EE")])
+
+
+def seal(ball):
+    # 420 x 520, nose tip at (250, 100); a rock at the bottom.
+    out = [path("M30 500 Q40 380 140 360 L300 350 Q400 360 400 500 Z", GREY)]
+    out += [path("M120 420 Q80 300 150 220 Q180 190 220 190 Q280 220 280 300 Q280 360 300 420 Z", "#7F8C9A")]
+    out += [ellipse(110, 400, 50, 22, "#7F8C9A"), ellipse(310, 410, 50, 22, "#7F8C9A")]
+    out += [circle(225, 150, 62, "#7F8C9A"), ellipse(262, 118, 22, 18, "#9AA6B2")]
+    out += [circle(210, 140, 10, INK, False), ellipse(268, 104, 12, 9, INK, False)]
+    out += [line("M276 124 L320 116 M276 132 L318 140", 4)]
+    out += [line("M236 170 Q254 184 272 166", 6)] if ball else [line("M240 172 L268 170", 6)]
+    return svg(420, 520, *out)
+
+
+def beach_ball():
+    wedges = []
+    for k, colour in enumerate((BERRY, PAPER, SKY, PAPER, SUN, PAPER)):
+        a0, a1 = k * math.pi / 3 - math.pi / 2, (k + 1) * math.pi / 3 - math.pi / 2
+        wedges.append(path("M100 100 L%s %s A90 90 0 0 1 %s %s Z" % (
+            f(100 + 90 * math.cos(a0)), f(100 + 90 * math.sin(a0)),
+            f(100 + 90 * math.cos(a1)), f(100 + 90 * math.sin(a1))), colour, False))
+    return svg(200, 200, *wedges, circle(100, 100, 90, "none"), circle(100, 100, 18, PAPER))
+
+
+def level2():
+    write_svg(A + "sea.svg", sea())
+    write_svg(A + "seal_waits.svg", seal(False))
+    write_svg(A + "seal_plays.svg", seal(True))
+    write_svg(A + "ball.svg", beach_ball())
+    first = [sprite("Seal", A + "seal_waits.svg", (-1.6, 1.8), 2, scale=1.2)]
+    success = [sprite("SealPlays", A + "seal_plays.svg", (-1.6, 1.8), 2, scale=1.2),
+               sprite("BallOnNose", A + "ball.svg", (-1.0, 4.55), 3, scale=0.8)]
+    item = sprite("Ball", A + "ball.svg", (2.6, -2.8), 6, scale=0.8)
+    # The nose tip: sprite (270, 104) at scale 1.2 from the centre (210, 260), at (-0.9, 3.7).
+    write_json("LevelsChapterCircle/Level2.json", drag_level(
+        "Level2", "The seal wants to play. Put the ball on its nose!", "Haha",
+        A + "sea.svg", [], first, success, item, (-1.0, 4.55), (2.6, 6.6)))
+
+
+def garden(dawn):
+    return frame("#DDE7EE" if dawn else SKY, LEAF, 1060, [cloud(180, 820, 0.9), cloud(960, 700, 0.8)])
+
+
+def flowers(open_):
+    out = []
+    for i, (x, c) in enumerate(((110, BERRY), (330, SUN), (550, PLUM))):
+        out.append(line("M%d 330 L%d 160" % (x, x), 10, "#4E8A52"))
+        out.append(ellipse(x - 30, 270, 30, 14, LEAF))
+        if open_:
+            for k in range(6):
+                a = k * math.pi / 3
+                out.append(circle(x + math.cos(a) * 44, 130 + math.sin(a) * 44, 32, c))
+            out.append(circle(x, 130, 30, SUN if c != SUN else BERRY))
+        else:
+            out.append(path("M%d 168 Q%d 110 %d 90 Q%d 110 %d 168 Z" % (x - 30, x - 34, x, x + 34, x + 30), c))
+    return svg(660, 340, *out)
+
+
+def sun_face():
+    rays = [line("M%s %s L%s %s" % (f(160 + math.cos(a) * 126), f(160 + math.sin(a) * 126),
+                                   f(160 + math.cos(a) * 152), f(160 + math.sin(a) * 152)), 14, SUN)
+            for a in [i * math.pi / 6 for i in range(12)]]
+    return svg(320, 320, *rays, circle(160, 160, 110, SUN), *head(160, 160, 110, "happy", skin=SUN, blush=True))
+
+
+def level3():
+    write_svg(A + "garden_dawn.svg", garden(True))
+    write_svg(A + "garden_day.svg", garden(False))
+    write_svg(A + "flowers_closed.svg", flowers(False))
+    write_svg(A + "flowers_open.svg", flowers(True))
+    write_svg(A + "sun.svg", sun_face())
+    first = [sprite("Flowers", A + "flowers_closed.svg", (0, -2.2), 2, scale=1.4)]
+    success = [sprite("Day", A + "garden_day.svg", (0, 2.05), -9),
+               sprite("FlowersOpen", A + "flowers_open.svg", (0, -2.2), 2, scale=1.4),
+               sprite("Sun", A + "sun.svg", (0, 4.6), 3)]
+    points = [(round(1.1 * math.sin(a), 2), round(4.6 + 1.1 * math.cos(a), 2))
+              for a in [i * math.pi / 3 for i in range(6)]]
+    write_json("LevelsChapterCircle/Level3.json", draw_level(
+        "Level3", "Draw a round sun so the flowers wake up", "SideSmile", A + "garden_dawn.svg",
+        [], first, success, points, (3.0, 6.8)))
+
+
+
+def write():
+    level1()
+    level2()
+    level3()

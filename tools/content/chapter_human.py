@@ -1,0 +1,151 @@
+from chapter_art import *
+from chapter_templates import *
+
+A = "art/chapters/human/"
+
+
+def dotted_wall():
+    dots = [circle(120 + (i % 5) * 230 + (115 if (i // 5) % 2 else 0), 120 + (i // 5) * 220, 26,
+                   "#BFE0EE", False) for i in range(30)]
+    return frame("#D7ECF5", "#A9D3E5", 1320, dots)
+
+
+def big_face(happy):
+    # 600 x 620: a big round face with hair; the mouth is what the player draws.
+    cx, cy, r = 300, 330, 260
+    out = [circle(cx, cy, r, SKIN)]
+    out += hair(cx, cy, r, "#8A5A3C")
+    for side in (-1, 1):
+        out.append(ellipse(cx + side * (r + 6), cy + 20, 34, 56, SKIN))
+    for side in (-1, 1):
+        x = cx + side * 95
+        if happy:
+            out.append(line("M%d 330 Q%d 280 %d 330" % (x - 34, x, x + 34), 10))
+        else:
+            out.append(circle(x, 325, 22, INK, False))
+            out.append(line("M%d %d L%d %d" % (x - side * 40, 252, x + side * 30, 272), 10))
+    out.append(ellipse(cx, 395, 26, 20, "#E9A98B"))
+    if happy:
+        out.append(circle(cx - 170, 420, 30, BERRY, False, 'fill-opacity="0.45"'))
+        out.append(circle(cx + 170, 420, 30, BERRY, False, 'fill-opacity="0.45"'))
+        out.append(path("M160 470 Q300 620 440 470 Q300 540 160 470 Z", BERRY))
+    else:
+        out.append(path("M396 360 Q410 390 396 410 Q382 390 396 360 Z", SKY))
+    return svg(600, 620, *out)
+
+
+def level1():
+    write_svg(A + "dots.svg", dotted_wall())
+    write_svg(A + "face_sad.svg", big_face(False))
+    write_svg(A + "face_happy.svg", big_face(True))
+    first = [sprite("FaceSad", A + "face_sad.svg", (0, 2.9), 1)]
+    success = [sprite("FaceHappy", A + "face_happy.svg", (0, 2.9), 1)]
+    # The smile's curve, under the nose (the face's centre is at (0, 2.6)).
+    points = [(-1.4, 1.35), (-0.75, 0.85), (0, 0.7), (0.75, 0.85), (1.4, 1.35)]
+    write_json("LevelsChapterHuman/Level1.json", draw_level(
+        "Level1", "He forgot how to smile. Draw him a big one!", "Tym", A + "dots.svg",
+        [], first, success, points, (2.8, 6.6)))
+
+
+def living_room():
+    frame_ = [rect(140, 160, 260, 200, PAPER, 12), path("M170 330 L240 240 L300 300 L340 260 L380 330 Z", LEAF),
+              circle(330, 210, 24, SUN), rect(760, 120, 240, 320, SKY, 14),
+              line("M880 120 L880 440 M760 280 L1000 280")]
+    return frame("#EDE3F0", "#C9A6C9", 1050, frame_ + [ellipse(580, 1300, 460, 90, "#B48AB3", False)])
+
+
+def grandma(glasses):
+    # 420 x 520: in an armchair, holding a book.
+    out = [rect(30, 150, 360, 340, BERRY, 60), rect(10, 260, 80, 220, BERRY, 30), rect(330, 260, 80, 220, BERRY, 30)]
+    out += [body(210, 230, 240, 230, PLUM)]
+    out += head(210, 140, 92, "happy" if glasses else "squint", hair_color="#E6E6E6", hair_style="bun")
+    if glasses:
+        out += [circle(176, 136, 30, "none"), circle(244, 136, 30, "none"), line("M206 136 L214 136")]
+    out += [path("M120 330 L210 350 L210 440 L120 420 Z", SKY), path("M300 330 L210 350 L210 440 L300 420 Z", SKY),
+            circle(120, 400, 22, SKIN), circle(300, 400, 22, SKIN)]
+    return svg(420, 520, *out)
+
+
+def glasses():
+    return svg(240, 110, circle(62, 58, 44, "#E4F1F6"), circle(178, 58, 44, "#E4F1F6"),
+               line("M106 52 Q120 40 134 52", 8), line("M18 48 L4 30 M222 48 L236 30", 8))
+
+
+def side_table():
+    return svg(260, 200, rect(10, 10, 240, 40, WOOD, 12), rect(40, 48, 26, 146, WOOD, 6), rect(194, 48, 26, 146, WOOD, 6))
+
+
+def level2():
+    write_svg(A + "living_room.svg", living_room())
+    write_svg(A + "grandma_squints.svg", grandma(False))
+    write_svg(A + "grandma_reads.svg", grandma(True))
+    write_svg(A + "glasses.svg", glasses())
+    write_svg(A + "side_table.svg", side_table())
+    scene = [sprite("Table", A + "side_table.svg", (2.6, -3.6), 2)]
+    first = [sprite("Grandma", A + "grandma_squints.svg", (-1.0, 2.4), 1, scale=1.2)]
+    success = [sprite("GrandmaReads", A + "grandma_reads.svg", (-1.0, 2.4), 1, scale=1.2)]
+    item = sprite("Glasses", A + "glasses.svg", (2.6, -2.5), 6)
+    # Her eyes: the head's centre sits 1.3 above the sprite's centre, at this scale 1.56.
+    write_json("LevelsChapterHuman/Level2.json", drag_level(
+        "Level2", "Grandma can't read her book. Bring her the glasses!", "Like",
+        A + "living_room.svg", scene, first, success, item, (-1.0, 3.9), (2.8, 6.6)))
+
+
+def park():
+    trees = [circle(150, 820, 110, LEAF), rect(135, 900, 30, 160, WOOD, 8, False),
+             circle(1000, 760, 130, LIGHTLEAF), rect(985, 860, 30, 180, WOOD, 8, False),
+             cloud(300, 250, 1.2), cloud(820, 380, 0.9), circle(960, 180, 70, SUN)]
+    return frame(SKY, LEAF, 1000, trees + [path("M6 1250 Q580 1150 1154 1260 L1154 1330 Q580 1230 6 1330 Z", "#E8D9B5", False)])
+
+
+def man(happy):
+    # 300 x 440, his left hand held out to the right at (250, 250).
+    out = [rect(100, 330, 40, 100, INK, 16), rect(160, 330, 40, 100, INK, 16), body(150, 170, 200, 180, SKY)]
+    out += arm(210, 210, 262, 262, SKY, 30) + [circle(264, 264, 20, SKIN)]
+    out += head(150, 96, 74, "happy" if happy else "neutral", hair_color="#5B4636")
+    return svg(300, 440, *out)
+
+
+def dog(happy):
+    # 320 x 260, collar at (90, 120).
+    out = [ellipse(190, 160, 110, 56, "#E0B27A")]
+    out += [rect(110, 190, 30, 60, "#E0B27A", 12), rect(240, 190, 30, 60, "#E0B27A", 12)]
+    tail = "M296 140 Q330 80 312 60" if happy else "M296 160 Q320 200 300 220"
+    out.append(line(tail, 16, INK))
+    out.append(line(tail, 8, "#E0B27A"))
+    out += [circle(92, 94, 62, "#E0B27A"), ellipse(52, 70, 24, 44, WOOD),
+            circle(76, 84, 9, INK, False), circle(112, 84, 9, INK, False), ellipse(92, 112, 14, 10, INK, False)]
+    if happy:
+        out.append(path("M82 124 Q92 150 102 124 Z", BERRY))
+    out.append(rect(56, 140, 84, 18, BERRY, 9))
+    return svg(320, 260, *out)
+
+
+def leash():
+    return svg(460, 270, line("M10 10 Q160 130 300 200 Q380 236 450 256", 8, BERRY))
+
+
+def level3():
+    write_svg(A + "park.svg", park())
+    write_svg(A + "man.svg", man(False))
+    write_svg(A + "man_happy.svg", man(True))
+    write_svg(A + "dog.svg", dog(False))
+    write_svg(A + "dog_happy.svg", dog(True))
+    write_svg(A + "leash.svg", leash())
+    first = [sprite("Man", A + "man.svg", (-3.6, 2.2), 2, scale=1.3),
+             sprite("Dog", A + "dog.svg", (3.2, -0.8), 2, scale=1.3)]
+    success = [sprite("ManHappy", A + "man_happy.svg", (-3.6, 2.2), 2, scale=1.3),
+               sprite("DogHappy", A + "dog_happy.svg", (3.2, -0.8), 2, scale=1.3),
+               sprite("Leash", A + "leash.svg", (0.1, 0.35), 3)]
+    # From his hand (-2.1, 1.6) down to the dog's collar (2.4, -1.0).
+    points = [(-2.1, 1.6), (-1.0, 0.9), (0.2, 0.2), (1.4, -0.5), (2.3, -0.95)]
+    write_json("LevelsChapterHuman/Level3.json", draw_level(
+        "Level3", "Give the dog its leash so they can go for a walk", "Blink", A + "park.svg",
+        [], first, success, points, (0, 6.6)))
+
+
+
+def write():
+    level1()
+    level2()
+    level3()

@@ -1,0 +1,80 @@
+"""The chapter levels' templates in the game's content format (Draw and Drag levels)."""
+import json
+import os
+import re
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
+
+
+def sprite(name, art, pos, order=1, scale=None, active=True):
+    o = {"name": name, "transform": {"position": [pos[0], pos[1], 0]},
+         "components": [{"type": "SpriteRenderer", "sprite": art, "sortingOrder": order}]}
+    if scale:
+        o["transform"]["scale"] = [scale, scale, 1]
+    if not active:
+        o["active"] = False
+    return o
+
+
+def wall(name, w, h):
+    return {"name": name, "components": [
+        {"type": "BoxCollider2D", "isTrigger": True, "size": [w, h]}, {"type": "Wall"}]}
+
+
+def background(art):
+    return {"name": "Background", "transform": {"position": [0, 2.05, 0]},
+            "components": [{"type": "SpriteRenderer", "sprite": art, "sortingOrder": -10}]}
+
+
+def draw_level(name, quest, emoji, bg, scene, first, success, points, icon, pos_emoji=None):
+    lm = {"type": "LevelManager", "mode": "Draw", "typeEmoji": emoji, "iconSuccess": "IconSuccess",
+          "posEmoji": "PosEmoji" if pos_emoji else None, "anim": None, "textQuest": quest,
+          "first": "First", "success": "Success", "hint": "Hint", "hintInstan": "Points",
+          "listWall": ["Walls/Left", "Walls/Right", "Walls/Bottom", "Walls/Top"]}
+    children = [background(bg), {"name": "Scene", "children": scene},
+                {"name": "First", "children": first},
+                {"name": "Success", "active": False, "children": success},
+                {"name": "Hint", "children": [
+                    {"name": "P%d" % i, "transform": {"position": [x, y, 0]}} for i, (x, y) in enumerate(points)]},
+                {"name": "Points"},
+                {"name": "Walls", "children": [wall("Left", 0.4, 40), wall("Right", 0.4, 40),
+                                               wall("Bottom", 40, 0.4), wall("Top", 40, 0.4)]},
+                {"name": "IconSuccess", "transform": {"position": [icon[0], icon[1], 0], "scale": [0.6, 0.6, 1]}}]
+    if pos_emoji:
+        children.append({"name": "PosEmoji", "transform": {"position": [pos_emoji[0], pos_emoji[1], 0]}})
+    return {"name": name, "components": [lm], "children": children}
+
+
+def drag_level(name, quest, emoji, bg, scene, first, success, item, target, icon, hide_item=True,
+               move_out=False):
+    lm = {"type": "LevelManager", "mode": "Drag", "typeEmoji": emoji, "iconSuccess": "IconSuccess",
+          "textQuest": quest, "first": "First", "success": "Success", "itemDrag": item["name"],
+          "posSuccessDrag": "PosSuccessDrag", "hideItem": hide_item, "moveOut": move_out}
+    item = dict(item)
+    item["components"] = item["components"] + [{"type": "ItemDrag", "smoothFollow": 0.25}]
+    item["components"][0]["sortingOrder"] = 6
+    children = [background(bg),
+                {"name": "IconSuccess", "transform": {"position": [icon[0], icon[1], 0], "scale": [0.6, 0.6, 1]}},
+                {"name": "Scene", "children": scene},
+                {"name": "First", "children": first},
+                {"name": "Success", "active": False, "children": success},
+                {"name": "PosSuccessDrag", "transform": {"position": [target[0], target[1], 0]}},
+                item]
+    return {"name": name, "components": [lm], "children": children}
+
+
+def write_json(rel, data):
+    path = os.path.join(ROOT, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    text = json.dumps(data, indent=2, ensure_ascii=False)
+    text = re.sub(r"\[\s+([-0-9.,\s]+?)\s+\]",
+                  lambda m: "[" + ", ".join(x.strip() for x in m.group(1).split(",")) + "]", text)
+    with open(path, "w") as out:
+        out.write(text + "\n")
+
+
+def write_svg(rel, text):
+    path = os.path.join(ROOT, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as out:
+        out.write(text)
