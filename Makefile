@@ -44,9 +44,10 @@ test-web:
 	@cmake -S tests/web -B $(WEB_TESTS) >/dev/null
 	ctest --test-dir $(WEB_TESTS) --output-on-failure -L web
 
-# Every test twice: the Release build, then under AddressSanitizer and UBSan.
-test: test-release test-asan
-	@echo "make test: all suites passed (Release and ASan+UBSan)"
+# Every test twice: the Release build, then under AddressSanitizer and UBSan; then the
+# browser tests against the web build.
+test: test-release test-asan test-web
+	@echo "make test: all suites passed (Release, ASan+UBSan and web)"
 
 bench: build
 	$(BUILD)/bin/hunch_bench
