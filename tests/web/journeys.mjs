@@ -28,7 +28,6 @@ const PHONE = {
   userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) ' +
     'Chrome/120.0 Mobile Safari/537.36',
 };
-const LOGICAL = { width: 1080, height: 1920 };  // the game's screen in pixels
 
 function skip(why) {
   console.log(`SKIPPED: ${why}`);
@@ -140,9 +139,10 @@ async function boot() {
 async function toPage(world) {
   const screen = JSON.parse(await call('hunch_web_world_to_screen', world[0], world[1]));
   const box = await page.locator('#canvas').boundingBox();
-  const scale = Math.min(box.width / LOGICAL.width, box.height / LOGICAL.height);
-  const x0 = box.x + (box.width - LOGICAL.width * scale) / 2;
-  const y0 = box.y + (box.height - LOGICAL.height * scale) / 2;
+  const [w, h] = await page.evaluate(() => Module.hunch.screen);  // the game's screen in pixels
+  const scale = Math.min(box.width / w, box.height / h);
+  const x0 = box.x + (box.width - w * scale) / 2;
+  const y0 = box.y + (box.height - h * scale) / 2;
   return { x: x0 + screen[0] * scale, y: y0 + screen[1] * scale };
 }
 
@@ -198,12 +198,16 @@ try {
       .map((f) => `${f} ${(fs.statSync(path.join(webDir, f)).size / 1e6).toFixed(2)} MB`).join(', ');
     const box = await page.locator('#canvas').boundingBox();
     if (box.height <= box.width) throw new Error(`the canvas is not portrait: ${box.width} x ${box.height}`);
+    const viewport = page.viewportSize();
+    if (Math.abs(box.width - viewport.width) > 1 || Math.abs(box.height - viewport.height) > 1)
+      throw new Error(`the canvas (${box.width} x ${box.height}) does not fill the phone's viewport`);
     if (!consoleLines.some((l) => /^\[hunch:device\] .*"type":"scene","name":"GamePlay"/.test(l)))
       throw new Error('no device journal line for the GamePlay scene on the console');
     await page.waitForTimeout(1000);
     await page.screenshot({ path: path.join(outDir, 'boot.png') });
     await finish(0, `PASSED: boot; first frame ${Math.round(firstFrameMs)} ms after navigation; ` +
-      `canvas ${Math.round(box.width)} x ${Math.round(box.height)} CSS px; ${sizes}`);
+      `canvas ${Math.round(box.width)} x ${Math.round(box.height)} CSS px, game screen ` +
+      `${(await page.evaluate(() => Module.hunch.screen)).join(' x ')}; ${sizes}`);
   }
   await winLevel1();
   await page.screenshot({ path: path.join(outDir, `${journey}-won.png`) });
