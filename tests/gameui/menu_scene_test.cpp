@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "app/register_types.h"
 #include "engine/input/input.h"
 #include "engine/input/input_system.h"
 #include "engine/render/headless_display.h"
@@ -23,6 +24,8 @@ class MenuSceneTest : public GameUiTest {
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         GameUiTest::SetUp();
+        // Tap to start opens the real game scene, which needs every module's types.
+        RegisterAllTypes();
         engine::Engine::Get().AddSystem(&input_);
         engine::Engine::Get().AddSystem(&ui_);
         engine::InstallUiDrawing();

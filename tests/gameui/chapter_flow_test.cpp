@@ -1,0 +1,76 @@
+// The chapter being played through the real scenes: the menu puts the game on the main
+// sequence, a chapter button plays that chapter, the chapter's last level leads to the
+// chapter-complete popup, and its button returns to the main sequence.
+
+#include "engine/core/content_path.h"
+#include "engine/ui/text.h"
+#include "tests/levelflow/levelflow_test_support.h"
+#include "ui/menu_manager.h"
+#include "ui/register_game_ui.h"
+
+namespace gameuitest {
+namespace {
+
+using engine::PlayerPrefs;
+
+class ChapterFlowTest : public leveltest::LevelflowTest {
+  protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        LevelflowTest::SetUp();
+        engine::ContentPath::SetRoot(HUNCH_CONTENT_DIR);
+        engine::Resources::ClearCache();
+        engine::TypeRegistry& r = engine::TypeRegistry::Get();
+        registerGameUiTypes(r);
+    }
+    static std::string Scene() { return engine::SceneManager::GetActiveSceneName(); }
+    /// Runs frames until the scene `name` has loaded and had its first frames.
+    static void ArriveIn(const std::string& name) {
+        for (int i = 0; i < 300 && Scene() != name; ++i) RunFrames(1);
+        ASSERT_EQ(Scene(), name);
+        RunFrames(2);
+    }
+};
+
+TEST_F(ChapterFlowTest, MenuThenChapterThenItsEndThenTheMainSequence) {
+    PlayerPrefs::SetInt("CurrentLevel", 4);
+    PlayerPrefs::SetInt("MaxLevel", 4);
+    for (const char* seen : {"FirstTutLv1", "FirstTutLv3", "FirstTutLv7"})
+        PlayerPrefs::SetInt(seen, 1);
+    PlayerPrefs::SetInt("FirstTutLv2", 0);
+    PlayerPrefs::SetInt("Unlock_Chapter_Circle", 1);
+    PlayerPrefs::SetInt("CurrentLevel_Chapter_Circle", 3);
+    ASSERT_TRUE(engine::Engine::Get().LoadSceneImmediately("Boot"));
+    GameManager* shell = GameManager::Instance();
+    ArriveIn("GamePlay");
+    EXPECT_EQ(shell->currentChapter, Chapter::Max);
+
+    shell->currentChapter = Chapter::Around;  // a chapter left over must not leak into the menu
+    GamePlayManager::Instance()->ClickButtonMenu();
+    ArriveIn("Menu1");
+    EXPECT_EQ(shell->currentChapter, Chapter::Max);
+
+    MenuManager::Instance()->ClickButtonSelectChapter(2);
+    EXPECT_EQ(shell->currentChapter, Chapter::Circle);
+    ArriveIn("GamePlay");
+    GamePlayManager* game = GamePlayManager::Instance();
+    EXPECT_EQ(shell->currentChapter, Chapter::Circle);
+    EXPECT_EQ(game->currentLevel, 3);
+    EXPECT_EQ(game->textLevel->text, "CIRCLE - LEVEL 3");
+
+    game->ClickButtonNext();  // the chapter's last level
+    RunSeconds(0.4f);
+    EXPECT_TRUE(game->popupCompleteChapter->activeInHierarchy());
+    EXPECT_EQ(game->textChapter->text, "CIRCLE");
+    EXPECT_EQ(shell->currentChapter, Chapter::Circle);
+
+    game->ClickButtonCompleteChapter();
+    EXPECT_EQ(shell->currentChapter, Chapter::Max);
+    RunFrames(1);
+    ArriveIn("GamePlay");
+    EXPECT_EQ(GamePlayManager::Instance()->currentLevel, 4);
+    EXPECT_EQ(shell->currentChapter, Chapter::Max);
+}
+
+}  // namespace
+}  // namespace gameuitest
