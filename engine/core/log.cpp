@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 FILE* g_file = nullptr;
-bool g_echo = isatty(2) != 0;
+bool g_echo = isatty(2) != 0 && !platform::EchoesToConsole();
 
 void Write(std::string_view prefix, std::string_view line) {
     if (g_file) {

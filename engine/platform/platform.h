@@ -31,5 +31,8 @@ void PersistStorage(const std::string& path);
 /// One line of a journal (`channel` is its name, e.g. "analytics") or of the debug log
 /// ("log"), copied to the browser console; nothing on the desktop.
 void EchoLine(std::string_view channel, std::string_view line);
+/// True where EchoLine reaches a console (the browser's), so the debug log need not also be
+/// echoed to stderr, which lands on the same console.
+bool EchoesToConsole();
 
 }  // namespace engine::platform

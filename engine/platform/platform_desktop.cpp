@@ -21,4 +21,8 @@ void PersistStorage(const std::string&) {}
 
 void EchoLine(std::string_view, std::string_view) {}
 
+bool EchoesToConsole() {
+    return false;
+}
+
 }  // namespace engine::platform

@@ -87,4 +87,8 @@ void EchoLine(std::string_view channel, std::string_view line) {
                     static_cast<int>(line.size()));
 }
 
+bool EchoesToConsole() {
+    return true;
+}
+
 }  // namespace engine::platform

@@ -82,7 +82,9 @@ const browser = await chromium.launch({
   executablePath: chromiumPath,
   headless: true,
   args: ['--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--no-first-run', '--disable-quic', '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required'],
+    '--no-first-run', '--disable-quic', '--enable-unsafe-swiftshader',
+    // As on a phone: no sound before the player touches the page.
+    '--autoplay-policy=document-user-activation-required'],
 });
 const context = await browser.newContext(PHONE);
 const page = await context.newPage();
@@ -95,8 +97,8 @@ async function finish(code, message) {
   if (finished) return;
   finished = true;
   if (message) (code === 0 ? console.log : console.error)(message);
+  fs.writeFileSync(path.join(outDir, `${journey}-console.txt`), consoleLines.join('\n') + '\n');
   if (code !== 0) {
-    fs.writeFileSync(path.join(outDir, `${journey}-console.txt`), consoleLines.join('\n') + '\n');
     console.error(`console of the page: ${path.join(outDir, `${journey}-console.txt`)}`);
     await page.screenshot({ path: path.join(outDir, `${journey}-failed.png`) }).catch(() => {});
   }
@@ -180,14 +182,52 @@ async function storageSettled() {
   }), 20);
 }
 
+const countLines = (re) => consoleLines.filter((l) => re.test(l)).length;
+
+// The tab goes to the background and comes back, twice: the game saves its play time on each
+// pause (a "TimePLay" log line), which it does only when it was running again in between.
+async function pauseAndResume() {
+  const setHidden = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  const saves = () => countLines(/^\[hunch:log\] TimePLay :/);
+  for (let round = 1; round <= 2; round++) {
+    const before = saves();
+    await setHidden(true);
+    await until(`pause ${round}`, () => saves() > before || 'no TimePLay line', 5);
+    await setHidden(false);
+    await page.waitForTimeout(200);
+  }
+}
+
+// The browser's back gesture reaches the game as its back key; the page stays.
+async function backGesture() {
+  const before = page.url();
+  await page.goBack().catch(() => {});
+  await page.waitForTimeout(300);
+  if (page.url() !== before) throw new Error(`the back gesture left the game for ${page.url()}`);
+  await until('a frame after the back gesture', () => check({ scene: 'GamePlay' }), 5);
+}
+
 // Level 1's winning line, as the level flow's headless journey draws it.
 const LEVEL1_STROKE = [[-1.9, -1.55], [-0.75, 0.9], [0.55, 3.2], [1.75, 5.0], [1.8, 5.2]];
+
+const audioState = () => page.evaluate(() =>
+  (Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state) || 'none');
 
 async function winLevel1() {
   await until('level 1 in play', () => check({ 'GamePlayManager.currentLevel': 1,
     'GamePlayManager.gameState': 'Playing' }), 30);
   await page.waitForTimeout(300);
+  // Phones' browsers hold sound back until the player touches the page, and the page resumes
+  // it on that touch: the stroke is the first touch. (Headless chromium may let it run before;
+  // what counts is that it runs after.)
+  const soundBefore = await audioState();
   await stroke(LEVEL1_STROKE, 1.2);
+  await until('the sound after the first touch', async () => (await audioState()) === 'running' ||
+    `audio ${await audioState()} (before the touch: ${soundBefore})`, 5);
   await until('the win', () => check({ 'GamePlayManager.gameState': 'Win', 'pref:CurrentLevel': 2 }), 15);
 }
 
@@ -205,6 +245,8 @@ try {
       throw new Error('no device journal line for the GamePlay scene on the console');
     await page.waitForTimeout(1000);
     await page.screenshot({ path: path.join(outDir, 'boot.png') });
+    await pauseAndResume();
+    await backGesture();
     await finish(0, `PASSED: boot; first frame ${Math.round(firstFrameMs)} ms after navigation; ` +
       `canvas ${Math.round(box.width)} x ${Math.round(box.height)} CSS px, game screen ` +
       `${(await page.evaluate(() => Module.hunch.screen)).join(' x ')}; ${sizes}`);
