@@ -24,13 +24,46 @@ function(hunch_web_page target)
   endif()
   file(GLOB_RECURSE content_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/content/*")
   find_program(HUNCH_PYTHON python3 REQUIRED)
+
+  # The font cut down to what the game can show (5 MB to well under 100 KB): ASCII, Latin-1,
+  # common punctuation and every other character of content/ and the game's sources. Text from
+  # elsewhere (remote values, typing) outside those ranges shows as boxes in the page.
+  find_program(HUNCH_PYFTSUBSET pyftsubset)
+  if(HUNCH_PYFTSUBSET)
+    set(font "${out}/default.ttf")
+    set(font_in_page "/content/fonts/default.ttf")
+    file(GLOB_RECURSE text_sources CONFIGURE_DEPENDS
+         "${CMAKE_SOURCE_DIR}/engine/*.cpp" "${CMAKE_SOURCE_DIR}/engine/*.h"
+         "${CMAKE_SOURCE_DIR}/services/*.cpp" "${CMAKE_SOURCE_DIR}/services/*.h"
+         "${CMAKE_SOURCE_DIR}/shell/*.cpp" "${CMAKE_SOURCE_DIR}/shell/*.h"
+         "${CMAKE_SOURCE_DIR}/levelflow/*.cpp" "${CMAKE_SOURCE_DIR}/levelflow/*.h"
+         "${CMAKE_SOURCE_DIR}/modes/*.cpp" "${CMAKE_SOURCE_DIR}/modes/*.h"
+         "${CMAKE_SOURCE_DIR}/ui/*.cpp" "${CMAKE_SOURCE_DIR}/ui/*.h"
+         "${CMAKE_SOURCE_DIR}/app/*.cpp")
+    add_custom_command(
+      OUTPUT "${font}"
+      COMMAND ${HUNCH_PYTHON} "${CMAKE_SOURCE_DIR}/scripts/web-font-chars" "${CMAKE_SOURCE_DIR}"
+              "${out}/font-chars.txt"
+      COMMAND "${HUNCH_PYFTSUBSET}" "${HUNCH_WEB_FONT}" --font-number=0
+              --text-file=${out}/font-chars.txt
+              --unicodes=U+0020-007E,U+00A0-00FF,U+2010-2027,U+2030-205E,U+3000-303F,U+FF01-FF5E
+              --layout-features=* --output-file=${font}
+      DEPENDS ${content_files} ${text_sources} "${HUNCH_WEB_FONT}"
+              "${CMAKE_SOURCE_DIR}/scripts/web-font-chars"
+      COMMENT "Cutting the page's font down to the game's characters"
+      VERBATIM)
+  else()
+    message(STATUS "pyftsubset not found (apt-get install fonttools): the page ships the whole font")
+    set(font "${HUNCH_WEB_FONT}")
+    set(font_in_page "/content/fonts/default.ttc")
+  endif()
+
   add_custom_command(
     OUTPUT "${out}/hunch.data" "${out}/content.js"
     COMMAND ${HUNCH_PYTHON} "${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py" "${out}/hunch.data"
-            --preload "${CMAKE_SOURCE_DIR}/content@/content"
-            "${HUNCH_WEB_FONT}@/content/fonts/default.ttc"
+            --preload "${CMAKE_SOURCE_DIR}/content@/content" "${font}@${font_in_page}"
             --js-output=${out}/content.js --no-node
-    DEPENDS ${content_files} "${HUNCH_WEB_FONT}"
+    DEPENDS ${content_files} "${font}"
     COMMENT "Packing content/ for the page"
     VERBATIM)
   add_custom_command(
