@@ -94,6 +94,20 @@ TEST_F(MenuUnlockTest, ARewardAfterThePopupClosedStillUnlocksItsChapter) {
     EXPECT_EQ(shell_->currentChapter, Chapter::Around);
 }
 
+TEST_F(MenuUnlockTest, ARewardAfterTheMenuHasGoneStillKeepsTheUnlock) {
+    menu.manager->ClickButtonSelectChapter(1);
+    menu.manager->WatchAdsUnlockChapter();
+    engine::World::Get().Destroy(&menu.manager->gameObject());
+    RunSeconds(kVideoAndLoad);
+    EXPECT_EQ(PlayerPrefs::GetInt("Unlock_Chapter_Human", 0), 1) << "the video was watched";
+    auto events = EventNames();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "WatchAds_UnlockChapter_1"), 1);
+    EXPECT_EQ(LogCount("Unlock_Chapter_Human"), 1);
+    EXPECT_EQ(LogCount("PlayChapter"), 0) << "no menu left to start the chapter from";
+    EXPECT_TRUE(ScenesLoaded().empty());
+    EXPECT_EQ(shell_->currentChapter, Chapter::Max);
+}
+
 TEST_F(MenuUnlockTest, ClosingThePopupAnimatesItOutAndSwitchesItsRootOff) {
     menu.manager->ClickButtonSelectChapter(0);
     RunSeconds(0.4f);
