@@ -39,7 +39,8 @@ play-web: web
 test-web:
 	@status=0; scripts/build-web $(WEB_BUILD) || status=$$?; \
 	  if [ $$status -ne 0 ] && [ $$status -ne 3 ]; then exit $$status; fi
-	@cd tests/web && { [ -d node_modules/playwright-core ] || npm ci --no-audit --no-fund --loglevel=error; } || \
+	@cd tests/web && { cmp -s package-lock.json node_modules/.hunch-lock || \
+	  { npm ci --no-audit --no-fund --loglevel=error && cp package-lock.json node_modules/.hunch-lock; }; } || \
 	  echo "test-web: cannot install playwright-core: the browser tests will be skipped"
 	@cmake -S tests/web -B $(WEB_TESTS) >/dev/null
 	ctest --test-dir $(WEB_TESTS) --output-on-failure -L web
