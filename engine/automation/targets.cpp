@@ -45,18 +45,18 @@ GameObject* ObjectFromFieldValue(const nlohmann::json& value) {
     return World::Get().FindByPath(value.get<std::string>());
 }
 
-GameObject* ResolveFieldTarget(std::string_view spec, std::string* error) {
-    std::string_view body = spec;
+GameObject* ResolveFieldTarget(std::string_view address, std::string* error) {
+    std::string_view body = address;
     std::optional<size_t> index;
     if (!body.empty() && body.back() == ']') {
         size_t open = body.rfind('[');
         if (open == std::string_view::npos) {
-            *error = "bad index in '" + std::string(spec) + "'";
+            *error = "bad index in '" + std::string(address) + "'";
             return nullptr;
         }
         std::string digits(body.substr(open + 1, body.size() - open - 2));
         if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) {
-            *error = "bad index in '" + std::string(spec) + "'";
+            *error = "bad index in '" + std::string(address) + "'";
             return nullptr;
         }
         index = std::stoul(digits);
@@ -72,16 +72,16 @@ GameObject* ResolveFieldTarget(std::string_view spec, std::string* error) {
         value = (*value)[*index];
     }
     GameObject* object = ObjectFromFieldValue(*value);
-    if (!object) *error = std::string(spec) + " holds no object";
+    if (!object) *error = std::string(address) + " holds no object";
     return object;
 }
 
-GameObject* ResolveBoundControl(std::string_view spec, std::string* error) {
+GameObject* ResolveBoundControl(std::string_view address, std::string* error) {
     std::optional<nlohmann::json> argument;
-    std::string_view body = spec;
+    std::string_view body = address;
     if (size_t open = body.find('('); open != std::string_view::npos) {
         if (body.back() != ')') {
-            *error = "bad argument in '" + std::string(spec) + "'";
+            *error = "bad argument in '" + std::string(address) + "'";
             return nullptr;
         }
         std::string text(body.substr(open + 1, body.size() - open - 2));
@@ -96,7 +96,7 @@ GameObject* ResolveBoundControl(std::string_view spec, std::string* error) {
     }
     auto& find = AutomationHooks::Get().findBoundControl;
     GameObject* object = find ? find(body.substr(0, dot), body.substr(dot + 1), argument) : nullptr;
-    if (!object) *error = "no shown control bound to " + std::string(spec);
+    if (!object) *error = "no shown control bound to " + std::string(address);
     return object;
 }
 

@@ -39,10 +39,10 @@ TweenManager& TweenManager::Get() {
 
 void TweenManager::Reset() { tweens_.clear(); }
 
-Tweener TweenManager::Add(TweenSpec spec) {
+Tweener TweenManager::Add(TweenSetup setup) {
     auto e = std::make_unique<Entry>();
     e->id = nextId_++;
-    e->spec = std::move(spec);
+    e->setup = std::move(setup);
     int id = e->id;
     tweens_.push_back(std::move(e));
     return Tweener(id);
@@ -66,7 +66,7 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
     for (size_t i = 0; i < tweens_.size(); ++i) {
         Entry* e = tweens_[i].get();
         if (e->killed) continue;
-        if (!ObjectTable::Get().Find(e->spec.target)) {
+        if (!ObjectTable::Get().Find(e->setup.target)) {
             e->killed = true;  // target gone: no callback
             continue;
         }
@@ -79,17 +79,17 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
         }
         if (!e->started) {
             e->started = true;
-            e->spec.capture();
+            e->setup.capture();
             dt = 0;  // the first update starts the tween where it was made
         }
         e->elapsed += dt;
-        float t = e->spec.duration > 0 ? e->elapsed / e->spec.duration : 1.0f;
+        float t = e->setup.duration > 0 ? e->elapsed / e->setup.duration : 1.0f;
         if (t >= 1.0f - 1e-5f) {
-            e->spec.apply(1.0f);
+            e->setup.apply(1.0f);
             Finish(*e, true);
             continue;
         }
-        e->spec.apply(e->spec.eased ? EaseValue(e->ease, t) : t);
+        e->setup.apply(e->setup.eased ? EaseValue(e->ease, t) : t);
     }
     std::erase_if(tweens_, [](const std::unique_ptr<Entry>& e) { return e->killed; });
 }
@@ -98,10 +98,10 @@ int TweenManager::KillTarget(ObjectId target, bool complete) {
     int n = 0;
     for (size_t i = 0; i < tweens_.size(); ++i) {
         Entry* e = tweens_[i].get();
-        if (e->killed || !(e->spec.target == target)) continue;
+        if (e->killed || !(e->setup.target == target)) continue;
         if (complete) {
-            if (!e->started) e->spec.capture();
-            e->spec.apply(1.0f);
+            if (!e->started) e->setup.capture();
+            e->setup.apply(1.0f);
         }
         Finish(*e, complete);
         ++n;
@@ -128,7 +128,7 @@ Tweener& Tweener::SetUpdate(bool independentUpdate) {
 void Tweener::Kill(bool complete) {
     auto& m = TweenManager::Get();
     if (auto* e = m.Find(id_)) {
-        if (complete) e->spec.apply(1.0f);
+        if (complete) e->setup.apply(1.0f);
         m.Finish(*e, complete);
     }
 }
@@ -169,12 +169,12 @@ Tweener ShakeTween(Transform& t, float duration, Vector3 strength, int vibrato, 
     auto points = std::make_shared<std::vector<Vector3>>(ShakePoints(duration, strength, vibrato, randomness, fadeOut));
     auto start = std::make_shared<Vector3>();
     Ref<Transform> ref(t);
-    TweenSpec spec;
-    spec.target = t.id();
-    spec.duration = duration;
-    spec.eased = false;
-    spec.capture = [ref, start, member] { *start = (*ref).*member; };
-    spec.apply = [ref, start, points, member](float time) {
+    TweenSetup setup;
+    setup.target = t.id();
+    setup.duration = duration;
+    setup.eased = false;
+    setup.capture = [ref, start, member] { *start = (*ref).*member; };
+    setup.apply = [ref, start, points, member](float time) {
         if (!ref) return;
         if (time >= 1.0f) {
             (*ref).*member = *start;
@@ -187,7 +187,7 @@ Tweener ShakeTween(Transform& t, float duration, Vector3 strength, int vibrato, 
         Vector3 offset = Vector3::Lerp(from, (*points)[k], pos - k);
         (*ref).*member = *start + offset;
     };
-    return TweenManager::Get().Add(std::move(spec));
+    return TweenManager::Get().Add(std::move(setup));
 }
 }  // namespace
 

@@ -39,7 +39,7 @@ private:
     int id_ = 0;
 };
 
-struct TweenSpec {
+struct TweenSetup {
     ObjectId target;
     float duration = 0;
     std::function<void()> capture;          // reads the start value
@@ -51,7 +51,7 @@ class TweenManager {
 public:
     static TweenManager& Get();
     void Reset();
-    Tweener Add(TweenSpec spec);
+    Tweener Add(TweenSetup setup);
     /// Advances every tween; tweens created during the pass are captured in the same pass.
     void Update(float scaledDelta, float unscaledDelta);
     /// Kills every tween of the target (no callbacks unless complete).
@@ -62,7 +62,7 @@ private:
     friend class Tweener;
     struct Entry {
         int id = 0;
-        TweenSpec spec;
+        TweenSetup setup;
         Ease ease = Ease::OutQuad;
         float delay = 0;
         float elapsed = 0;

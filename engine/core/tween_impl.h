@@ -12,12 +12,12 @@ V LerpValue(const V& a, const V& b, float t) {
 template <class V>
 Tweener To(const Object& target, std::function<V()> get, std::function<void(V)> set, V end, float duration) {
     auto start = std::make_shared<V>();
-    TweenSpec spec;
-    spec.target = target.id();
-    spec.duration = duration;
-    spec.capture = [start, get] { *start = get(); };
-    spec.apply = [start, set, end](float t) { set(t >= 1.0f ? end : LerpValue(*start, end, t)); };
-    return TweenManager::Get().Add(std::move(spec));
+    TweenSetup setup;
+    setup.target = target.id();
+    setup.duration = duration;
+    setup.capture = [start, get] { *start = get(); };
+    setup.apply = [start, set, end](float t) { set(t >= 1.0f ? end : LerpValue(*start, end, t)); };
+    return TweenManager::Get().Add(std::move(setup));
 }
 
 }  // namespace engine::Tween
