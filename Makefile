@@ -1,5 +1,8 @@
 # Thin wrapper over CMake; the README's two commands live here.
 JOBS ?= $(shell nproc)
+# pipefail: a failing ctest still fails the step when its output is also saved with tee.
+SHELL := /bin/bash
+.SHELLFLAGS := -o pipefail -c
 BUILD := build
 ASAN_BUILD := build-asan
 WEB_BUILD := build-web
@@ -21,12 +24,12 @@ play: build
 	$(BUILD)/bin/hunch
 
 test-release: build
-	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS) | tee $(BUILD)/ctest-summary.txt
 
 test-asan: deps
 	@cmake --preset asan $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(ASAN_BUILD) -j$(JOBS)
-	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j$(JOBS) -LE nosan
+	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j$(JOBS) -LE nosan | tee $(ASAN_BUILD)/ctest-summary.txt
 
 # The browser version (build-web/): libraries built once into a cache, then only the game.
 web:
@@ -43,12 +46,12 @@ test-web:
 	  { npm ci --no-audit --no-fund --loglevel=error && cp package-lock.json node_modules/.hunch-lock; }; } || \
 	  echo "test-web: cannot install playwright-core: the browser tests will be skipped"
 	@cmake -S tests/web -B $(WEB_TESTS) >/dev/null
-	ctest --test-dir $(WEB_TESTS) --output-on-failure -L web
+	ctest --test-dir $(WEB_TESTS) --output-on-failure -L web | tee $(WEB_TESTS)/ctest-summary.txt
 
 # Every test twice: the Release build, then under AddressSanitizer and UBSan; then the
 # browser tests against the web build.
 test: test-release test-asan test-web
-	@echo "make test: all suites passed (Release, ASan+UBSan and web)"
+	@scripts/test-summary $(BUILD)/ctest-summary.txt $(ASAN_BUILD)/ctest-summary.txt $(WEB_TESTS)/ctest-summary.txt
 
 bench: build
 	$(BUILD)/bin/hunch_bench
