@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/register_types.h"
 #include "engine/audio/audio_types.h"
 #include "engine/core/content_loader.h"
 #include "engine/core/content_path.h"
@@ -118,19 +119,8 @@ inline json LineTemplate() {
               {{"type", "Rigidbody2D"}, {"bodyType", "Kinematic"}}}}};
 }
 
-inline void RegisterAll() {
-    engine::TypeRegistry& r = engine::TypeRegistry::Get();
-    engine::registerCoreTypes(r);
-    engine::registerAudioTypes(r);
-    engine::registerPhysicsTypes(r);
-    engine::registerRenderTypes(r);
-    engine::registerUiTypes(r);
-    registerServicesTypes(r);
-    registerShellTypes(r);
-    registerLevelflowTypes(r);
-    registerModesTypes(r);
-    registerDevtoolsTypes(r);
-}
+/// Every type the game knows, as the game registers them.
+inline void RegisterAll() { RegisterAllTypes(); }
 
 /// The objects of the game scene that tests look at.
 struct Scene {
