@@ -3,11 +3,16 @@
 #   run_script.sh HUNCH DATA_DIR SCRIPT [hunch options...]
 # Exits with the game's status. A sibling SCRIPT.check.sh, when present, runs afterwards with
 # the data dir as its argument (journal and store checks that selectors cannot express).
+# E2E_PREFS="K=V K=V ..." puts those keys in the store before the run.
 set -u
 hunch=$1 data=$2 script=$3
 shift 3
 rm -rf "$data"
 mkdir -p "$data"
+if [ -n "${E2E_PREFS:-}" ]; then
+  # shellcheck disable=SC2086
+  "$hunch" --data-dir "$data" prefs set $E2E_PREFS >/dev/null || exit 2
+fi
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$hunch" --headless --data-dir "$data" --seed 7 \
   --now 2026-12-01T09:00:00 --script "$script" "$@"
 status=$?
