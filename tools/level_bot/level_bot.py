@@ -323,6 +323,9 @@ class Trial:
     must_win: bool
     shots: bool = False
     error: str | None = None  # set when the trial cannot be played at all
+    # For wrong answers: where the moved thing must lie at the end, so that a try the game
+    # never saw (the item not picked up, the glass not moved) cannot pass as refused.
+    ends_at: tuple[str, Point] | None = None
 
 
 def start_steps(level: Level) -> list[dict]:
@@ -451,14 +454,16 @@ def drag_trials(level: Level, scene: Scene) -> list[Trial]:
                             f"drag from {fmt_points([start])} away to {fmt_points([away])}", True, True))
         little = nudge(start, goal)
         trials.append(Trial("wrong-move-a-little", held_path(start, [[little]], dwell=25),
-                            f"drag from {fmt_points([start])} to {fmt_points([little])}", False))
+                            f"drag from {fmt_points([start])} to {fmt_points([little])}", False,
+                            ends_at=(item["path"], little)))
     else:
         trials.append(Trial("solve", held_path(start, [[goal]], dwell=25),
                             f"drag from {fmt_points([start])} to the target {fmt_points([goal])}", True, True))
         far = far_spot(goal, start, lambda p: dist(p, goal) >= 4.0)
         route = safe_route(start, far, [goal], 1.5 + 0.8) or [start, far]
         trials.append(Trial("wrong-drop-far", held_path(start, [route[1:]], dwell=25),
-                            f"drag from {fmt_points([start])} via {fmt_points(route[1:])}", False))
+                            f"drag from {fmt_points([start])} via {fmt_points(route[1:])}", False,
+                            ends_at=(item["path"], far)))
     return trials + common_wrong(level)
 
 
@@ -480,7 +485,7 @@ def nudge(start: Point, goal: Point, by: float = 1.0) -> Point:
     return start
 
 
-def glass_setup(scene: Scene, mode: str) -> tuple[dict, Point, Point, float]:
+def glass_setup(scene: Scene, mode: str) -> tuple[str, Point, Point, float]:
     field = "modeSearch_Glass" if mode == "Search" else "modeXray_Glass"
     gpm = scene.component("GamePlayManager")
     glass = scene.at(gpm[field])
@@ -489,12 +494,12 @@ def glass_setup(scene: Scene, mode: str) -> tuple[dict, Point, Point, float]:
     if offset == (0.0, 0.0):
         offset = (-1.1, 1.1)
     r = glass["components"].get("CircleCollider2D", {}).get("radius", 0.3)
-    return glass, pos(glass), offset, r
+    return glass["path"], pos(glass), offset, r
 
 
 def glass_trials(level: Level, scene: Scene) -> list[Trial]:
     mode = level.kind
-    _, glass_at, offset, glass_r = glass_setup(scene, mode)
+    glass, glass_at, offset, glass_r = glass_setup(scene, mode)
     if mode == "Search":
         items = [scene.at(p.split(":")[0]) for p in scene.manager.get("listObjectItem", []) if p]
     else:
@@ -524,13 +529,14 @@ def glass_trials(level: Level, scene: Scene) -> list[Trial]:
             break
     for route in spots:
         trials.append(Trial("wrong-park-glass", held_path(press, [[finger(p) for p in route[1:]]], dwell=40),
-                            f"glass from {fmt_points([glass_at])} via {fmt_points(route[1:])}, parked", False))
+                            f"glass from {fmt_points([glass_at])} via {fmt_points(route[1:])}, parked", False,
+                            ends_at=(glass, route[-1])))
     if mode == "Xray":
-        trials += decoy_trials(scene, glass_at, avoid, clearance, finger, press)
+        trials += decoy_trials(scene, glass, glass_at, avoid, clearance, finger, press)
     return trials + common_wrong(level)
 
 
-def decoy_trials(scene: Scene, glass_at: Point, targets: list[Point], clearance: float,
+def decoy_trials(scene: Scene, glass: str, glass_at: Point, targets: list[Point], clearance: float,
                  finger: Callable[[Point], Point], press: Point) -> list[Trial]:
     """The covers that hide nothing: looking under each of them must not win."""
     trials = []
@@ -547,7 +553,7 @@ def decoy_trials(scene: Scene, glass_at: Point, targets: list[Point], clearance:
         name = cover["path"].rsplit("/", 1)[-1]
         trials.append(Trial(f"wrong-look-under-{name}", held_path(press, [[finger(p) for p in route[1:]]], dwell=40),
                             f"glass from {fmt_points([glass_at])} via {fmt_points(route[1:])}, parked on {name}",
-                            False))
+                            False, ends_at=(glass, spot)))
     return trials
 
 
@@ -715,27 +721,67 @@ def play_trial(runner: Runner, level: Level, scene: Scene, trial: Trial) -> str 
                                   {"expect": {"GamePlayManager.gameMode": level.mode,
                                               "GamePlayManager.gameState": "Playing"}}]
     steps = start + trial.steps + outcome_steps(level, scene, trial)
+    if trial.ends_at:
+        steps.append({"dump": "end.json"})
     rc, err, data = runner.run(level, trial.name, steps)
     if shots and rc == 0:
         keep_shot(data / "win.png", runner.shots / f"{level.folder}_Level{level.number}_win.png")
+    if rc == 0 and trial.ends_at:
+        missed = missed_end(trial.ends_at, data / "end.json")
+        if missed:
+            return f"FAIL {level.name} {trial.name}: {trial.described}: the try did not happen: {missed}"
     if rc == 0:
         return None
     return f"FAIL {level.name} {trial.name}: {trial.described}: {explain(trial, err)}{log_tail(data)}"
 
 
-def play_level(runner: Runner, level: Level, only: set[str] | None, pool: concurrent.futures.Executor) -> list[str]:
+def missed_end(ends_at: tuple[str, Point], dump: Path) -> str | None:
+    path, wanted = ends_at
+    try:
+        objects = json.loads(dump.read_text()).get("objects", [])
+    except (OSError, json.JSONDecodeError) as e:
+        return f"no readable dump at the end ({e})"
+    found = [pos(o) for o in objects if o["path"] == path]
+    if not found:
+        return f"{path} is gone"
+    if min(dist(p, wanted) for p in found) > 0.5:
+        return f"{short(path)} ended at {fmt_points(found[:1])}, not at {fmt_points([wanted])}"
+    return None
+
+
+def plan_level(runner: Runner, level: Level, only: set[str] | None) -> tuple[Scene | None, list[Trial], str | None]:
     try:
         scene = runner.probe(level)
         trials = trials_for(level, scene)
     except BotError as e:
-        return [f"FAIL {level.name} setup: {e}"]
+        return None, [], f"FAIL {level.name} setup: {e}"
     if only:
         trials = [t for t in trials if any(t.name.startswith(k) for k in only)]
-    futures = [pool.submit(play_trial, runner, level, scene, t) for t in trials]
-    results = [f.result() for f in futures]
-    failures = [r for r in results if r]
-    print(f"{'ok  ' if not failures else 'FAIL'} {level.name} ({level.kind}): "
-          f"{len(trials) - len(failures)}/{len(trials)} trials pass", flush=True)
+    return scene, trials, None
+
+
+def play_all(runner: Runner, levels: list[Level], only: set[str] | None, jobs: int, list_only: bool) -> list[str]:
+    """Every level's probe, then every trial, all through one pool; results in level order."""
+    failures: list[str] = []
+    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, jobs)) as pool:
+        plans = list(pool.map(lambda lv: plan_level(runner, lv, only), levels))
+        if list_only:
+            for level, (_, trials, error) in zip(levels, plans):
+                failures += [error] if error else []
+                for t in trials:
+                    print(f"{level.name} {t.name} ({'must win' if t.must_win else 'must not win'}): {t.described}")
+            return failures
+        runs = [[pool.submit(play_trial, runner, level, scene, t) for t in trials]
+                for level, (scene, trials, _) in zip(levels, plans)]
+        for level, (_, trials, error), futures in zip(levels, plans, runs):
+            if error:
+                print(f"FAIL {level.name} ({level.kind}): cannot be set up", flush=True)
+                failures.append(error)
+                continue
+            failed = [r for r in (f.result() for f in futures) if r]
+            print(f"{'ok  ' if not failed else 'FAIL'} {level.name} ({level.kind}): "
+                  f"{len(trials) - len(failed)}/{len(trials)} trials pass", flush=True)
+            failures += failed
     return failures
 
 
@@ -750,6 +796,7 @@ def main(argv: list[str]) -> int:
     ap.add_argument("--trials", help="only trials whose name starts with one of these, comma-separated "
                                      "(solve, wrong, sensible)")
     ap.add_argument("--jobs", type=int, default=3, help="headless runs at once (default 3)")
+    ap.add_argument("--list", action="store_true", help="print each trial and its input; play only the probe run")
     args = ap.parse_args(argv)
 
     if not args.hunch.exists():
@@ -773,10 +820,7 @@ def main(argv: list[str]) -> int:
     runner = Runner(args.hunch.resolve(), args.work.resolve(), args.shots.resolve() if args.shots else None, content)
     only = set(args.trials.split(",")) if args.trials else None
 
-    failures: list[str] = []
-    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
-        for level in levels:
-            failures += play_level(runner, level, only, pool)
+    failures = play_all(runner, levels, only, args.jobs, args.list)
     for line in failures:
         print(line)
     print(f"level_bot: {len(levels)} levels, {len(failures)} failed trials")
