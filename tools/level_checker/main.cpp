@@ -1,19 +1,25 @@
-// hunch_level_checker: checks every shipped level template against the contract the game
-// relies on and prints each breach with its file. Exit status 1 when any template breaks it.
+// hunch_level_checker: checks every shipped level and prints each breach with its file. Exit
+// status 1 when any level breaks a rule.
 //
-//   hunch_level_checker CONTENT_DIR
+//   hunch_level_checker CONTENT_DIR           every template against the contract the game
+//                                             relies on
+//   hunch_level_checker --layout CONTENT_DIR  every level as the game scene draws it: bands,
+//                                             play area, slots, quest, title and badge, and
+//                                             hidden answers (see layout_check.h)
 
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "app/register_types.h"
 #include "engine/core/content_path.h"
+#include "engine/core/field_codec.h"
 #include "engine/core/log.h"
+#include "tools/level_checker/layout_check.h"
 #include "tools/level_checker/level_contract.h"
 
 namespace {
-
 
 /// Resource paths of the templates: Levels/*.json and LevelsChapter*/*.json, sorted.
 std::vector<std::string> Templates(const std::filesystem::path& content) {
@@ -31,18 +37,27 @@ std::vector<std::string> Templates(const std::filesystem::path& content) {
     return out;
 }
 
-}  // namespace
+/// The level a template file plays: "Levels/Level12.json" is main level 12,
+/// "LevelsChapterAround/Level3.json" the third of chapter Around.
+std::optional<levelcheck::LevelId> LevelOf(const std::string& file) {
+    auto slash = file.find('/');
+    std::string folder = file.substr(0, slash), stem = std::filesystem::path(file).stem().string();
+    if (stem.rfind("Level", 0) != 0 || stem.size() == 5) return std::nullopt;
+    std::string digits = stem.substr(5);
+    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    levelcheck::LevelId id;
+    id.number = std::stoi(digits);
+    if (folder == "Levels") return id;
+    auto chapter =
+        engine::EnumFromName<Chapter>(folder.substr(std::string("LevelsChapter").size()));
+    if (!chapter || *chapter == Chapter::Max) return std::nullopt;
+    id.chapter = *chapter;
+    return id;
+}
 
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: hunch_level_checker CONTENT_DIR\n";
-        return 2;
-    }
-    engine::Debug::SetEchoToStderr(false);
-    engine::ContentPath::SetRoot(argv[1]);
-    RegisterAllTypes();
+int CheckContracts(const std::vector<std::string>& files) {
     int breaches = 0;
-    auto files = Templates(argv[1]);
     for (const std::string& file : files) {
         std::string error;
         auto prefab = engine::ContentLoader::ReadFile(file, &error);
@@ -53,5 +68,42 @@ int main(int argc, char** argv) {
         breaches += static_cast<int>(report.breaches.size());
     }
     std::cout << files.size() << " templates checked, " << breaches << " breaches\n";
-    return breaches == 0 ? 0 : 1;
+    return breaches;
+}
+
+int CheckLayouts(const std::vector<std::string>& files) {
+    levelcheck::Stage stage;
+    int breaches = 0, levels = 0;
+    for (const std::string& file : files) {
+        auto id = LevelOf(file);
+        std::string name = file.substr(0, file.size() - 5);
+        std::vector<std::string> found;
+        if (!id)
+            found.push_back(
+                "is not a level the game plays (LevelN.json under Levels or a chapter)");
+        else
+            found = levelcheck::CheckLayout(stage, *id);
+        ++levels;
+        for (const auto& b : found) std::cout << name << ": " << b << "\n";
+        breaches += static_cast<int>(found.size());
+    }
+    std::cout << levels << " levels laid out, " << breaches << " breaches\n";
+    return breaches;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool layout = argc == 3 && std::string(argv[1]) == "--layout";
+    if (argc != 2 && !layout) {
+        std::cerr << "usage: hunch_level_checker [--layout] CONTENT_DIR\n";
+        return 2;
+    }
+    std::string content = argv[argc - 1];
+    engine::Debug::SetEchoToStderr(false);
+    engine::ContentPath::SetRoot(content);
+    auto files = Templates(content);
+    if (layout) return CheckLayouts(files) == 0 ? 0 : 1;
+    RegisterAllTypes();
+    return CheckContracts(files) == 0 ? 0 : 1;
 }

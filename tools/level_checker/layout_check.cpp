@@ -1,0 +1,481 @@
+#include "tools/level_checker/layout_check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+#include "engine/core/game_object.h"
+#include "engine/physics/circle_collider2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_block.h"
+#include "engine/ui/ui_mesh.h"
+#include "levelflow/game_play_manager.h"
+#include "levelflow/level_manager.h"
+#include "modes/glass_lens.h"
+
+namespace levelcheck {
+namespace {
+
+using engine::GameObject;
+using engine::SpriteRenderer;
+using engine::Vector2;
+
+/// Where the glasses and dragged items may go, in world units (art direction).
+constexpr Box kPlayArea{-6, -5.5f, 6, 9.6f};
+/// A sprite at least this wide spans the scene: a sky, a room, a floor, not a thing in it.
+constexpr float kBackdropWidth = 0.9f * (kPlayArea.right - kPlayArea.left);
+/// How far (world units) a thing may reach past an edge: an outline's antialiasing.
+constexpr float kEdgeSlack = 0.05f;
+/// How far (pixels) a thing may reach under a band before it counts.
+constexpr float kBandSlack = 2;
+/// A texel counts as drawn from this alpha on.
+constexpr uint8_t kDrawnAlpha = 24;
+/// Colour steps between two renderings that are only resampling noise.
+constexpr int kPixelTolerance = 8;
+/// Differing pixels below this many are resampling noise, not art or a leak.
+constexpr int kLeakPixels = 10;
+constexpr int kCoveredArtPixels = 40;
+/// Radius of a Draw point's finger target when its object carries no circle.
+constexpr float kPointRadius = 0.4f;
+/// How long a freshly loaded level runs before it is looked at: its first-frame set-up, the
+/// slots laid out, the points placed.
+constexpr float kSettleSeconds = 0.5f;
+
+std::string Format(const char* pattern, double a, double b) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, pattern, a, b);
+    return buffer;
+}
+
+std::string At(Vector2 world) {
+    return Format("(%.1f, %.1f)", world.x, world.y);
+}
+
+/// Fractions of the sprite's picture that hold drawn texels (transparent margins excluded),
+/// cached by picture: u left to right, v bottom to top.
+Box DrawnFractions(const engine::Sprite& sprite) {
+    static std::map<const engine::Texture*, Box> cache;
+    const engine::Texture* texture = sprite.texture().get();
+    if (!texture) return {};
+    if (auto it = cache.find(texture); it != cache.end()) return it->second;
+    engine::Rect r = sprite.rect();
+    int w = texture->width(), h = texture->height();
+    std::vector<engine::Color32> pixels = texture->GetPixels32();  // bottom row first
+    int x0 = w, x1 = -1, y0 = h, y1 = -1;
+    int rx0 = std::max(0, static_cast<int>(r.x)), ry0 = std::max(0, static_cast<int>(r.y));
+    int rx1 = std::min(w, static_cast<int>(r.xMax())),
+        ry1 = std::min(h, static_cast<int>(r.yMax()));
+    for (int y = ry0; y < ry1; ++y)
+        for (int x = rx0; x < rx1; ++x)
+            if (pixels[static_cast<size_t>(y) * w + x].a >= kDrawnAlpha) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    Box out;
+    if (x1 >= x0 && r.width > 0 && r.height > 0)
+        out = {(x0 - r.x) / r.width, (y0 - r.y) / r.height, (x1 + 1 - r.x) / r.width,
+               (y1 + 1 - r.y) / r.height};
+    cache[texture] = out;
+    return out;
+}
+
+/// World box of what a sprite renderer draws (its transparent margins left out).
+Box DrawnBox(const SpriteRenderer& renderer) {
+    if (!renderer.sprite) return {};
+    std::vector<Vector2> c =
+        renderer.WorldCorners();  // bottom-left, bottom-right, top-left, top-right
+    if (c.size() != 4) return {};
+    Box f = DrawnFractions(*renderer.sprite);
+    if (f.empty()) return {};
+    Box out;
+    for (float u : {f.left, f.right})
+        for (float v : {f.bottom, f.top}) {
+            Vector2 p = c[0] + (c[1] - c[0]) * u + (c[2] - c[0]) * v;
+            out = Union(out, Box{p.x, p.y, p.x + 1e-4f, p.y + 1e-4f});
+        }
+    return out;
+}
+
+template <class F>
+void EachObject(GameObject& root, const F& visit) {
+    visit(root);
+    for (const auto& child : root.children()) EachObject(*child, visit);
+}
+
+std::vector<SpriteRenderer*> SpritesUnder(GameObject& root) {
+    std::vector<SpriteRenderer*> out;
+    EachObject(root, [&](GameObject& o) {
+        for (SpriteRenderer* s : o.GetComponents<SpriteRenderer>())
+            if (s->sprite) out.push_back(s);
+    });
+    return out;
+}
+
+Box DrawnBoxOf(GameObject& root) {
+    Box out;
+    for (SpriteRenderer* s : SpritesUnder(root)) out = Union(out, DrawnBox(*s));
+    return out;
+}
+
+bool IsBackdrop(const SpriteRenderer& s) {
+    return DrawnBox(s).width() >= kBackdropWidth;
+}
+
+/// The object's path below the level root, quoted.
+std::string Named(const GameObject& object, const GameObject& level) {
+    std::string path = object.PathFrom(&level);
+    return "'" + (path.empty() ? object.name() : path) + "'";
+}
+
+Box ScreenBoxOf(const GameObject& uiObject) {
+    auto placement = engine::PlaceInCanvas(uiObject);
+    if (!placement) return {};
+    engine::Rect r = placement->ScreenBounds();
+    return {r.x, r.y, r.xMax(), r.yMax()};
+}
+
+/// The interface band that holds `object`: its ancestor right below the canvas.
+GameObject* BandOf(GameObject* object) {
+    while (object && object->parent() && object->parent()->parent()) object = object->parent();
+    return object;
+}
+
+/// The screen pixels a graphic's triangles cover.
+Box DrawnScreenBox(const engine::Graphic& graphic) {
+    auto placement = engine::PlaceInCanvas(graphic.gameObject());
+    if (!placement) return {};
+    engine::UiMesh mesh = graphic.BuildMesh(*placement);
+    Box out;
+    for (const auto& v : mesh.vertices)
+        out =
+            Union(out, Box{v.position.x, v.position.y, v.position.x + 1e-3f, v.position.y + 1e-3f});
+    return out;
+}
+
+Box DrawnScreenBoxUnder(GameObject& root) {
+    Box out;
+    EachObject(root, [&](GameObject& o) {
+        if (!o.activeInHierarchy()) return;
+        for (engine::Graphic* g : o.GetComponents<engine::Graphic>())
+            if (g->enabled()) out = Union(out, DrawnScreenBox(*g));
+    });
+    return out;
+}
+
+/// Enables or disables a set of renderers for one rendering, then puts them back.
+class HiddenFor {
+  public:
+    explicit HiddenFor(std::vector<SpriteRenderer*> renderers) : renderers_(std::move(renderers)) {
+        for (SpriteRenderer* r : renderers_) {
+            was_.push_back(r->enabled());
+            r->SetEnabled(false);
+        }
+    }
+    ~HiddenFor() {
+        for (size_t i = 0; i < renderers_.size(); ++i) renderers_[i]->SetEnabled(was_[i]);
+    }
+    HiddenFor(const HiddenFor&) = delete;
+    HiddenFor& operator=(const HiddenFor&) = delete;
+
+  private:
+    std::vector<SpriteRenderer*> renderers_;
+    std::vector<bool> was_;
+};
+
+struct Thing {
+    std::string name;
+    Box world;
+};
+
+class LevelLayout {
+  public:
+    LevelLayout(Stage& stage, std::vector<std::string>& out)
+        : stage_(stage),
+          out_(out),
+          game_(*stage.game()),
+          level_(*stage.level()),
+          root_(level_.gameObject()) {}
+
+    void CheckWorld() {
+        topBand_ = BandOf(game_.textQuest ? &game_.textQuest->gameObject() : nullptr);
+        bottomBand_ = BandOf(game_.btnHint.get());
+        for (const Thing& t : Things()) Place(t);
+        base_ = stage_.Render();
+        if (level_.mode == GameMode::Search) Slots();
+        HiddenAnswers();
+    }
+
+    void CheckInterface(const ScreenSize& screen) {
+        std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+        Quest(size);
+        TitleAndBadge(size);
+    }
+
+  private:
+    // --- what matters, and where it lies ---------------------------------------------------
+
+    std::vector<Thing> Things() {
+        std::vector<Thing> things;
+        std::vector<const GameObject*> counted;
+        auto add = [&](std::string name, GameObject& object, Box box) {
+            if (box.empty()) return;
+            things.push_back({std::move(name), box});
+            EachObject(object, [&](GameObject& o) { counted.push_back(&o); });
+        };
+        ModeThings(add);
+        for (SpriteRenderer* s : SpritesUnder(root_)) {
+            GameObject& o = s->gameObject();
+            if (std::find(counted.begin(), counted.end(), &o) != counted.end() || IsBackdrop(*s))
+                continue;
+            std::string name = Named(o, root_);
+            if (!o.activeInHierarchy()) name += " (shown later)";
+            things.push_back({name, DrawnBox(*s)});
+        }
+        return things;
+    }
+
+    template <class Add>
+    void ModeThings(const Add& add) {
+        switch (level_.mode) {
+            case GameMode::Draw:
+                Points(add);
+                break;
+            case GameMode::Drag:
+                if (level_.itemDrag)
+                    add("drag item " + Named(*level_.itemDrag, root_), *level_.itemDrag,
+                        DrawnBoxOf(*level_.itemDrag));
+                if (level_.posSuccessDrag) {
+                    GameObject& target = level_.posSuccessDrag->gameObject();
+                    Box box = DrawnBoxOf(target);
+                    if (box.empty()) box = Around(target.transform().position().xy(), 0.05f);
+                    add("drag target " + Named(target, root_), target, box);
+                }
+                break;
+            case GameMode::Search:
+                for (const auto& item : level_.listObjectItem)
+                    if (item) add("search item " + Named(*item, root_), *item, DrawnBoxOf(*item));
+                break;
+            case GameMode::Xray:
+                if (level_.itemXray)
+                    add("x-ray answer " + Named(*level_.itemXray, root_), *level_.itemXray,
+                        DrawnBoxOf(*level_.itemXray));
+                if (level_.posSuccessXray) {
+                    GameObject& target = level_.posSuccessXray->gameObject();
+                    add("x-ray target " + Named(target, root_), target,
+                        Around(target.transform().position().xy(), 0.05f));
+                }
+                break;
+            case GameMode::Delete:
+                break;
+        }
+    }
+
+    template <class Add>
+    void Points(const Add& add) {
+        int index = 0;
+        for (const auto& point : level_.listHint) {
+            ++index;
+            if (!point) continue;
+            float radius = kPointRadius;
+            if (auto* circle = point->GetComponent<engine::CircleCollider2D>())
+                radius = circle->radius * std::abs(point->transform().lossyScale().x);
+            add("Draw point " + std::to_string(index), *point,
+                Around(point->transform().position().xy(), radius));
+        }
+    }
+
+    static Box Around(Vector2 p, float r) { return {p.x - r, p.y - r, p.x + r, p.y + r}; }
+
+    void Place(const Thing& t) {
+        Vector2 centre{(t.world.left + t.world.right) / 2, (t.world.bottom + t.world.top) / 2};
+        std::string sides = SidesOutside(t.world, kPlayArea, kEdgeSlack);
+        if (!sides.empty())
+            out_.push_back(t.name + " reaches past the play area's " + sides + " edge around " +
+                           At(centre));
+        Box screen = stage_.ToScreen(t.world);
+        for (auto [band, name] : {std::pair{topBand_, "top"}, std::pair{bottomBand_, "bottom"}}) {
+            if (!band) continue;
+            Box shared = Intersection(screen, ScreenBoxOf(*band));
+            if (shared.empty() || shared.height() <= kBandSlack) continue;
+            float units = shared.height() / PixelsPerUnit();
+            out_.push_back(t.name + " lies under the " + name + " band around " + At(centre) +
+                           Format(" (%.2f of its %.2f units of height)", units, t.world.height()));
+        }
+    }
+
+    float PixelsPerUnit() const {
+        Vector2 a = stage_.WorldToScreen({0, 0}), b = stage_.WorldToScreen({0, 1});
+        return std::max(1e-3f, std::abs(a.y - b.y));
+    }
+
+    Vector2 WorldAt(const PixelDiff& d) const {
+        return stage_.ScreenToWorld({static_cast<float>(d.centreX), static_cast<float>(d.centreY)});
+    }
+
+    // --- slots --------------------------------------------------------------------------------
+
+    void Slots() {
+        if (!level_.Destination) return;
+        std::vector<std::pair<GameObject*, Box>> slots;
+        std::vector<SpriteRenderer*> slotSprites;
+        for (const auto& slot : level_.Destination->gameObject().children()) {
+            if (!slot->activeInHierarchy()) continue;
+            slots.push_back({slot.get(), stage_.ToScreen(DrawnBoxOf(*slot))});
+            for (SpriteRenderer* s : SpritesUnder(*slot)) slotSprites.push_back(s);
+        }
+        if (slots.empty()) return;
+        std::vector<SpriteRenderer*> art;
+        for (SpriteRenderer* s : SpritesUnder(root_))
+            if (!IsBackdrop(*s) &&
+                std::find(slotSprites.begin(), slotSprites.end(), s) == slotSprites.end())
+                art.push_back(s);
+        HiddenFor noSlots(slotSprites);
+        Picture withArt = stage_.Render();
+        Picture bare;
+        {
+            HiddenFor noArt(art);
+            bare = stage_.Render();
+        }
+        for (const auto& [slot, box] : slots) {
+            PixelDiff d = DiffPictures(withArt, bare, kPixelTolerance, [&](int x, int y) {
+                return x >= box.left && x < box.right && y >= box.bottom && y < box.top;
+            });
+            if (d.count >= kCoveredArtPixels)
+                out_.push_back("search slot " + Named(*slot, root_) +
+                               " covers the scene's art: " + std::to_string(d.count) +
+                               " pixels of art under it around " + At(WorldAt(d)));
+        }
+    }
+
+    // --- hidden answers --------------------------------------------------------------------
+
+    std::vector<GameObject*> HiddenItems() {
+        std::vector<GameObject*> out;
+        if (level_.mode == GameMode::Xray) {
+            if (level_.itemXray) out.push_back(level_.itemXray.get());
+            return out;
+        }
+        if (level_.mode != GameMode::Search) return out;
+        // An item in plain sight is found by looking; only one under a cover is hidden.
+        for (const auto& item : level_.listObjectItem) {
+            if (!item) continue;
+            Box box = DrawnBoxOf(*item);
+            for (const auto& cover : level_.listObjectRemove)
+                if (cover && Overlaps(box, DrawnBoxOf(*cover))) {
+                    out.push_back(item.get());
+                    break;
+                }
+        }
+        return out;
+    }
+
+    void HiddenAnswers() {
+        std::vector<GameObject*> items = HiddenItems();
+        if (items.empty()) return;
+        GlassLens* lens = GlassLens::Shown();
+        Vector2 centre;
+        float radius = -1;
+        if (lens) {
+            Vector2 c = lens->worldCenter();
+            centre = stage_.WorldToScreen(c);
+            Vector2 rim = stage_.WorldToScreen({c.x + lens->radius + lens->softEdge, c.y});
+            radius = std::abs(rim.x - centre.x) + 2;
+        }
+        const char* kind = level_.mode == GameMode::Xray ? "x-ray answer " : "search item ";
+        for (GameObject* item : items) {
+            Picture without;
+            {
+                HiddenFor gone(SpritesUnder(*item));
+                without = stage_.Render();
+            }
+            PixelDiff d = DiffPictures(base_, without, kPixelTolerance, [&](int x, int y) {
+                float dx = x - centre.x, dy = y - centre.y;
+                return dx * dx + dy * dy > radius * radius;
+            });
+            if (d.count >= kLeakPixels)
+                out_.push_back(kind + Named(*item, root_) + " leaks: " + std::to_string(d.count) +
+                               " pixels differ outside the cover around " + At(WorldAt(d)));
+        }
+    }
+
+    // --- interface ---------------------------------------------------------------------------
+
+    void Quest(const std::string& size) {
+        engine::Text* quest = game_.textQuest.get();
+        if (!quest || quest->text.empty()) return;
+        auto placement = engine::PlaceInCanvas(quest->gameObject());
+        if (!placement || !placement->canvas) return;
+        float scale = placement->canvas->scaleFactor();
+        // Every line the text breaks into, including those the label would cut off.
+        engine::VerticalWrapMode was = quest->verticalOverflow;
+        quest->verticalOverflow = engine::VerticalWrapMode::Overflow;
+        engine::TextRender render = quest->Render(placement->rect, scale);
+        quest->verticalOverflow = was;
+        if (!render.block) return;
+        std::vector<std::string> lines;
+        for (const auto& l : render.block->lines) lines.push_back(l.text);
+        std::string text = "the quest \"" + quest->text + "\"";
+        if (render.block->height > placement->rect.height * scale + 1)
+            out_.push_back(text + " does not fit its label at " + size + ": " +
+                           std::to_string(lines.size()) + " lines");
+        if (LastLineIsLoneWord(lines))
+            out_.push_back(text + " leaves \"" + lines.back() + "\" alone on its last line at " +
+                           size);
+        GameObject* band = BandOf(&quest->gameObject());
+        Box label = DrawnScreenBox(*quest);
+        if (band && !label.empty() && !Inside(label, ScreenBoxOf(*band), 1))
+            out_.push_back(text + " reaches out of the top band at " + size);
+    }
+
+    void TitleAndBadge(const std::string& size) {
+        engine::Text* title = game_.textLevel.get();
+        if (!title || !title->gameObject().activeInHierarchy()) return;
+        Box titleBox = DrawnScreenBox(*title);
+        for (const auto& badge : game_.listUIMode) {
+            if (!badge || !badge->activeInHierarchy()) continue;
+            Box badgeBox = DrawnScreenBoxUnder(*badge);
+            Box shared = Intersection(titleBox, badgeBox);
+            if (shared.empty()) continue;
+            out_.push_back("the title \"" + title->text + "\" runs into the mode badge '" +
+                           badge->name() + "' at " + size + " (" +
+                           std::to_string(static_cast<int>(std::ceil(shared.width()))) +
+                           " pixels of overlap)");
+        }
+    }
+
+    Stage& stage_;
+    std::vector<std::string>& out_;
+    GamePlayManager& game_;
+    LevelManager& level_;
+    GameObject& root_;
+    GameObject* topBand_ = nullptr;
+    GameObject* bottomBand_ = nullptr;
+    Picture base_;
+};
+
+}  // namespace
+
+std::vector<std::string> CheckLayout(Stage& stage, const LevelId& level) {
+    std::vector<std::string> out;
+    for (const ScreenSize& screen : kScreens) {
+        if (std::string e = stage.Open(level, screen.width, screen.height, kSettleSeconds);
+            !e.empty()) {
+            out.push_back("does not open: " + e);
+            return out;
+        }
+        LevelLayout layout(stage, out);
+        if (&screen == &kScreens[0]) layout.CheckWorld();
+        layout.CheckInterface(screen);
+    }
+    return out;
+}
+
+}  // namespace levelcheck

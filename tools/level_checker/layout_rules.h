@@ -1,0 +1,58 @@
+#pragma once
+/// The pure rules of the layout check: boxes that must stay apart or inside each other, the
+/// quest's line breaks, and pixel differences between two renderings of one frame. They know
+/// nothing of the game; layout_check.cpp feeds them what it measured.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace levelcheck {
+
+/// An axis-aligned box. The same type serves world units (y up) and screen pixels (y down):
+/// the rules only compare boxes of one space with each other.
+struct Box {
+    float left = 0, bottom = 0, right = 0, top = 0;
+
+    bool empty() const { return right <= left || top <= bottom; }
+    float width() const { return right - left; }
+    float height() const { return top - bottom; }
+};
+
+/// The smallest box holding both (an empty box adds nothing).
+Box Union(const Box& a, const Box& b);
+/// The shared part; empty when they do not meet.
+Box Intersection(const Box& a, const Box& b);
+/// True when the two share an area wider and taller than `slack` (touching edges do not count).
+bool Overlaps(const Box& a, const Box& b, float slack = 0);
+/// True when `inner` lies within `outer`, allowing it to stick out by `slack`.
+bool Inside(const Box& inner, const Box& outer, float slack = 0);
+
+/// The sides of `outer` that `inner` sticks out of ("left", "top", ...), joined with " and ".
+std::string SidesOutside(const Box& inner, const Box& outer, float slack = 0);
+
+/// True when the text broke into two or more lines and its last line holds a single word
+/// (a widow): "Help the kid get his kite" / "back!".
+bool LastLineIsLoneWord(const std::vector<std::string>& lines);
+
+/// Two pictures of one frame, top row first, one 0xRRGGBB value per pixel.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+};
+
+/// Where two pictures differ.
+struct PixelDiff {
+    int count = 0;
+    double centreX = 0, centreY = 0;  // mean pixel position of the differing pixels
+};
+
+/// Counts the pixels whose colour differs by more than `tolerance` in some channel, among the
+/// pixels for which `counts(x, y)` holds (every pixel when it is empty). Pictures of
+/// different sizes differ everywhere.
+PixelDiff DiffPictures(const Picture& a, const Picture& b, int tolerance,
+                       const std::function<bool(int, int)>& counts = {});
+
+}  // namespace levelcheck
