@@ -775,11 +775,11 @@ def play_all(runner: Runner, levels: list[Level], only: set[str] | None, jobs: i
                 for level, (scene, trials, _) in zip(levels, plans)]
         for level, (_, trials, error), futures in zip(levels, plans, runs):
             if error:
-                print(f"FAIL {level.name} ({level.kind}): cannot be set up", flush=True)
+                print(f"fail {level.name} ({level.kind}): cannot be set up", flush=True)
                 failures.append(error)
                 continue
             failed = [r for r in (f.result() for f in futures) if r]
-            print(f"{'ok  ' if not failed else 'FAIL'} {level.name} ({level.kind}): "
+            print(f"{'ok  ' if not failed else 'fail'} {level.name} ({level.kind}): "
                   f"{len(trials) - len(failed)}/{len(trials)} trials pass", flush=True)
             failures += failed
     return failures
