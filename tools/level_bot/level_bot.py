@@ -430,14 +430,14 @@ def delete_trials(level: Level, scene: Scene) -> list[Trial]:
         raise BotError("a Delete level with no picture to erase (_isAccept)")
     path = [p for o in to_erase for p in scrub(o, brush, offset)]
     names = ", ".join(o["path"].rsplit("/", 1)[-1] for o in to_erase)
-    trials = [Trial("solve", finger_path(path, step=0.35), f"one stroke scrubbing {names}: {len(path)} corners "
-                    f"from {fmt_points(path[:1])} to {fmt_points(path[-1:])}", True, True)]
+    trials = [Trial("solve", finger_path(path, step=0.35), f"one stroke scrubbing {names}: {fmt_points(path)}",
+                    True, True)]
     trials += common_wrong(level)
     if to_keep:
         keep = [p for o in to_keep for p in scrub(o, brush, offset)]
         kept = ", ".join(o["path"].rsplit("/", 1)[-1] for o in to_keep)
         trials.append(Trial("wrong-erase-what-stays", finger_path(keep, step=0.35),
-                            f"one stroke scrubbing only {kept}: {len(keep)} corners", False))
+                            f"one stroke scrubbing only {kept}: {fmt_points(keep)}", False))
     return trials
 
 
@@ -517,8 +517,9 @@ def glass_trials(level: Level, scene: Scene) -> list[Trial]:
         here = pos(nxt)
     legs = [[finger(pos(o))] for o in order]
     seen = fmt_points([pos(o) for o in order])
-    trials = [Trial("solve", held_path(press, legs, dwell=20), f"glass from {fmt_points([glass_at])} over {seen}",
-                    True, True)]
+    trials = [Trial("solve", held_path(press, legs, dwell=20),
+                    f"glass from {fmt_points([glass_at])} over {seen} (finger at the glass minus "
+                    f"{fmt_points([offset])})", True, True)]
     avoid = [pos(o) for o in items]
     clearance = glass_r + max(radius(o) for o in items) + 0.5
     spots = []
@@ -713,6 +714,13 @@ def explain(trial: Trial, err: str) -> str:
 
 
 def play_trial(runner: Runner, level: Level, scene: Scene, trial: Trial) -> str | None:
+    try:
+        return play_trial_once(runner, level, scene, trial)
+    except (OSError, subprocess.SubprocessError, KeyError, TypeError, ValueError) as e:
+        return f"FAIL {level.name} {trial.name}: {trial.described}: the bot could not run it: {e!r}"
+
+
+def play_trial_once(runner: Runner, level: Level, scene: Scene, trial: Trial) -> str | None:
     if trial.error:
         return f"FAIL {level.name} {trial.name}: {trial.error}"
     shots = trial.shots and runner.shots is not None
@@ -732,7 +740,8 @@ def play_trial(runner: Runner, level: Level, scene: Scene, trial: Trial) -> str 
             return f"FAIL {level.name} {trial.name}: {trial.described}: the try did not happen: {missed}"
     if rc == 0:
         return None
-    return f"FAIL {level.name} {trial.name}: {trial.described}: {explain(trial, err)}{log_tail(data)}"
+    script = data.parent / (data.name + ".script.json")
+    return f"FAIL {level.name} {trial.name}: {trial.described}: {explain(trial, err)}{log_tail(data)} [script {script}]"
 
 
 def missed_end(ends_at: tuple[str, Point], dump: Path) -> str | None:
@@ -755,6 +764,10 @@ def plan_level(runner: Runner, level: Level, only: set[str] | None) -> tuple[Sce
         trials = trials_for(level, scene)
     except BotError as e:
         return None, [], f"FAIL {level.name} setup: {e}"
+    except (KeyError, IndexError, TypeError, ValueError) as e:
+        return None, [], f"FAIL {level.name} setup: the level's data is not what the bot expects: {e!r}"
+    except (OSError, subprocess.SubprocessError) as e:
+        return None, [], f"FAIL {level.name} setup: could not run the game: {e!r}"
     if only:
         trials = [t for t in trials if any(t.name.startswith(k) for k in only)]
     return scene, trials, None
