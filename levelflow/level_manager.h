@@ -81,7 +81,8 @@ class LevelManager : public Singleton<LevelManager> {
     void CollisionWall();
     /// An item was found by the search glass, or the x-ray target by the x-ray glass.
     void SuccessItem(engine::Transform& item);
-    /// Fades the object's sprite out over 0.3 s, then hides it.
+    /// Lifts the object by one unit and tips it outwards while its sprite fades over 0.4 s,
+    /// then hides it; an object without a sprite is hidden at once.
     void RemoveObject_XraySearch(engine::GameObject& obj);
     engine::Routine SuccessModeXray();
 

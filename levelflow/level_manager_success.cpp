@@ -19,7 +19,11 @@ namespace {
 
 constexpr int kSuccessVibrationMs = 25;
 constexpr float kWinDelaySeconds = 0.5f;
-constexpr float kFadeSeconds = 0.3f;
+// A found cover lifts off its hiding place and tips away while it fades, so the player sees
+// it open rather than blink out.
+constexpr float kCoverLiftSeconds = 0.4f;
+constexpr float kCoverLiftHeight = 1.0f;
+constexpr float kCoverTiltDegrees = 14.0f;
 constexpr float kItemGrowSeconds = 0.3f;
 constexpr float kItemFlySeconds = 1.0f;
 constexpr float kXrayFlySeconds = 0.3f;
@@ -135,7 +139,16 @@ void LevelManager::RemoveObject_XraySearch(engine::GameObject& obj) {
         obj.SetActive(false);
         return;
     }
-    engine::Tween::DOColor(*sprite, sprite->color, engine::Color(1, 1, 1, 0), kFadeSeconds)
+    engine::Transform& cover = obj.transform();
+    // Covers on the left tip to the left and those on the right to the right, so a row of
+    // them opens outwards instead of all leaning one way.
+    const float tilt = cover.position().x < 0 ? kCoverTiltDegrees : -kCoverTiltDegrees;
+    engine::Tween::DOMove(cover, cover.position() + engine::Vector3(0, kCoverLiftHeight, 0),
+                          kCoverLiftSeconds);
+    engine::Tween::DOLocalRotate(cover, cover.localEulerAngles + engine::Vector3(0, 0, tilt),
+                                 kCoverLiftSeconds);
+    engine::Tween::DOFade(*sprite, sprite->color, 0, kCoverLiftSeconds)
+        .SetEase(engine::Ease::InQuad)
         .OnComplete([target] { levelflow::SetShown(target, false); });
 }
 

@@ -154,6 +154,76 @@ TEST_F(LevelManagerTest, AnimatedWinPlaysItsStatesAndWaitsTwoSeconds) {
     EXPECT_TRUE(s.game->btnNext->activeSelf());
 }
 
+TEST_F(LevelManagerTest, FoundCoversLiftTipOutwardsAndFadeThenHide) {
+    struct Case {
+        GameMode mode;
+        const char* modeName;
+        const char* listField;
+    };
+    const Case cases[] = {{GameMode::Search, "Search", "listObjectRemove"},
+                          {GameMode::Xray, "Xray", "listObjectRemove_Xray"}};
+    for (const Case& c : cases) {
+        engine::Engine::Get().Reset();
+        PlayerPrefs::Use(nullptr);
+        auto cover = [](const char* name, float x, bool sprite) {
+            json o = {{"name", name}, {"transform", {{"position", {x, 2, 0}}}}};
+            if (sprite) o["components"] = {{{"type", "SpriteRenderer"}}};
+            return o;
+        };
+        json t = {
+            {"name", "Level7"},
+            {"components",
+             {{{"type", "LevelManager"},
+               {"mode", c.modeName},
+               {"iconSuccess", "Icon"},
+               {"first", "First"},
+               {"success", "Success"},
+               {c.listField, {"Covers/Left", nullptr, "Covers/Right", "Covers/Bare"}}}}},
+            {"children",
+             {{{"name", "Icon"}},
+              {{"name", "First"}},
+              {{"name", "Success"}, {"active", false}},
+              {{"name", "Covers"},
+               {"children",
+                {cover("Left", -2, true), cover("Right", 3, true), cover("Bare", 0, false)}}}}}};
+        Scene s;
+        LevelManager* level = Play(t, s);
+        const auto& covers =
+            c.mode == GameMode::Search ? level->listObjectRemove : level->listObjectRemove_Xray;
+        ASSERT_EQ(covers.size(), 4u);
+        GameObject* left = covers[0].get();
+        GameObject* right = covers[2].get();
+        auto alpha = [](GameObject* o) {
+            return o->GetComponent<engine::SpriteRenderer>()->color.a;
+        };
+        level->ShowSuccess();
+        EXPECT_FALSE(covers[3]->activeSelf()) << "nothing to fade: hidden at once";
+        RunSeconds(0.2f);
+        for (GameObject* o : {left, right}) {
+            EXPECT_TRUE(o->activeSelf());
+            EXPECT_GT(o->transform().position().y, 2.3f) << "already lifting";
+            EXPECT_LT(o->transform().position().y, 3);
+            EXPECT_GT(alpha(o), 0.3f) << "still clearly seen while it lifts";
+            EXPECT_LT(alpha(o), 1);
+        }
+        EXPECT_GT(left->transform().localEulerAngles.z, 2) << "the left one tips left";
+        EXPECT_LT(right->transform().localEulerAngles.z, -2) << "the right one tips right";
+        EXPECT_FLOAT_EQ(left->transform().position().x, -2) << "it lifts straight up";
+        RunSeconds(0.24f);
+        for (GameObject* o : {left, right}) {
+            EXPECT_FALSE(o->activeSelf());
+            EXPECT_NEAR(o->transform().position().y, 3, 1e-4);
+            EXPECT_NEAR(alpha(o), 0, 1e-4);
+        }
+        if (c.mode == GameMode::Xray) {
+            EXPECT_FALSE(level->success->activeSelf());
+            RunSeconds(0.1f);
+            EXPECT_TRUE(level->success->activeSelf()) << "the after-picture 0.5 s in";
+            EXPECT_FALSE(level->first->activeSelf());
+        }
+    }
+}
+
 TEST_F(LevelManagerTest, DrawHintLightsThePointsInPathOrderAndRepeats) {
     Scene s;
     LevelManager* level = Play(DrawLevel("Level7", {{0, 0}, {1, 0}, {2, 0}}), s);

@@ -83,7 +83,7 @@ TEST_F(SearchFlowTest, SuccessComesWithTheLastItemsReturn) {
     Seconds(0.06f);
     EXPECT_EQ(game_->gameState, GameState::Success);
     EXPECT_TRUE(level_->isWin);
-    Seconds(0.35f);  // the covers have faded out and are hidden
+    Seconds(0.45f);  // the covers have lifted away and are hidden
     for (const auto& cover : level_->listObjectRemove) EXPECT_FALSE(cover->activeSelf());
 }
 

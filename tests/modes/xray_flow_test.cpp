@@ -64,11 +64,11 @@ TEST_F(XrayFlowTest, GlassFliesThenCoversFadeThenTheAfterPicture) {
     Seconds(0.14f);
     EXPECT_GT(CoverAlpha(0), 0);
     EXPECT_LT(CoverAlpha(0), 1);
-    Seconds(0.2f);
+    Seconds(0.28f);
     EXPECT_FALSE(level_->listObjectRemove_Xray[0]->activeSelf());
     EXPECT_FALSE(level_->listObjectRemove_Xray[1]->activeSelf());
     EXPECT_FALSE(success_->activeSelf());
-    Seconds(0.2f);  // 0.5 s after success began
+    Seconds(0.1f);  // 0.5 s after success began
     EXPECT_TRUE(success_->activeSelf());
     EXPECT_FALSE(first_->activeSelf());
 }
