@@ -449,7 +449,11 @@ def drag_trials(level: Level, scene: Scene) -> list[Trial]:
     move_out = bool(scene.manager.get("moveOut"))
     trials = []
     if move_out:
-        away = far_spot(goal, start, lambda p: dist(p, goal) >= 2.5 + 1.0)
+        # Out of the way, as a player pushes it: the nearest spot clearly past the distance.
+        spots = [p for p in grid(margin=1.0) if dist(p, goal) >= 2.5 + 1.0]
+        if not spots:
+            raise BotError(f"no spot in the play area 3.5 from {fmt_points([goal])}")
+        away = min(spots, key=lambda p: dist(p, start))
         trials.append(Trial("solve", held_path(start, [[away]], dwell=25),
                             f"drag from {fmt_points([start])} away to {fmt_points([away])}", True, True))
         little = nudge(start, goal)
