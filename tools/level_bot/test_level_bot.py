@@ -62,8 +62,8 @@ class BotAgainstSpoiltLevels(unittest.TestCase):
         # the last point.
         def change(t):
             hint = find(t, manager(t)["hint"])
-            for child, x in zip(hint["children"], (-3.0, -1.0, 1.0, 3.0)):
-                child.setdefault("transform", {})["position"] = [x, 2.05, 0]
+            hint["children"] = [{"name": f"P{i}", "transform": {"position": [x, 2.05, 0]}}
+                                for i, x in enumerate((-3.0, -1.0, 1.0, 3.0))]
 
         cls.edit("Levels/Level1.json", change)
         sidecar = cls.content / "playtest" / "Levels" / "Level1.json"
