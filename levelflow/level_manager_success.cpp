@@ -11,6 +11,7 @@
 #include "levelflow/level_manager.h"
 #include "levelflow/release_check.h"
 #include "levelflow/scene_helpers.h"
+#include "modes/draw_line.h"
 #include "modes/eraser.h"
 #include "shell/constant.h"
 #include "shell/game_manager.h"
@@ -52,6 +53,8 @@ void LevelManager::CheckRelease() {
             } else {
                 collisionWall = false;
                 presentcount = 0;
+                // The player sees the try fail instead of the line just vanishing.
+                if (DrawLine* drawer = DrawLine::Shown()) drawer->ShowFailedStroke();
             }
             break;
         case GameMode::Delete:

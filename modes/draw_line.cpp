@@ -1,12 +1,19 @@
 #include "modes/draw_line.h"
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/device/handheld.h"
 #include "engine/input/input.h"
 #include "engine/physics/edge_collider2d.h"
+#include "engine/prefs/player_prefs.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "levelflow/game_play_manager.h"
 #include "levelflow/scene_helpers.h"
+#include "modes/failed_stroke.h"
+#include "shell/constant.h"
+#include "shell/game_manager.h"
 
 void DrawLine::OnEnable() {
     ResetLine();
@@ -56,6 +63,8 @@ void DrawLine::Hold(engine::Vector2 target) {
 }
 
 void DrawLine::Release(engine::Vector2 at) {
+    released_ = fingerPositions;
+    releasedFrame_ = engine::Time::frameCount;
     if (lineRenderer) lineRenderer->SetPositionCount(2);
     SetBothEnds(at);
     levelflow::SetShown(currentLine, false);
@@ -88,4 +97,40 @@ void DrawLine::UpdateLine(engine::Vector2 newFingerPos) {
         lineRenderer->SetPosition(lineRenderer->positionCount() - 1, engine::Vector3(newFingerPos));
     }
     if (edgeCollider) edgeCollider->SetPoints(fingerPositions);
+}
+
+DrawLine* DrawLine::Shown() {
+    DrawLine* drawer = engine::World::Get().FindObjectOfType<DrawLine>(false);
+    return drawer && drawer->isActiveAndEnabled() ? drawer : nullptr;
+}
+
+void DrawLine::ShowFailedStroke() {
+    failPending_ = true;
+}
+
+void DrawLine::LateUpdate() {
+    if (!failPending_) return;
+    failPending_ = false;
+    if (releasedFrame_ == engine::Time::frameCount) PresentFailedStroke();
+}
+
+void DrawLine::PresentFailedStroke() {
+    // Two points are the press point twice: the tip never moved, so nothing was tried.
+    if (released_.size() <= 2 || !currentLine || !lineRenderer) return;
+    engine::GameObject& line = *currentLine;
+    engine::LineRenderer& renderer = *lineRenderer;
+    // The failure keeps this line; the next stroke gets a fresh one at once.
+    ResetLine();
+    if (auto* collider = line.GetComponent<engine::EdgeCollider2D>()) collider->SetEnabled(false);
+    renderer.SetPositionCount(static_cast<int>(released_.size()));
+    for (size_t i = 0; i < released_.size(); ++i)
+        renderer.SetPosition(static_cast<int>(i), engine::Vector3(released_[i]));
+    line.SetActive(true);
+    auto* failure = line.GetComponent<FailedStroke>();
+    if (!failure) failure = line.AddComponent<FailedStroke>();
+    failure->Play();
+    GameManager::Instance()->PlaySoundFail();
+    if (engine::PlayerPrefs::GetInt(Constant::VibrateOff, 0) == 0)
+        engine::Handheld::Vibrate(kFailVibrationMs);
+    released_.clear();
 }

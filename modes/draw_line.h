@@ -2,6 +2,11 @@
 /// The drawer of Draw levels: it turns the finger's movement into a line with an edge
 /// collider, smoothing the tip, and moves a pen picture along it. It lives on the in-game
 /// controller's Draw-mode object, which is shown only in Draw levels.
+///
+/// The level controller judges each stroke at release; when it finds one wanting it tells the
+/// drawer (ShowFailedStroke), and the drawer shows the failure: the released line stays a
+/// moment, flashes berry, shakes and fades (FailedStroke), with the fail sound and a short
+/// buzz. A stroke that never left its press point (a tap, a press on a button) stays quiet.
 
 #include <vector>
 
@@ -34,9 +39,14 @@ class DrawLine : public Singleton<DrawLine> {
     engine::Ref<engine::EdgeCollider2D> edgeCollider;
     engine::Ref<engine::Transform> Pen;
 
+    /// Vibration of a failed stroke, in milliseconds: a touch longer than the win's, felt as
+    /// a bump rather than a tick.
+    static constexpr int kFailVibrationMs = 40;
+
     void OnEnable() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
 
     /// A fresh, hidden line object from the line template.
     void ResetLine();
@@ -45,9 +55,21 @@ class DrawLine : public Singleton<DrawLine> {
     /// Extends the stroke to `newFingerPos`.
     void UpdateLine(engine::Vector2 newFingerPos);
 
+    /// The stroke released in this frame failed. Shown at the end of the frame, so it does not
+    /// matter whether the level's check runs before or after the drawer's own release.
+    void ShowFailedStroke();
+    /// The drawer of the loaded scenes while its Draw controls are shown, else null; unlike
+    /// Instance() it never makes one.
+    static DrawLine* Shown();
+
   private:
     engine::Vector2 PointerWorld() const;
     void Hold(engine::Vector2 target);
     void Release(engine::Vector2 at);
     void SetBothEnds(engine::Vector2 at);
+    void PresentFailedStroke();
+
+    std::vector<engine::Vector2> released_;  // the last stroke's points, kept at its release
+    long long releasedFrame_ = -1;
+    bool failPending_ = false;
 };

@@ -5,6 +5,7 @@ list(APPEND game_modes_sources
   ${CMAKE_CURRENT_LIST_DIR}/point.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wall.cpp
   ${CMAKE_CURRENT_LIST_DIR}/draw_line.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/failed_stroke.cpp
   ${CMAKE_CURRENT_LIST_DIR}/register_draw_mode.cpp
   ${CMAKE_CURRENT_LIST_DIR}/register_modes.cpp
 )

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "modes/draw_line.h"
+#include "modes/failed_stroke.h"
 #include "modes/point.h"
 #include "modes/wall.h"
 
@@ -24,6 +25,13 @@ void registerDrawModeTypes(engine::TypeRegistry& r) {
         .op("ResetLine", &DrawLine::ResetLine)
         .op("CreateLine", &DrawLine::CreateLine)
         .op("UpdateLine", &DrawLine::UpdateLine);
+    r.add<FailedStroke>("FailedStroke")
+        .field("flashColor", &FailedStroke::flashColor)
+        .field("flashSeconds", &FailedStroke::flashSeconds)
+        .field("shakeSeconds", &FailedStroke::shakeSeconds)
+        .field("shakeStrength", &FailedStroke::shakeStrength)
+        .field("fadeSeconds", &FailedStroke::fadeSeconds)
+        .op("Play", &FailedStroke::Play);
     r.add<Point>("Point").field("anim", &Point::anim).op("PlayAnim", &Point::PlayAnim);
     r.add<Wall>("Wall");
 }

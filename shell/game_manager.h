@@ -55,6 +55,9 @@ class GameManager : public Singleton<GameManager> {
     void PlaySoundItems();
     void PlaySoundOutLevel();
     void PlaySoundAchieved();
+    /// The soft "not quite" of a failed try (a stroke that misses, a wrong tap); it follows
+    /// the sound switch with the button sounds.
+    void PlaySoundFail();
     /// Applies "MusicMute" to the background music.
     void SetupMusic();
     /// Applies "SoundMute" to the six effect sources (the next-level sound plays at half volume).

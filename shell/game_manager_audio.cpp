@@ -15,6 +15,9 @@ void SetVolume(const engine::Ref<engine::AudioSource>& source, float volume) {
 }
 
 constexpr float kNextVolume = 0.5f;  // the next-level whoosh sits under the other effects
+// Played as a one-shot on the button source, so it shares that source's volume, mute and
+// pauses without a source of its own in the boot scene.
+constexpr const char* kFailClip = "sounds/fail.ogg";
 
 }  // namespace
 
@@ -35,6 +38,10 @@ void GameManager::PlaySoundOutLevel() {
 }
 void GameManager::PlaySoundAchieved() {
     Play(audioAchieved);
+}
+
+void GameManager::PlaySoundFail() {
+    if (engine::AudioSource* s = audioButton.get()) s->PlayOneShot(kFailClip);
 }
 
 void GameManager::SetupMusic() {

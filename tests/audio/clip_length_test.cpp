@@ -20,7 +20,8 @@ TEST(ClipLengthTest, ShippedSoundsHaveTheLengthsTheyWereMadeWith) {
         double seconds;
     } sounds[] = {{"sounds/click.ogg", 0.07},   {"sounds/win.ogg", 1.6},
                   {"sounds/whoosh.ogg", 0.45},  {"sounds/pop.ogg", 0.1},
-                  {"sounds/erase.ogg", 0.5556}, {"sounds/music.ogg", 24.0}};
+                  {"sounds/erase.ogg", 0.5556}, {"sounds/fail.ogg", 0.36},
+                  {"sounds/music.ogg", 24.0}};
     for (const auto& s : sounds) {
         std::string bytes = ReadContent(s.path);
         ASSERT_FALSE(bytes.empty()) << s.path;

@@ -1,11 +1,13 @@
 // Draw mode with real input and physics: the drawer's line enters the points' and walls'
 // triggers as it grows, and the level judges the stroke when the finger lifts.
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
 #include "engine/physics/edge_collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "modes/draw_line.h"
+#include "modes/failed_stroke.h"
 #include "tests/levelflow/levelflow_test_support.h"
 
 namespace leveltest {
@@ -56,6 +58,31 @@ class DrawModeTest : public LevelflowTest {
         }
         engine::Input::InjectPointer(PointerPhase::Up, Screen(path.back()));
         RunFrames(1);
+    }
+
+    /// The shell's button source with the real fail sound behind it.
+    engine::AudioSource* WireButtonSound(Scene& s) {
+        auto sounds = std::filesystem::path(content_) / "sounds";
+        std::filesystem::create_directories(sounds);
+        std::filesystem::copy_file(std::filesystem::path(savedRoot_) / "sounds/fail.ogg",
+                                   sounds / "fail.ogg");
+        auto* source =
+            engine::World::Get().CreateGameObject("Button")->AddComponent<engine::AudioSource>();
+        source->playOnAwake = false;
+        s.shell->audioButton = source;
+        return source;
+    }
+    /// The lines that are showing a failure right now.
+    static std::vector<FailedStroke*> Failures() {
+        std::vector<FailedStroke*> out;
+        for (FailedStroke* f : engine::World::Get().FindObjectsOfType<FailedStroke>(false))
+            if (f->gameObject().activeInHierarchy()) out.push_back(f);
+        return out;
+    }
+    int Vibrations(int ms) const {
+        int n = 0;
+        for (const auto& e : Journal("device")) n += e["type"] == "vibrate" && e["ms"] == ms;
+        return n;
     }
 
     engine::Camera* camera_ = nullptr;
@@ -136,6 +163,89 @@ TEST_F(DrawModeTest, NoNewStrokeAfterTheLevelIsSolved) {
     engine::Input::InjectPointer(PointerPhase::Down, Screen({0, 2}));
     RunFrames(1);
     EXPECT_FALSE(drawer_->currentLine->activeSelf());
+}
+
+TEST_F(DrawModeTest, AFailedStrokeFlashesShakesAndFadesWhereItWasDrawn) {
+    Scene s = Play();
+    engine::AudioSource* sound = WireButtonSound(s);
+    const std::vector<Vector2> path{{-2.6f, 0}, {0.6f, 0}};  // misses the last point
+    Stroke(path);
+    std::vector<FailedStroke*> shown = Failures();
+    ASSERT_EQ(shown.size(), 1u) << "the missed stroke stays to say so";
+    auto* line = shown[0]->gameObject().GetComponent<engine::LineRenderer>();
+    ASSERT_GT(line->positionCount(), 10) << "the whole stroke, not the collapsed release";
+    EXPECT_NEAR(line->GetPosition(0).x, -2.6f, 0.05f);
+    EXPECT_NEAR(line->GetPosition(line->positionCount() - 1).x, 0.6f, 0.1f);
+    EXPECT_NE(&shown[0]->gameObject(), drawer_->currentLine.get()) << "a fresh line is ready";
+    EXPECT_TRUE(sound->isPlaying()) << "the fail sound";
+    EXPECT_EQ(Vibrations(DrawLine::kFailVibrationMs), 1);
+
+    RunSeconds(0.1f);
+    EXPECT_EQ(line->startColor, shown[0]->flashColor) << "turned berry";
+    float moved = 0;
+    for (int i = 0; i < 10; ++i) {
+        RunFrames(1);
+        moved = std::max(moved, std::abs(line->transform().localPosition.x));
+    }
+    EXPECT_GT(moved, 0.03f) << "it shakes";
+    EXPECT_EQ(s.game->currentLevelManager()->presentcount, 0)
+        << "the shown line touches no point again";
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Failures().empty()) << "gone after its moment";
+
+    Stroke({{-2.6f, 0}, {2.6f, 0}});
+    EXPECT_EQ(s.game->gameState, GameState::Success) << "the next stroke is judged as before";
+}
+
+struct ReleaseCase {
+    const char* what;
+    std::vector<Vector2> path;  // empty: a tap without moving
+    bool fails;
+};
+void PrintTo(const ReleaseCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class DrawReleaseTest : public DrawModeTest, public ::testing::WithParamInterface<ReleaseCase> {};
+
+TEST_P(DrawReleaseTest, OnlyAFailedTryIsShownAsOne) {
+    const ReleaseCase& c = GetParam();
+    Scene s = Play();
+    engine::AudioSource* sound = WireButtonSound(s);
+    if (c.path.empty()) {
+        engine::Input::InjectPointer(PointerPhase::Down, Screen({1, 1}));
+        RunFrames(1);
+        engine::Input::InjectPointer(PointerPhase::Up, Screen({1, 1}));
+        RunFrames(1);
+    } else {
+        Stroke(c.path);
+    }
+    EXPECT_EQ(Failures().size(), c.fails ? 1u : 0u);
+    EXPECT_EQ(sound->isPlaying(), c.fails);
+    EXPECT_EQ(Vibrations(DrawLine::kFailVibrationMs), c.fails ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Releases, DrawReleaseTest,
+    ::testing::Values(ReleaseCase{"through every point", {{-2.6f, 0}, {2.6f, 0}}, false},
+                      ReleaseCase{"into the top wall", {{-2.6f, 0}, {2.6f, 0}, {2.6f, 3.8f}}, true},
+                      ReleaseCase{"a tap", {}, false}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        std::erase(name, ' ');
+        return name;
+    });
+
+TEST_F(DrawModeTest, AFailedStrokeKeepsQuietWhenVibrationAndSoundAreOff) {
+    Scene s = Play();
+    engine::AudioSource* sound = WireButtonSound(s);
+    PlayerPrefs::SetInt("VibrateOff", 1);
+    PlayerPrefs::SetInt("SoundMute", 1);
+    s.shell->SetupSound();
+    Stroke({{-2.6f, 0}, {0.6f, 0}});
+    EXPECT_EQ(Failures().size(), 1u) << "still seen";
+    EXPECT_EQ(Vibrations(DrawLine::kFailVibrationMs), 0);
+    EXPECT_EQ(sound->volume(), 0.0f) << "the fail sound goes through the muted source";
 }
 
 }  // namespace
