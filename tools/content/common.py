@@ -13,11 +13,14 @@ def svg(body, w, h, vb):
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="{vb}">\n'
             f'{body}\n</svg>\n')
 
+# The point template's trigger radius; a level widens it by scaling the points' parent.
+POINT_RADIUS = 0.45
+
 class Level:
     """One Draw level: its pictures (in the shared pixel frame) and its template."""
-    def __init__(self, n, quest, emoji, points, icon, pos_emoji=None):
+    def __init__(self, n, quest, emoji, points, icon, pos_emoji=None, radius=POINT_RADIUS):
         self.n, self.quest, self.emoji, self.points, self.icon = n, quest, emoji, points, icon
-        self.pos_emoji = pos_emoji
+        self.pos_emoji, self.radius = pos_emoji, radius
         self.art = f"{ROOT}/art/levels/level{n}"
         os.makedirs(self.art, exist_ok=True)
         self.groups = {"Scene": [], "First": [], "Success": []}
@@ -65,7 +68,7 @@ class Level:
         children += [
             {"name": "Hint", "children": [{"name": f"P{i}", "transform": {"position": [x, y, 0]}}
                                           for i, (x, y) in enumerate(self.points)]},
-            {"name": "Points"},
+            points_parent(self.radius),
             {"name": "Walls", "children": [wall("Left", [0.4, 40]), wall("Right", [0.4, 40]),
                                            wall("Bottom", [40, 0.4]), wall("Top", [40, 0.4])]},
             {"name": "IconSuccess", "transform": {"position": [self.icon[0], self.icon[1], 0], "scale": [0.6, 0.6, 1]}}]
@@ -73,11 +76,73 @@ class Level:
             children.append({"name": "PosEmoji", "transform": {"position": [self.pos_emoji[0], self.pos_emoji[1], 0]}})
         return {"name": f"Level{self.n}", "components": [lm], "children": children}
 
-    def write(self):
+    def write(self, sensible):
         os.makedirs(f"{ROOT}/Levels", exist_ok=True)
         with open(f"{ROOT}/Levels/Level{self.n}.json", "w") as f:
             json.dump(self.template(), f, indent=2, ensure_ascii=False)
             f.write("\n")
+        write_playtest(f"Levels/Level{self.n}", sensible)
+
+
+def points_parent(radius):
+    node = {"name": "Points"}
+    if abs(radius - POINT_RADIUS) > 1e-6:
+        k = round(radius / POINT_RADIUS, 3)
+        node["transform"] = {"scale": [k, k, 1]}
+    return node
+
+def write_playtest(rel, sensible):
+    """The strokes a person would plausibly draw for the quest; each must win (world units)."""
+    os.makedirs(os.path.dirname(f"{ROOT}/playtest/{rel}.json"), exist_ok=True)
+    rows = ",\n".join('    {"name": %s, "stroke": [%s]}' % (
+        json.dumps(name), ", ".join("[%s, %s]" % (fmt(x), fmt(y)) for x, y in stroke))
+        for name, stroke in sensible)
+    with open(f"{ROOT}/playtest/{rel}.json", "w") as f:
+        f.write('{\n  "sensible": [\n' + rows + '\n  ]\n}\n')
+
+def fmt(v):
+    s = ("%.2f" % v).rstrip("0").rstrip(".")
+    return "0" if s in ("-0", "") else s
+
+def arc(a, b, height, n=12):
+    """World points of a parabola from a to b bulging `height` to the left of a->b (up when a is left)."""
+    import math
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    L = math.hypot(dx, dy)
+    nx, ny = -dy / L, dx / L
+    out = []
+    for i in range(n + 1):
+        t = i / n
+        h = 4 * height * t * (1 - t)
+        out.append((a[0] + dx * t + nx * h, a[1] + dy * t + ny * h))
+    return out
+
+def wave(a, b, amp, waves=1.5, n=16):
+    """World points of a wavy line from a to b."""
+    import math
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    L = math.hypot(dx, dy)
+    nx, ny = -dy / L, dx / L
+    return [(a[0] + dx * i / n + nx * amp * math.sin(math.pi * 2 * waves * i / n),
+             a[1] + dy * i / n + ny * amp * math.sin(math.pi * 2 * waves * i / n)) for i in range(n + 1)]
+
+def ring(cx, cy, rx, ry, start_deg=90, turns=1.0, n=24):
+    """World points of an ellipse, from start_deg counter-clockwise (turns < 0: clockwise)."""
+    import math
+    steps = max(4, int(abs(turns) * n))
+    a0 = math.radians(start_deg)
+    return [(cx + rx * math.cos(a0 + 2 * math.pi * turns * i / steps),
+             cy + ry * math.sin(a0 + 2 * math.pi * turns * i / steps)) for i in range(steps + 1)]
+
+def looping(name, sprite, position, order, clip, active=True):
+    """A picture whose own animator starts its one looping state whenever the picture shows."""
+    node = {"name": name, "transform": {"position": [position[0], position[1], 0]},
+            "components": [{"type": "SpriteRenderer", "sprite": sprite, "sortingOrder": order},
+                           {"type": "Animator", "controller": {"defaultState": "Loop", "states": [
+                               {"name": "Loop", "clip": dict(clip, loop=True)}]}}]}
+    if not active:
+        node["active"] = False
+    return node
 
 def path_through(points, smooth=0.35):
     """A smooth SVG path (frame pixels) through world points."""

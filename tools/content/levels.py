@@ -1,39 +1,85 @@
-import os, sys
+import math, os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import *
 
-def sky_bg(top=SKY, ground=LEAF, hill_y=1250, extra=""):
+# The top band covers the frame above y 7.9 at 1080 x 1920: suns and props stay below it.
+def sky_bg(top=SKY, ground=LEAF, hill_y=1250, extra="", sun=(1030, 300)):
     return (f'<rect width="{W}" height="{H}" fill="{top}"/>'
-            f'<circle cx="1040" cy="180" r="70" fill="{SUN}" opacity="0.9"/>'
+            f'<circle cx="{sun[0]}" cy="{sun[1]}" r="70" fill="{SUN}" opacity="0.9"/>'
             f'<path d="M0 {hill_y} Q300 {hill_y-90} 600 {hill_y-20} Q900 {hill_y+40} 1200 {hill_y-60} L1200 {H} L0 {H} Z" fill="{ground}"/>'
             + extra)
 
+def sprite_node(level, name, box, order, active=True):
+    """A node for a picture written with write_box (its centre is the box's centre)."""
+    node = {"name": name, "transform": {"position": list(world((box[0] + box[2]) / 2, (box[1] + box[3]) / 2)) + [0]},
+            "components": [{"type": "SpriteRenderer", "sprite": f"art/levels/level{level.n}/{name.lower()}.svg",
+                            "sortingOrder": order}]}
+    if not active:
+        node["active"] = False
+    return node
+
+def write_box(level, name, box, body):
+    x0, y0, x1, y1 = box
+    open(f"{level.art}/{name.lower()}.svg", "w").write(svg(body, x1 - x0, y1 - y0, f"{x0} {y0} {x1-x0} {y1-y0}"))
+
+def with_ends(stroke, run=0.25):
+    """A stroke as a finger draws it: it starts a little before the first mark and ends past the last."""
+    (x0, y0), (x1, y1) = stroke[0], stroke[1]
+    (xa, ya), (xb, yb) = stroke[-2], stroke[-1]
+    d0 = math.hypot(x0 - x1, y0 - y1) or 1
+    d1 = math.hypot(xb - xa, yb - ya) or 1
+    return ([(x0 + (x0 - x1) / d0 * run, y0 + (y0 - y1) / d0 * run)] + list(stroke)
+            + [(xb + (xb - xa) / d1 * run, yb + (yb - ya) / d1 * run)])
+
+active = lambda path, v: {"path": path, "property": "active", "keys": [[0, v]]}
+nod = lambda deg, length: {"length": length, "tracks": [{"path": "", "property": "localEulerAngles", "keys": [
+    [0, [0, 0, -deg]], [length / 2, [0, 0, deg]], [length, [0, 0, -deg]]]}]}
+
 # ---------------------------------------------------------------- Level 1: the kite's string
-L = Level(1, "Give the kite its string!", "Haha",
-          [(-1.9, -1.55), (-0.75, 0.9), (0.55, 3.2), (1.75, 5.0)], icon=(0.4, 6.2), pos_emoji=(-3.4, 2.2))
-L.background(sky_bg(extra=cloud(250, 330, 1.0) + cloud(900, 900, 0.8)))
-hand = px(-1.9, -1.55)
-L.part("Scene", "Kid", (180, 1000, 480, 1460), kid(320, 1190, "flat", BERRY, arm_to=(hand[0], hand[1])), order=2)
-kite_at = px(1.95, 5.7)
+# Any string from the kid's hand to the kite wins: straight, sagging or wavy. The win keeps the
+# first/success swap (the first-time tutorial's timings rely on it); the happy kid and the
+# kite bring their own looping animators.
+hand, knot1 = (-1.9, -1.55), (1.8, 5.0)
+L = Level(1, "Give the kite its string!", "Haha", [hand, knot1], icon=(0.4, 6.2), pos_emoji=(-3.4, 2.2), radius=0.55)
+L.background(sky_bg(sun=(170, 250), extra=cloud(470, 430, 0.9) + cloud(900, 900, 0.8)))
+hp = px(*hand)
+L.part("Scene", "Kid", (180, 1000, 480, 1460), kid(320, 1190, "flat", BERRY, arm_to=(hp[0], hp[1])), order=2)
 def kite(cx, cy, tilt, smile):
-    return (f'<g transform="translate({cx},{cy}) rotate({tilt})">'
+    return (f'<g transform="translate({cx:.0f},{cy:.0f}) rotate({tilt})">'
             f'<path d="M0 -110 L80 0 L0 110 L-80 0 Z" fill="{SUN}" {S}/>'
             f'<path d="M0 -110 L0 110 M-80 0 L80 0" fill="none" {S}/>'
             f'<path d="M0 110 Q30 150 0 180 Q-30 210 10 240" fill="none" {S}/>'
             f'<path d="M-6 170 l-26 -8 l8 22 Z M4 226 l-26 -6 l10 20 Z" fill="{BERRY}" {S}/>'
             + eyes(0, -20, 18, 6) + mouth_of(0, 12, smile, 14) + '</g>')
-L.part("First", "KiteAway", (1290 - 500, 140, 1290 - 140, 540), kite(980, 340, 28, "sad"), order=1)
-L.part("First", "KidWaits", (250, 1120, 390, 1260), f'<circle cx="{320}" cy="{1190}" r="58" fill="{SKIN}" {S}/><path d="M262 1184 Q270 1120 320 1128 Q374 1124 378 1180 Q340 1150 262 1184 Z" fill="{INK}"/>' + eyes(320, 1190) + mouth_of(320, 1216, "sad"), order=3)
-string = path_through([(-1.9, -1.55), (-0.75, 0.9), (0.55, 3.2), (1.8, 5.05)])
-L.part("Success", "String", (380, 380, 840, 1140), f'<path d="{string}" fill="none" stroke="{INK}" stroke-width="7" stroke-linecap="round"/>', order=1)
-L.part("Success", "KiteUp", (kite_at[0] - 130, kite_at[1] - 130, kite_at[0] + 130, kite_at[1] + 270), kite(kite_at[0], kite_at[1], 0, "smile"), order=2)
-L.part("Success", "KidHappy", (250, 1120, 390, 1260), f'<circle cx="{320}" cy="{1190}" r="58" fill="{SKIN}" {S}/><path d="M262 1184 Q270 1120 320 1128 Q374 1124 378 1180 Q340 1150 262 1184 Z" fill="{INK}"/>' + eyes(320, 1190) + mouth_of(320, 1212, "open"), order=3)
-L.write()
+# The kite's lower corner, where the string ties, sits on the last mark.
+tilt = 25
+kp = px(*knot1)
+kc = (kp[0] + 110 * math.sin(math.radians(tilt)), kp[1] - 110 * math.cos(math.radians(tilt)))
+kite_box = (round(kc[0]) - 150, round(kc[1]) - 140, round(kc[0]) + 150, round(kc[1]) + 300)
+L.part("First", "KiteAway", kite_box, kite(kc[0], kc[1], tilt, "sad"), order=1)
+head1 = lambda mouth: (f'<circle cx="320" cy="1190" r="58" fill="{SKIN}" {S}/><path d="M262 1184 Q270 1120 320 1128 Q374 1124 378 1180 Q340 1150 262 1184 Z" fill="{INK}"/>'
+                       + eyes(320, 1190) + mouth_of(320, 1216 if mouth == "sad" else 1212, mouth))
+L.part("First", "KidWaits", (250, 1120, 390, 1260), head1("sad"), order=3)
+string = path_through([hand, (-0.6, 1.0), (0.7, 3.1), knot1])
+L.part("Success", "String", (380, 420, 820, 1140), f'<path d="{string}" fill="none" stroke="{INK}" stroke-width="7" stroke-linecap="round"/>', order=1)
+L.part("Success", "KiteUp", kite_box, kite(kc[0], kc[1], tilt, "smile"), order=2,
+       extra={"components": [{"type": "SpriteRenderer", "sprite": "art/levels/level1/kiteup.svg", "sortingOrder": 2},
+                             {"type": "Animator", "controller": {"defaultState": "Fly", "states": [
+                                 {"name": "Fly", "clip": dict(nod(3, 1.6), loop=True)}]}}]})
+L.part("Success", "KidHappy", (250, 1120, 390, 1260), head1("open"), order=3,
+       extra={"components": [{"type": "SpriteRenderer", "sprite": "art/levels/level1/kidhappy.svg", "sortingOrder": 3},
+                             {"type": "Animator", "controller": {"defaultState": "Cheer", "states": [
+                                 {"name": "Cheer", "clip": dict(nod(8, 0.7), loop=True)}]}}]})
+L.write([("straight string", with_ends([hand, knot1])),
+         ("sagging string", with_ends(arc(hand, knot1, -0.8))),
+         ("wavy string", with_ends(wave(hand, knot1, 0.3, 2)))])
 
 # ---------------------------------------------------------------- Level 2: the bee's way
-L = Level(2, "Show the bee the way to the flower", "Tym",
-          [(-1.9, 4.7), (0.6, 3.7), (-0.5, 1.6), (1.6, -0.6)], icon=(2.6, 0.6), pos_emoji=(-2.4, 2.0))
-L.background(sky_bg(top="#BFE3F0", extra=cloud(900, 300, 0.9) + cloud(240, 900, 0.7)))
+# From the bee to the flower by any way: straight, curving or wavy. The bee is then at the
+# flower. No level animator: the bulb tutorial of this level keeps its timings.
+bee_at, bud_at = (-0.8, 5.5), (1.9, -1.1)
+L = Level(2, "Show the bee the way to the flower", "Tym", [bee_at, bud_at], icon=(2.6, 0.6), pos_emoji=(-2.4, 2.0), radius=0.6)
+L.background(sky_bg(top="#BFE3F0", extra=cloud(900, 420, 0.9) + cloud(240, 900, 0.7)))
 def bee(cx, cy, mood):
     return (f'<ellipse cx="{cx-20}" cy="{cy-50}" rx="34" ry="24" fill="{WHITE}" {S} opacity="0.9"/>'
             f'<ellipse cx="{cx+24}" cy="{cy-54}" rx="34" ry="24" fill="{WHITE}" {S} opacity="0.9"/>'
@@ -41,8 +87,8 @@ def bee(cx, cy, mood):
             f'<path d="M{cx-18} {cy-48} Q{cx-30} {cy} {cx-18} {cy+48} M{cx+16} {cy-50} Q{cx+4} {cy} {cx+16} {cy+50}" fill="none" stroke="{INK}" stroke-width="14"/>'
             f'<path d="M{cx-70} {cy} l-22 -6 l4 14 Z" fill="{INK}"/>'
             + eyes(cx + 40, cy - 8, 12, 6) + mouth_of(cx + 44, cy + 16, mood, 10))
-b = px(-2.5, 5.1)
-L.part("Scene", "Bee", (b[0] - 110, b[1] - 100, b[0] + 90, b[1] + 70), bee(b[0], b[1], "flat"), order=3)
+b = px(-1.0, 5.6)
+L.part("First", "Bee", (b[0] - 110, b[1] - 100, b[0] + 90, b[1] + 70), bee(b[0], b[1], "flat"), order=3)
 f = px(1.9, -1.25)
 def flower(cx, cy, open_):
     petals = "".join(f'<ellipse cx="{cx}" cy="{cy-58}" rx="30" ry="46" transform="rotate({a} {cx} {cy})" fill="{BERRY if open_ else PLUM}" {S}/>' for a in range(0, 360, 60))
@@ -52,9 +98,7 @@ def flower(cx, cy, open_):
             + (f'<circle cx="{cx}" cy="{cy}" r="34" fill="{SUN}" {S}/>' + eyes(cx, cy - 4, 12, 5) + mouth_of(cx, cy + 14, "smile", 10) if open_ else ""))
 L.part("First", "Bud", (f[0] - 120, f[1] - 120, f[0] + 120, f[1] + 340), flower(f[0], f[1], False), order=2)
 L.part("Success", "Bloom", (f[0] - 120, f[1] - 120, f[0] + 120, f[1] + 340), flower(f[0], f[1], True), order=2)
-trail = path_through([(-1.9, 4.7), (0.6, 3.7), (-0.5, 1.6), (1.6, -0.6)])
 def dotted(points, gap=34):
-    import math
     P = [px(x, y) for x, y in points]
     out, carry = [], 0.0
     for (x0, y0), (x1, y1) in zip(P, P[1:]):
@@ -65,18 +109,28 @@ def dotted(points, gap=34):
             t += gap
         carry = t - seg
     return "".join(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="7" fill="{INK}"/>' for x, y in out)
-L.part("Success", "Trail", (350, 400, 850, 1050), dotted([(-1.9, 4.7), (-0.2, 4.4), (0.6, 3.7), (0.2, 2.5), (-0.5, 1.6), (0.2, 0.5), (1.6, -0.6)]), order=1)
-L.write()
+L.part("Success", "Trail", (420, 300, 800, 980), dotted([(-0.55, 5.3), (-0.3, 4.2), (0.2, 2.9), (0.3, 1.6), (0.5, 0.6)]), order=1)
+landed = px(0.6, 0.15)
+L.part("Success", "BeeLanded", (landed[0] - 110, landed[1] - 100, landed[0] + 90, landed[1] + 70), bee(landed[0], landed[1], "smile"), order=3,
+       extra={"components": [{"type": "SpriteRenderer", "sprite": "art/levels/level2/beelanded.svg", "sortingOrder": 3},
+                             {"type": "Animator", "controller": {"defaultState": "Buzz", "states": [
+                                 {"name": "Buzz", "clip": {"length": 0.6, "loop": True, "tracks": [
+                                     {"path": "", "property": "localScale", "keys": [[0, [1, 1, 1]], [0.3, [1.06, 0.95, 1]], [0.6, [1, 1, 1]]]}]}}]}}]})
+L.write([("straight", with_ends([bee_at, bud_at])),
+         ("curving", with_ends(arc(bee_at, bud_at, 1.0))),
+         ("wavy", with_ends(wave(bee_at, bud_at, 0.35, 1.5)))])
 
 # ---------------------------------------------------------------- Level 4: a bridge for the cat
-L = Level(4, "Build a bridge so the cat can cross", "Woaw",
-          [(-2.4, 0.9), (-0.9, 1.8), (0.9, 1.8), (2.4, 0.9)], icon=(0, 3.6))
+# The marks sit on the two cliff edges, so a flat plank, an arch or a sagging rope all win.
+# The win lays a wooden bridge and the cat walks over it to the bush.
+edge_l, edge_r = (-2.55, 0.05), (2.55, 0.05)
+L = Level(4, "Build a bridge so the cat can cross", "Woaw", [edge_l, edge_r], icon=(0, 3.2), pos_emoji=(3.4, 3.0), radius=0.6)
 river = (f'<rect width="{W}" height="{H}" fill="{SKY}"/>'
-         f'<path d="M0 760 L330 800 L350 {H} L0 {H} Z" fill="{LEAF}" {S}/>'
-         f'<path d="M1200 760 L870 800 L850 {H} L1200 {H} Z" fill="{LEAF}" {S}/>'
-         f'<path d="M350 900 L850 900 L850 {H} L350 {H} Z" fill="#5DA9C9"/>'
-         f'<path d="M420 1000 q40 -20 80 0 t80 0 M600 1160 q40 -20 80 0 t80 0 M430 1320 q40 -20 80 0 t80 0" fill="none" stroke="{WHITE}" stroke-width="8" stroke-linecap="round"/>'
-         + cloud(300, 260, 0.8) + cloud(900, 380, 1.0))
+         f'<path d="M0 930 L340 950 L360 {H} L0 {H} Z" fill="{LEAF}" {S}/>'
+         f'<path d="M1200 930 L860 950 L840 {H} L1200 {H} Z" fill="{LEAF}" {S}/>'
+         f'<path d="M360 1090 L840 1090 L840 {H} L360 {H} Z" fill="#5DA9C9"/>'
+         f'<path d="M420 1160 q40 -20 80 0 t80 0 M600 1280 q40 -20 80 0 t80 0 M430 1400 q40 -20 80 0 t80 0" fill="none" stroke="{WHITE}" stroke-width="8" stroke-linecap="round"/>'
+         + cloud(300, 300, 0.8) + cloud(900, 420, 1.0))
 L.background(river)
 def cat(cx, cy, mood, flip=1):
     return (f'<g transform="translate({cx},{cy}) scale({flip},1)">'
@@ -87,58 +141,71 @@ def cat(cx, cy, mood, flip=1):
             f'<circle cx="-45" cy="-40" r="50" fill="{PLUM}" {S}/>'
             + f'<circle cx="-62" cy="-46" r="8" fill="{WHITE}"/><circle cx="-28" cy="-46" r="8" fill="{WHITE}"/>'
             + mouth_of(-45, -20, mood, 12).replace(INK, WHITE) + '</g>')
-c1 = px(-4.0, 2.0)
-L.part("First", "CatWaits", (c1[0] - 110, c1[1] - 140, c1[0] + 150, c1[1] + 80), cat(c1[0], c1[1], "sad"), order=3)
-c2 = px(4.1, 2.0)
-L.part("Success", "CatAcross", (c2[0] - 150, c2[1] - 140, c2[0] + 110, c2[1] + 80), cat(c2[0], c2[1], "smile", -1), order=3)
-arch = path_through([(-2.6, 0.9), (-0.9, 1.8), (0.9, 1.8), (2.6, 0.9)])
-planks = "".join(f'<path d="M{x} 700 L{x} 880" stroke="{INK}" stroke-width="5"/>' for x in range(390, 820, 50))
-L.part("Success", "Bridge", (300, 600, 900, 900),
-       f'<path d="{arch}" fill="none" stroke="{INK}" stroke-width="44" stroke-linecap="round"/>'
-       f'<path d="{arch}" fill="none" stroke="{WOOD}" stroke-width="30" stroke-linecap="round"/>', order=2)
-L.part("Scene", "Bush", (940, 640, 1180, 800), f'<path d="M950 790 Q940 700 1010 700 Q1040 650 1090 680 Q1160 670 1170 790 Z" fill="{DARK_LEAF}" {S}/>', order=1)
-L.write()
+# The cat faces the river (mirrored) and stands on the cliff: its body's bottom on y 0.
+c1 = px(-4.3, 0.6)
+cat_box = (c1[0] - 150, c1[1] - 140, c1[0] + 110, c1[1] + 80)
+write_box(L, "CatWaits", cat_box, cat(c1[0], c1[1], "sad", -1))
+write_box(L, "CatWalks", cat_box, cat(c1[0], c1[1], "smile", -1))
+bridge = path_through([(-2.75, 0.0), (-1.3, 0.3), (0, 0.38), (1.3, 0.3), (2.75, 0.0)])
+planks = "".join(f'<path d="M{x} {940 - 38 * (1 - ((x - 600) / 275) ** 2):.0f} l0 40" stroke="{INK}" stroke-width="5"/>' for x in range(360, 850, 40))
+bridge_box = (300, 860, 900, 1000)
+write_box(L, "Bridge", bridge_box,
+          f'<path d="{bridge}" fill="none" stroke="{INK}" stroke-width="44" stroke-linecap="round"/>'
+          f'<path d="{bridge}" fill="none" stroke="{WOOD}" stroke-width="30" stroke-linecap="round"/>' + planks)
+L.part("Scene", "Bush", (940, 800, 1180, 960), f'<path d="M950 950 Q940 860 1010 860 Q1040 810 1090 840 Q1160 830 1170 950 Z" fill="{DARK_LEAF}" {S}/>', order=1)
+# Walk: over the arch (its top 0.38 above the edges) to the far cliff, a little bob per step.
+start = world((cat_box[0] + cat_box[2]) / 2, (cat_box[1] + cat_box[3]) / 2)
+def on_bridge(x):
+    return 0.38 * max(0.0, 1 - (x / 2.75) ** 2)
+walk = []
+for i in range(13):
+    t = i / 12
+    x = start[0] + (3.7 - start[0]) * t
+    walk.append([round(0.2 + 1.4 * t, 3), [round(x, 3), round(start[1] + on_bridge(x) + (0.05 if i % 2 else 0), 3), 0]])
+L.anim = ({"defaultState": "Idle",
+           "states": [{"name": "Idle"},
+                      {"name": "Win", "clip": {"length": 0.05, "tracks": [active("Before", False), active("After", True)]}},
+                      {"name": "WinAnimation", "clip": {"length": 1.6, "tracks": [
+                          {"path": "After/CatWalks", "property": "localPosition", "keys": [[0, [start[0], start[1], 0]]] + walk}]}}]},
+          [{"name": "Before", "children": [sprite_node(L, "CatWaits", cat_box, 3)]},
+           {"name": "After", "active": False, "children": [sprite_node(L, "Bridge", bridge_box, 2), sprite_node(L, "CatWalks", cat_box, 3)]}])
+L.write([("flat bridge", [(-3.1, 0.1), (3.1, 0.1)]),
+         ("arched bridge", with_ends(arc(edge_l, edge_r, 1.3))),
+         ("rope bridge", with_ends(arc(edge_l, edge_r, -0.6)))])
 
 # ---------------------------------------------------------------- Level 5: the rainbow (animated win)
-L = Level(5, "Paint a rainbow after the rain", "Socool",
-          [(-2.4, 1.1), (-1.7, 3.4), (0, 4.4), (1.7, 3.4), (2.4, 1.1)], icon=(0, 2.3), pos_emoji=(2.9, 4.6))
+# Each foot of the rainbow lands on a cloud, from its middle or from its inner edge; a round
+# arch, a flat one or a tall one all win.
+foot_l, foot_r = (-2.65, 0.95), (2.65, 0.95)
+L = Level(5, "Paint a rainbow after the rain", "Socool", [foot_l, foot_r], icon=(0, 2.0), pos_emoji=(-3.6, 3.0), radius=0.7)
 L.background(f'<rect width="{W}" height="{H}" fill="#A9C9D6"/>'
              f'<path d="M0 1200 Q600 1080 1200 1200 L1200 {H} L0 {H} Z" fill="{LEAF}"/>')
 def rain_cloud(cx, cy, drops):
-    b = cloud(cx, cy, 1.2, "#E9EEF2")
+    b = cloud(cx, cy, 0.95, "#E9EEF2")
     if drops:
-        b += "".join(f'<path d="M{cx+dx} {cy+60} l-10 40" stroke="{SKY}" stroke-width="10" stroke-linecap="round"/>' for dx in (-60, -10, 40, 90))
+        b += "".join(f'<path d="M{cx+dx} {cy+50} l-10 36" stroke="{SKY}" stroke-width="10" stroke-linecap="round"/>' for dx in (-50, -10, 30, 70))
     return b
-lc, rc = px(-3.3, 0.9), px(3.3, 0.9)
-bow = path_through([(-2.6, 1.0), (-1.7, 3.4), (0, 4.4), (1.7, 3.4), (2.6, 1.0)])
+lc, rc = px(-3.0, 0.7), px(3.0, 0.7)
+bow = path_through([(-2.8, 1.2), (-2.0, 3.1), (0, 3.85), (2.0, 3.1), (2.8, 1.2)])
 bands = "".join(f'<path d="{bow}" transform="translate(0,{o})" fill="none" stroke="{c}" stroke-width="26" stroke-linecap="round"/>' for o, c in ((-48, BERRY), (-24, SUN), (0, LEAF), (24, SKY), (48, PLUM)))
-sunny = px(0, 7.0)
+sunny = px(3.5, 5.8)
+cloud_box = lambda c: (c[0] - 120, c[1] - 95, c[0] + 120, c[1] + 105)
+rainbow_box = (280, 480, 920, 930)
 anim_kids = [
-    {"name": "Before", "children": [
-        {"name": "RainLeft", "transform": {"position": list(world(lc[0], lc[1] + 30)) + [0]},
-         "components": [{"type": "SpriteRenderer", "sprite": "art/levels/level5/rain_left.svg", "sortingOrder": 2}]},
-        {"name": "RainRight", "transform": {"position": list(world(rc[0], rc[1] + 30)) + [0]},
-         "components": [{"type": "SpriteRenderer", "sprite": "art/levels/level5/rain_right.svg", "sortingOrder": 2}]}]},
+    {"name": "Before", "children": [sprite_node(L, "Rain_Left", cloud_box(lc), 2), sprite_node(L, "Rain_Right", cloud_box(rc), 2)]},
     {"name": "After", "active": False, "children": [
-        {"name": "Rainbow", "transform": {"position": list(world(600, 640)) + [0]},
-         "components": [{"type": "SpriteRenderer", "sprite": "art/levels/level5/rainbow.svg", "sortingOrder": 1}]},
-        {"name": "Clouds", "transform": {"position": list(world(600, lc[1] + 30)) + [0]},
-         "components": [{"type": "SpriteRenderer", "sprite": "art/levels/level5/clouds.svg", "sortingOrder": 2}]},
-        {"name": "Sun", "transform": {"position": list(world(*sunny)) + [0]},
-         "components": [{"type": "SpriteRenderer", "sprite": "art/levels/level5/sun.svg", "sortingOrder": 0}]}]}]
-def write_sprite(level, name, box, body):
-    x0, y0, x1, y1 = box
-    open(f"{level.art}/{name}.svg", "w").write(svg(body, x1 - x0, y1 - y0, f"{x0} {y0} {x1-x0} {y1-y0}"))
-write_sprite(L, "rain_left", (lc[0] - 140, lc[1] - 70, lc[0] + 140, lc[1] + 130), rain_cloud(lc[0], lc[1], True))
-write_sprite(L, "rain_right", (rc[0] - 140, rc[1] - 70, rc[0] + 140, rc[1] + 130), rain_cloud(rc[0], rc[1], True))
-write_sprite(L, "rainbow", (200, 400, 1000, 880), bands)
-write_sprite(L, "clouds", (0, lc[1] - 70, 1200, lc[1] + 130), rain_cloud(lc[0], lc[1], False) + rain_cloud(rc[0], rc[1], False))
+        sprite_node(L, "Rainbow", rainbow_box, 1),
+        sprite_node(L, "Clouds", (0, lc[1] - 95, 1200, lc[1] + 105), 2),
+        sprite_node(L, "Sun", (sunny[0] - 140, sunny[1] - 140, sunny[0] + 140, sunny[1] + 140), 0)]}]
+write_box(L, "Rain_Left", cloud_box(lc), rain_cloud(lc[0], lc[1], True))
+write_box(L, "Rain_Right", cloud_box(rc), rain_cloud(rc[0], rc[1], True))
+write_box(L, "Rainbow", rainbow_box, bands)
+write_box(L, "Clouds", (0, lc[1] - 95, 1200, lc[1] + 105), rain_cloud(lc[0], lc[1], False) + rain_cloud(rc[0], rc[1], False))
 sun_body = (f'<circle cx="{sunny[0]}" cy="{sunny[1]}" r="80" fill="{SUN}" {S}/>'
             + "".join(f'<path d="M{sunny[0]} {sunny[1]-100} l0 -30" transform="rotate({a} {sunny[0]} {sunny[1]})" stroke="{SUN}" stroke-width="14" stroke-linecap="round"/>' for a in range(0, 360, 45))
             + f'<path d="M{sunny[0]-58} {sunny[1]-16} L{sunny[0]+58} {sunny[1]-16} L{sunny[0]+50} {sunny[1]} Q{sunny[0]+30} {sunny[1]+16} {sunny[0]+8} {sunny[1]} L{sunny[0]-8} {sunny[1]} Q{sunny[0]-30} {sunny[1]+16} {sunny[0]-50} {sunny[1]} Z" fill="{INK}"/>'
             + mouth_of(sunny[0], sunny[1] + 36, "smile", 24))
-write_sprite(L, "sun", (sunny[0] - 140, sunny[1] - 140, sunny[0] + 140, sunny[1] + 140), sun_body)
-active = lambda path, v: {"path": path, "property": "active", "keys": [[0, v]]}
+write_box(L, "Sun", (sunny[0] - 140, sunny[1] - 140, sunny[0] + 140, sunny[1] + 140), sun_body)
 L.anim = ({"defaultState": "Idle",
            "states": [{"name": "Idle"},
                       {"name": "Win", "clip": {"length": 0.05, "tracks": [active("Before", False), active("After", True)]}},
@@ -146,9 +213,12 @@ L.anim = ({"defaultState": "Idle",
                           {"path": "After/Sun", "property": "localScale", "keys": [[0, [1, 1, 1]], [0.6, [1.15, 1.15, 1]], [1.2, [1, 1, 1]]]},
                           {"path": "After/Rainbow", "property": "localScale", "keys": [[0, [1, 1, 1]], [0.6, [1.04, 1.04, 1]], [1.2, [1, 1, 1]]]}]}}]},
           anim_kids)
-L.write()
+L.write([("round rainbow from the clouds' middles", ring(0, 0.9, 3.0, 3.0, 180, -0.5, 24)),
+         ("flat rainbow from the inner edges", with_ends(arc((-2.1, 0.9), (2.1, 0.9), 2.2))),
+         ("tall rainbow", with_ends(arc((-2.7, 0.85), (2.7, 0.85), 3.2)))])
 
 # ---------------------------------------------------------------- Level 7: the stars of the dipper
+# The stars are the marks: any join of them wins, from the handle or from the bowl.
 pts7 = [(-2.4, 4.9), (-1.2, 5.3), (0, 4.7), (0.8, 3.6), (2.3, 3.9), (2.4, 2.1), (0.9, 1.8)]
 L = Level(7, "Join the stars of the Big Dipper", "Like", pts7, icon=(-1.6, 2.4), pos_emoji=(-3.3, 1.5))
 stars = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{WHITE}" opacity="0.8"/>' for x, y, r in
@@ -167,7 +237,7 @@ def star(cx, cy, r, fill):
 for i, (x, y) in enumerate(pts7):
     cx, cy = px(x, y)
     L.part("Scene", f"Star{i}", (cx - 50, cy - 50, cx + 50, cy + 50), star(cx, cy, 40, SUN), order=2)
-owl = px(-3.6, -1.0)
+owl = px(-3.6, -1.45)  # standing on the hill
 def owl_body(mood):
     x, y = owl
     return (f'<ellipse cx="{x}" cy="{y}" rx="90" ry="110" fill="{WOOD}" {S}/>'
@@ -177,16 +247,27 @@ def owl_body(mood):
             + f'<path d="M{x-12} {y} L{x+12} {y} L{x} {y+22} Z" fill="{SUN}" {S}/>'
             + f'<path d="M{x-60} {y-100} L{x-40} {y-140} L{x-20} {y-104} M{x+60} {y-100} L{x+40} {y-140} L{x+20} {y-104}" fill="{WOOD}" {S}/>')
 L.part("First", "OwlWaits", (owl[0] - 110, owl[1] - 160, owl[0] + 110, owl[1] + 130), owl_body("sleep"), order=3)
-L.part("Success", "OwlLooks", (owl[0] - 110, owl[1] - 160, owl[0] + 110, owl[1] + 130), owl_body("awake"), order=3)
+L.part("Success", "OwlLooks", (owl[0] - 110, owl[1] - 160, owl[0] + 110, owl[1] + 130), owl_body("awake"), order=3,
+       extra={"components": [{"type": "SpriteRenderer", "sprite": "art/levels/level7/owllooks.svg", "sortingOrder": 3},
+                             {"type": "Animator", "controller": {"defaultState": "Look", "states": [
+                                 {"name": "Look", "clip": dict(nod(7, 1.4), loop=True)}]}}]})
 dipper = " ".join(f"L{px(x, y)[0]:.0f} {px(x, y)[1]:.0f}" for x, y in pts7[1:])
 p0 = px(*pts7[0])
 L.part("Success", "Lines", (300, 330, 1000, 860), f'<path d="M{p0[0]:.0f} {p0[1]:.0f} {dipper}" fill="none" stroke="{SUN}" stroke-width="8" stroke-linecap="round" stroke-linejoin="round" opacity="0.9"/>', order=1)
-L.write()
+smooth7 = []
+for (x0, y0), (x1, y1) in zip(pts7, pts7[1:]):
+    smooth7 += [(x0 + (x1 - x0) * k / 4, y0 + (y1 - y0) * k / 4 + 0.12 * math.sin(math.pi * k / 4)) for k in range(4)]
+smooth7.append(pts7[-1])
+L.write([("handle to bowl", with_ends(pts7)),
+         ("bowl to handle", with_ends(pts7[::-1])),
+         ("loose curve", with_ends(smooth7))])
 
 # ---------------------------------------------------------------- Level 8: the roof (animated win)
+# Marks on both eaves and a wide one over the middle: a steep roof, a low one and a round one
+# all win; a flat lid does not.
 L = Level(8, "The house lost its roof!", "Think",
-          [(-2.3, 0.7), (0, 3.0), (2.3, 0.7)], icon=(2.8, 3.6), pos_emoji=(-2.8, 4.2))
-L.background(sky_bg(top="#CFE6EE", hill_y=1180, extra=cloud(200, 260, 0.8) + cloud(960, 420, 0.7)))
+          [(-2.3, 0.75), (0, 2.2), (2.3, 0.75)], icon=(3.4, 2.4), pos_emoji=(-3.3, 2.4), radius=0.65)
+L.background(sky_bg(top="#CFE6EE", hill_y=1180, extra=cloud(200, 300, 0.8) + cloud(960, 460, 0.7)))
 h0 = px(-2.0, 0.6); h1 = px(2.0, -4.3)
 house = (f'<rect x="{h0[0]}" y="{h0[1]}" width="{h1[0]-h0[0]}" height="{h1[1]-h0[1]}" fill="{PAPER}" {S}/>'
          f'<rect x="{h0[0]+60}" y="{h0[1]+90}" width="110" height="110" fill="{SKY}" {S}/>'
@@ -194,57 +275,69 @@ house = (f'<rect x="{h0[0]}" y="{h0[1]}" width="{h1[0]-h0[0]}" height="{h1[1]-h0
          f'<rect x="{h1[0]-170}" y="{h1[1]-210}" width="110" height="210" rx="10" fill="{BERRY}" {S}/>'
          f'<circle cx="{h1[0]-80}" cy="{h1[1]-100}" r="8" fill="{INK}"/>')
 L.part("Scene", "House", (h0[0] - 10, h0[1] - 10, h1[0] + 10, h1[1] + 10), house, order=1)
-roof_pts = [(-2.5, 0.5), (0, 3.1), (2.5, 0.5)]
+roof_pts = [(-2.5, 0.5), (0, 2.55), (2.5, 0.5)]
 rp = [px(x, y) for x, y in roof_pts]
-roof = (f'<path d="M{rp[0][0]} {rp[0][1]} L{rp[1][0]} {rp[1][1]} L{rp[2][0]} {rp[2][1]} Z" fill="{BERRY}" {S}/>'
-        f'<rect x="{px(1.0, 0)[0]}" y="{px(0, 2.7)[1]}" width="60" height="120" fill="{WOOD}" {S}/>')
-smoke = "".join(f'<circle cx="{px(1.3,0)[0] + dx}" cy="{px(0, 3.1)[1] - dy}" r="{r}" fill="{WHITE}" {S}/>' for dx, dy, r in ((0, 20, 22), (20, 70, 28), (50, 130, 34)))
+chim = (px(1.0, 0)[0], px(0, 2.05)[1])   # the chimney stands on the roof's right slope
+roof = (f'<rect x="{chim[0]}" y="{chim[1] - 40}" width="60" height="130" fill="{WOOD}" {S}/>'
+        f'<path d="M{rp[0][0]} {rp[0][1]} L{rp[1][0]} {rp[1][1]} L{rp[2][0]} {rp[2][1]} Z" fill="{BERRY}" {S}/>')
+smoke_at = (chim[0] + 30, chim[1] - 60)
+smoke = "".join(f'<circle cx="{smoke_at[0] + dx}" cy="{smoke_at[1] - dy}" r="{r}" fill="{WHITE}" {S}/>' for dx, dy, r in ((0, 0, 22), (20, 50, 28), (50, 110, 34)))
 rain = "".join(f'<path d="M{x} {y} l-10 30" stroke="{SKY}" stroke-width="8" stroke-linecap="round"/>' for x, y in ((420, 760), (520, 820), (640, 780), (760, 840), (700, 720)))
-def write_sprite8(name, box, body):
-    x0, y0, x1, y1 = box
-    open(f"{L.art}/{name}.svg", "w").write(svg(body, x1 - x0, y1 - y0, f"{x0} {y0} {x1-x0} {y1-y0}"))
-write_sprite8("rain", (360, 680, 840, 900), rain)
-write_sprite8("roof", (330, 620 - 280, 870, 910), roof)
-write_sprite8("smoke", (px(1.3, 0)[0] - 40, px(0, 3.1)[1] - 190, px(1.3, 0)[0] + 110, px(0, 3.1)[1] + 20), smoke)
-node = lambda name, box, order, active=True: {"name": name, "active": active, "transform": {"position": list(world((box[0] + box[2]) / 2, (box[1] + box[3]) / 2)) + [0]},
-                                             "components": [{"type": "SpriteRenderer", "sprite": f"art/levels/level8/{name.lower()}.svg", "sortingOrder": order}]}
+rain_box, roof_box = (360, 680, 840, 900), (330, 620, 870, 910)
+smoke_box = (smoke_at[0] - 40, smoke_at[1] - 150, smoke_at[0] + 90, smoke_at[1] + 30)
+write_box(L, "Rain", rain_box, rain)
+write_box(L, "Roof", roof_box, roof)
+write_box(L, "Smoke", smoke_box, smoke)
+smoke_c = world((smoke_box[0] + smoke_box[2]) / 2, (smoke_box[1] + smoke_box[3]) / 2)
 L.anim = ({"defaultState": "Idle",
            "states": [{"name": "Idle"},
                       {"name": "Win", "clip": {"length": 0.05, "tracks": [active("Rain", False), active("Roof", True)]}},
                       {"name": "WinAnimation", "clip": {"length": 1.5, "loop": True, "tracks": [
                           {"path": "Smoke", "property": "active", "keys": [[0, True]]},
                           {"path": "Smoke", "property": "localPosition",
-                           "keys": [[0, list(world(px(1.3, 0)[0] + 35, px(0, 3.1)[1] - 85)) + [0]],
-                                    [1.5, list(world(px(1.3, 0)[0] + 55, px(0, 3.1)[1] - 165)) + [0]]]},
+                           "keys": [[0, [smoke_c[0], smoke_c[1], 0]], [1.5, [round(smoke_c[0] + 0.2, 3), round(smoke_c[1] + 0.8, 3), 0]]]},
                           {"path": "Smoke", "property": "color", "keys": [[0, "#FFFFFFFF"], [1.5, "#FFFFFF00"]]}]}}]},
-          [node("Rain", (360, 680, 840, 900), 2), node("Roof", (330, 340, 870, 910), 2, False),
-           node("Smoke", (px(1.3, 0)[0] - 40, px(0, 3.1)[1] - 190, px(1.3, 0)[0] + 110, px(0, 3.1)[1] + 20), 1, False)])
-L.write()
+          [sprite_node(L, "Rain", rain_box, 2), sprite_node(L, "Roof", roof_box, 2, False),
+           sprite_node(L, "Smoke", smoke_box, 1, False)])
+L.write([("pointed roof", [(-2.7, 0.55), (0, 2.7), (2.7, 0.55)]),
+         ("low roof", [(-2.6, 0.7), (0, 1.75), (2.6, 0.7)]),
+         ("round roof", with_ends(arc((-2.4, 0.7), (2.4, 0.7), 1.9)))])
 
 # ---------------------------------------------------------------- Level 9: the sun's smile
-L = Level(9, "Cheer the sun up", "Blink",
-          [(-1.5, 2.5), (-0.8, 1.6), (0.8, 1.6), (1.5, 2.5)], icon=(2.4, 5.6), pos_emoji=(-3.2, -2.4))
+# The mouth sits well above the middle of the screen, so a stroke across it cannot pass for a
+# smile; a small smile and a wide grin both win.
+mouth_pts = [(-0.6, 3.8), (0, 3.4), (0.6, 3.8)]
+L = Level(9, "Cheer the sun up", "Blink", mouth_pts, icon=(3.4, 6.6), pos_emoji=(-3.2, -1.4), radius=0.65)
 L.background(f'<rect width="{W}" height="{H}" fill="#FCE9C8"/>' + cloud(200, 1100, 1.0) + cloud(1000, 1200, 0.9))
-sc = px(0, 3.0)
-rays = "".join(f'<path d="M{sc[0]} {sc[1]-300} l0 -70" transform="rotate({a} {sc[0]} {sc[1]})" stroke="{SUN}" stroke-width="30" stroke-linecap="round"/>' for a in range(0, 360, 30))
-L.part("Scene", "Sun", (sc[0] - 400, sc[1] - 400, sc[0] + 400, sc[1] + 400),
-       rays + f'<circle cx="{sc[0]}" cy="{sc[1]}" r="270" fill="{SUN}" {S}/>'
-       f'<circle cx="{sc[0]-150}" cy="{sc[1]+60}" r="38" fill="{BERRY}" opacity="0.35"/><circle cx="{sc[0]+150}" cy="{sc[1]+60}" r="38" fill="{BERRY}" opacity="0.35"/>', order=0)
-L.part("First", "SadFace", (sc[0] - 200, sc[1] - 200, sc[0] + 200, sc[1] + 200),
-       f'<circle cx="{sc[0]-90}" cy="{sc[1]-70}" r="22" fill="{INK}"/><circle cx="{sc[0]+90}" cy="{sc[1]-70}" r="22" fill="{INK}"/>'
-       f'<path d="M{sc[0]-130} {sc[1]-140} L{sc[0]-60} {sc[1]-120} M{sc[0]+130} {sc[1]-140} L{sc[0]+60} {sc[1]-120}" {S}/>'
-       f'<path d="M{sc[0]-60} {sc[1]+90} Q{sc[0]} {sc[1]+50} {sc[0]+60} {sc[1]+90}" fill="none" {S}/>'
-       f'<path d="M{sc[0]-100} {sc[1]-40} q-10 30 0 50 q10 -20 0 -50 Z" fill="{SKY}" {S}/>', order=1)
-smile = path_through([(-1.55, 2.55), (-0.8, 1.6), (0.8, 1.6), (1.55, 2.55)])
-L.part("Success", "HappyFace", (sc[0] - 200, sc[1] - 200, sc[0] + 200, sc[1] + 200),
-       f'<circle cx="{sc[0]-90}" cy="{sc[1]-70}" r="24" fill="{INK}"/>'
-       f'<path d="M{sc[0]+60} {sc[1]-70} Q{sc[0]+90} {sc[1]-100} {sc[0]+120} {sc[1]-70}" fill="none" {S}/>'
-       f'<path d="{smile}" fill="none" stroke="{INK}" stroke-width="12" stroke-linecap="round"/>', order=1)
-L.write()
+sc = px(0, 4.4)
+rays = "".join(f'<path d="M{sc[0]} {sc[1]-265} l0 -60" transform="rotate({a} {sc[0]} {sc[1]})" stroke="{SUN}" stroke-width="28" stroke-linecap="round"/>' for a in range(0, 360, 30))
+L.part("Scene", "Sun", (sc[0] - 350, sc[1] - 350, sc[0] + 350, sc[1] + 350),
+       rays + f'<circle cx="{sc[0]}" cy="{sc[1]}" r="240" fill="{SUN}" {S}/>'
+       f'<circle cx="{sc[0]-135}" cy="{sc[1]+40}" r="34" fill="{BERRY}" opacity="0.35"/><circle cx="{sc[0]+135}" cy="{sc[1]+40}" r="34" fill="{BERRY}" opacity="0.35"/>', order=0)
+face_box = (sc[0] - 190, sc[1] - 190, sc[0] + 190, sc[1] + 190)
+L.part("First", "SadFace", face_box,
+       f'<circle cx="{sc[0]-80}" cy="{sc[1]-70}" r="20" fill="{INK}"/><circle cx="{sc[0]+80}" cy="{sc[1]-70}" r="20" fill="{INK}"/>'
+       f'<path d="M{sc[0]-120} {sc[1]-135} L{sc[0]-55} {sc[1]-115} M{sc[0]+120} {sc[1]-135} L{sc[0]+55} {sc[1]-115}" {S}/>'
+       f'<path d="M{sc[0]-55} {sc[1]+75} Q{sc[0]} {sc[1]+40} {sc[0]+55} {sc[1]+75}" fill="none" {S}/>'
+       f'<path d="M{sc[0]-90} {sc[1]-40} q-10 30 0 50 q10 -20 0 -50 Z" fill="{SKY}" {S}/>', order=1)
+smile = path_through([(-1.0, 3.95), (-0.5, 3.5), (0.5, 3.5), (1.0, 3.95)])
+L.part("Success", "HappyFace", face_box,
+       f'<circle cx="{sc[0]-80}" cy="{sc[1]-70}" r="22" fill="{INK}"/>'
+       f'<path d="M{sc[0]+55} {sc[1]-70} Q{sc[0]+80} {sc[1]-100} {sc[0]+110} {sc[1]-70}" fill="none" {S}/>'
+       f'<path d="{smile}" fill="none" stroke="{INK}" stroke-width="12" stroke-linecap="round"/>', order=1,
+       extra={"components": [{"type": "SpriteRenderer", "sprite": "art/levels/level9/happyface.svg", "sortingOrder": 1},
+                             {"type": "Animator", "controller": {"defaultState": "Beam", "states": [
+                                 {"name": "Beam", "clip": {"length": 0.8, "loop": True, "tracks": [
+                                     {"path": "", "property": "localScale", "keys": [[0, [1, 1, 1]], [0.4, [1.06, 1.06, 1]], [0.8, [1, 1, 1]]]}]}}]}}]})
+L.write([("small smile", with_ends(arc((-0.65, 3.9), (0.65, 3.9), -0.45), 0.1)),
+         ("wide grin", with_ends(arc((-1.4, 4.1), (1.4, 4.1), -1.1), 0.1)),
+         ("lopsided smile", with_ends([(-0.8, 3.85), (-0.3, 3.45), (0.4, 3.5), (0.9, 4.05)], 0.1))])
 
 # ---------------------------------------------------------------- Level 10: the bear's balloon (animated win)
-pts10 = [(2.0, 4.1), (0.6, 2.8), (1.0, 1.0), (-0.6, 0.1), (-1.6, -1.2)]
-L = Level(10, "Tie the balloon to the bear's paw", "Tym", pts10, icon=(-2.6, 1.6), pos_emoji=(-0.4, -2.8))
+# The balloon bobs in reach above the bear: a straight, a curly or a loose string from its
+# knot to the raised paw all win.
+paw_at, knot10 = (-1.6, -1.3), (2.2, 3.85)
+L = Level(10, "Tie the balloon to the bear's paw", "Tym", [knot10, paw_at], icon=(-2.6, 1.6), pos_emoji=(-0.4, -2.8), radius=0.6)
 L.background(sky_bg(top="#D7ECF3", extra=cloud(260, 300, 0.9)))
 bear = px(-2.5, -2.6)
 def bear_body(mood):
@@ -254,36 +347,36 @@ def bear_body(mood):
             f'<circle cx="{x}" cy="{y}" r="90" fill="{WOOD}" {S}/>'
             f'<ellipse cx="{x}" cy="{y+30}" rx="40" ry="30" fill="{PAPER}" {S}/><circle cx="{x}" cy="{y+18}" r="9" fill="{INK}"/>'
             + eyes(x, y - 16, 34, 9) + mouth_of(x, y + 52, mood, 16))
-paw = px(-1.6, -1.3)
+paw = px(*paw_at)
 L.part("Scene", "Bear", (bear[0] - 130, bear[1] - 140, bear[0] + 130, bear[1] + 290), bear_body("flat"), order=2)
 L.part("Scene", "Paw", (paw[0] - 140, paw[1] - 40, paw[0] + 40, paw[1] + 120),
        f'<path d="M{bear[0]+70} {bear[1]+120} Q{paw[0]-40} {paw[1]+60} {paw[0]} {paw[1]}" fill="none" stroke="{INK}" stroke-width="50" stroke-linecap="round"/>'
        f'<path d="M{bear[0]+70} {bear[1]+120} Q{paw[0]-40} {paw[1]+60} {paw[0]} {paw[1]}" fill="none" stroke="{WOOD}" stroke-width="36" stroke-linecap="round"/>', order=3)
-bal = px(2.2, 5.0)
+bal = px(knot10[0], knot10[1] + 1.32)
 balloon = (f'<ellipse cx="{bal[0]}" cy="{bal[1]}" rx="95" ry="115" fill="{BERRY}" {S}/>'
            f'<path d="M{bal[0]-12} {bal[1]+112} L{bal[0]+12} {bal[1]+112} L{bal[0]} {bal[1]+132} Z" fill="{BERRY}" {S}/>'
            f'<ellipse cx="{bal[0]-36}" cy="{bal[1]-44}" rx="18" ry="30" fill="{WHITE}" opacity="0.55"/>')
-away = L.part("Anim", "BalloonAway", (bal[0] - 110 + 150, bal[1] - 130 - 250, bal[0] + 110 + 150, bal[1] + 140 - 250),
-       f'<g transform="translate(150,-250)">{balloon}</g>', order=2)
-string10 = path_through([(2.15, 3.75)] + pts10[1:] + [(-1.62, -1.32)])
-write = lambda name, box, body: open(f"{L.art}/{name}.svg", "w").write(svg(body, box[2] - box[0], box[3] - box[1], f"{box[0]} {box[1]} {box[2]-box[0]} {box[3]-box[1]}"))
-write("balloon", (bal[0] - 110, bal[1] - 130, bal[0] + 110, bal[1] + 140), balloon)
-write("string", (380, 500, 860, 1100), f'<path d="{string10}" fill="none" stroke="{INK}" stroke-width="6" stroke-linecap="round"/>')
-write("happy", (bear[0] - 60, bear[1] + 20, bear[0] + 60, bear[1] + 90), f'<ellipse cx="{bear[0]}" cy="{bear[1]+30}" rx="40" ry="30" fill="{PAPER}" {S}/><circle cx="{bear[0]}" cy="{bear[1]+18}" r="9" fill="{INK}"/>' + mouth_of(bear[0], bear[1] + 60, "open", 16))
-bpos = lambda b: list(world((b[0] + b[2]) / 2, (b[1] + b[3]) / 2)) + [0]
 balloon_box = (bal[0] - 110, bal[1] - 130, bal[0] + 110, bal[1] + 140)
+string_box = (380, 500, 860, 1100)
+string10 = path_through([(knot10[0], knot10[1] - 0.05), (1.3, 2.4), (0.9, 0.9), (-0.6, 0.0), (paw_at[0] - 0.02, paw_at[1] - 0.02)])
+write_box(L, "BalloonAway", balloon_box, balloon)
+write_box(L, "Balloon", balloon_box, balloon)
+write_box(L, "String", string_box, f'<path d="{string10}" fill="none" stroke="{INK}" stroke-width="6" stroke-linecap="round"/>')
+happy_box = (bear[0] - 60, bear[1] + 20, bear[0] + 60, bear[1] + 90)
+write_box(L, "Happy", happy_box, f'<ellipse cx="{bear[0]}" cy="{bear[1]+30}" rx="40" ry="30" fill="{PAPER}" {S}/><circle cx="{bear[0]}" cy="{bear[1]+18}" r="9" fill="{INK}"/>' + mouth_of(bear[0], bear[1] + 60, "open", 16))
+bc = world((balloon_box[0] + balloon_box[2]) / 2, (balloon_box[1] + balloon_box[3]) / 2)
 L.anim = ({"defaultState": "Idle",
-           "states": [{"name": "Idle"},
+           "states": [{"name": "Idle", "clip": {"length": 2.0, "loop": True, "tracks": [
+                          {"path": "Before/BalloonAway", "property": "localPosition",
+                           "keys": [[0, [bc[0], bc[1], 0]], [1.0, [bc[0], round(bc[1] + 0.12, 3), 0]], [2.0, [bc[0], bc[1], 0]]]}]}},
                       {"name": "Win", "clip": {"length": 0.05, "tracks": [active("Before", False), active("After", True)]}},
                       {"name": "WinAnimation", "clip": {"length": 2.0, "loop": True, "tracks": [
                           {"path": "After/Balloon", "property": "localEulerAngles", "keys": [[0, [0, 0, -6]], [1.0, [0, 0, 6]], [2.0, [0, 0, -6]]]}]}}]},
-          [{"name": "Before", "children": [away]},
+          [{"name": "Before", "children": [sprite_node(L, "BalloonAway", balloon_box, 2)]},
            {"name": "After", "active": False, "children": [
-              {"name": "String", "transform": {"position": bpos((380, 500, 860, 1100))},
-               "components": [{"type": "SpriteRenderer", "sprite": "art/levels/level10/string.svg", "sortingOrder": 1}]},
-              {"name": "Balloon", "transform": {"position": bpos(balloon_box)},
-               "components": [{"type": "SpriteRenderer", "sprite": "art/levels/level10/balloon.svg", "sortingOrder": 2}]},
-              {"name": "Happy", "transform": {"position": bpos((bear[0] - 60, bear[1] + 20, bear[0] + 60, bear[1] + 90))},
-               "components": [{"type": "SpriteRenderer", "sprite": "art/levels/level10/happy.svg", "sortingOrder": 3}]}]}])
-L.write()
+              sprite_node(L, "String", string_box, 1), sprite_node(L, "Balloon", balloon_box, 2),
+              sprite_node(L, "Happy", happy_box, 3)]}])
+L.write([("straight string", with_ends([knot10, paw_at])),
+         ("curly string", with_ends(wave(knot10, paw_at, 0.3, 2.5, 30))),
+         ("loose string", with_ends(arc(knot10, paw_at, 0.9)))])
 print("levels written")
