@@ -1,6 +1,7 @@
 #include "engine/automation/targets.h"
 
 #include "engine/automation/automation_hooks.h"
+#include "engine/core/object_path.h"
 #include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 
@@ -46,30 +47,21 @@ GameObject* ObjectFromFieldValue(const nlohmann::json& value) {
 }
 
 GameObject* ResolveFieldTarget(std::string_view address, std::string* error) {
-    std::string_view body = address;
-    std::optional<size_t> index;
-    if (!body.empty() && body.back() == ']') {
-        size_t open = body.rfind('[');
-        if (open == std::string_view::npos) {
-            *error = "bad index in '" + std::string(address) + "'";
-            return nullptr;
-        }
-        std::string digits(body.substr(open + 1, body.size() - open - 2));
-        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) {
-            *error = "bad index in '" + std::string(address) + "'";
-            return nullptr;
-        }
-        index = std::stoul(digits);
-        body = body.substr(0, open);
+    // A list entry is written like a path step, so both share one parser.
+    std::string reason;
+    auto step = ObjectPath::ParseStep(address, &reason);
+    if (!step) {
+        *error = "bad address '@" + std::string(address) + "': " + reason;
+        return nullptr;
     }
-    auto value = ReadComponentField(body, error);
+    auto value = ReadComponentField(step->name, error);
     if (!value) return nullptr;
-    if (index) {
-        if (!value->is_array() || *index >= value->size()) {
-            *error = std::string(body) + " has no entry " + std::to_string(*index);
+    if (step->indexed) {
+        if (!value->is_array() || step->index >= value->size()) {
+            *error = std::string(step->name) + " has no entry " + std::to_string(step->index);
             return nullptr;
         }
-        value = (*value)[*index];
+        value = (*value)[step->index];
     }
     GameObject* object = ObjectFromFieldValue(*value);
     if (!object) *error = std::string(address) + " holds no object";
@@ -109,6 +101,7 @@ GameObject* ResolveTarget(std::string_view target, std::string* error) {
     }
     if (target.front() == '@') return ResolveFieldTarget(target.substr(1), error);
     if (target.front() == '#') return ResolveBoundControl(target.substr(1), error);
+    if (!ObjectPath::IsWellFormed(target, error)) return nullptr;
     GameObject* object = World::Get().FindByPath(target);
     if (!object) *error = "no object at '" + std::string(target) + "'";
     return object;

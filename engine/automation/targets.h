@@ -2,7 +2,8 @@
 /// Script targets and selectors' object addresses:
 ///   "@Type.field" / "@Type.field[2]"  the object held in that field of the first live Type;
 ///   "#Type.Method" / "#Type.Method(ARG)"  the first shown control bound to that operation;
-///   "path/of/object"  by names from the scene root (the scene name may lead the path).
+///   "path/of/object"  by names from the scene root (the scene name may lead the path); a name
+///                     shared by siblings takes its position, "Points/Point[2]" (object_path.h).
 
 #include <nlohmann/json.hpp>
 #include <optional>

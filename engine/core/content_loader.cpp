@@ -4,6 +4,7 @@
 
 #include "engine/core/content_path.h"
 #include "engine/core/log.h"
+#include "engine/core/object_path.h"
 #include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 
@@ -62,6 +63,20 @@ std::string ReadComponent(const json& j, GameObject& object, LoadContext& ctx, s
     return "";
 }
 
+/// Steps of a node list's objects in the order they are built, so that messages name the
+/// object the way every other path does.
+class SiblingSteps {
+  public:
+    std::string Next(const json& node) {
+        if (!node.is_object() || !node.contains("name") || !node["name"].is_string()) return "?";
+        std::string name = node["name"].get<std::string>();
+        return ObjectPath::Step(name, seen_[name]++);
+    }
+
+  private:
+    std::map<std::string, size_t> seen_;
+};
+
 std::string BuildNode(const json& j, LoadContext& ctx, const std::string& path, std::unique_ptr<GameObject>& out) {
     ctx.objectPath = path;
     if (!j.is_object()) return Where(ctx, "node") + "expected an object";
@@ -72,6 +87,8 @@ std::string BuildNode(const json& j, LoadContext& ctx, const std::string& path, 
         if (!known) return Where(ctx, it.key()) + "unknown key";
     }
     if (!j.contains("name") || !j["name"].is_string()) return Where(ctx, "name") + "expected a string";
+    if (std::string bad = ObjectPath::CheckName(j["name"].get<std::string>()); !bad.empty())
+        return Where(ctx, "name") + bad;
     auto object = std::make_unique<GameObject>(j["name"].get<std::string>());
     if (j.contains("tag")) {
         if (!j["tag"].is_string()) return Where(ctx, "tag") + "expected a string";
@@ -94,10 +111,9 @@ std::string BuildNode(const json& j, LoadContext& ctx, const std::string& path, 
     }
     if (j.contains("children")) {
         if (!j["children"].is_array()) return Where(ctx, "children") + "expected a list";
+        SiblingSteps steps;
         for (const auto& child : j["children"]) {
-            std::string childName = child.is_object() && child.contains("name") && child["name"].is_string()
-                                        ? child["name"].get<std::string>()
-                                        : "?";
+            std::string childName = steps.Next(child);
             std::unique_ptr<GameObject> built;
             std::string err = BuildNode(child, ctx, path.empty() ? childName : path + "/" + childName, built);
             if (!err.empty()) return err;
@@ -153,20 +169,14 @@ std::string ContentLoader::BuildScene(const std::string& file, const json& scene
     for (auto it = scene.begin(); it != scene.end(); ++it)
         if (it.key() != "name" && it.key() != "children") return file + ": " + it.key() + ": unknown key of a scene";
     std::vector<std::unique_ptr<GameObject>> built;
-    ctx.findObject = [&built](std::string_view path) -> GameObject* {
-        size_t slash = path.find('/');
-        std::string_view first = path.substr(0, slash);
-        std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-        for (auto& r : built)
-            if (r->name() == first) return r->Find(rest);
-        return nullptr;
+    ctx.findObject = [&built](std::string_view path) {
+        return ObjectPath::FindInRoots(built, path);
     };
     if (scene.contains("children")) {
         if (!scene["children"].is_array()) return file + ": children: expected a list";
+        SiblingSteps steps;
         for (const auto& node : scene["children"]) {
-            std::string name = node.is_object() && node.contains("name") && node["name"].is_string()
-                                   ? node["name"].get<std::string>()
-                                   : "?";
+            std::string name = steps.Next(node);
             std::unique_ptr<GameObject> root;
             std::string err = BuildNode(node, ctx, name, root);
             if (!err.empty()) return err;

@@ -15,6 +15,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/core/object_path.h"
 
 namespace engine {
 
@@ -203,6 +204,7 @@ struct FieldCodec<Ref<T>> {
         auto find = c.findObject;
         auto resolve = [slot, text, find]() -> std::string {
             auto [path, typeName] = SplitReference(text);
+            if (std::string bad; !ObjectPath::IsWellFormed(path, &bad)) return bad;
             GameObject* object = find ? find(path) : nullptr;
             if (!object) return "no object at path '" + path + "'";
             if constexpr (std::is_same_v<T, GameObject>) {

@@ -1,5 +1,6 @@
 #include "engine/core/game_object.h"
 
+#include "engine/core/object_path.h"
 #include "engine/core/scene.h"
 #include "engine/core/type_registry.h"
 #include "engine/core/world.h"
@@ -29,20 +30,7 @@ Scene* GameObject::scene() const {
 }
 
 GameObject* GameObject::Find(std::string_view path) const {
-    const GameObject* cur = this;
-    while (!path.empty() && cur) {
-        size_t slash = path.find('/');
-        std::string_view part = path.substr(0, slash);
-        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-        const GameObject* next = nullptr;
-        for (auto& child : cur->children_)
-            if (child->name_ == part && !child->IsDestroying()) {
-                next = child.get();
-                break;
-            }
-        cur = next;
-    }
-    return const_cast<GameObject*>(cur);
+    return ObjectPath::FindBelow(*this, path);
 }
 
 size_t GameObject::GetSiblingIndex() const {
@@ -55,7 +43,7 @@ size_t GameObject::GetSiblingIndex() const {
 std::string GameObject::PathFrom(const GameObject* ancestor) const {
     std::string path;
     for (const GameObject* o = this; o && o != ancestor; o = o->parent_)
-        path = path.empty() ? o->name_ : o->name_ + "/" + path;
+        path = path.empty() ? ObjectPath::StepOf(*o) : ObjectPath::StepOf(*o) + "/" + path;
     return path;
 }
 

@@ -35,13 +35,14 @@ public:
     size_t childCount() const { return children_.size(); }
     GameObject* GetChild(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
-    /// Descendant by a relative path of names ("Panel/BtnOk"); "" is this object.
+    /// Descendant by a relative path of names ("Panel/BtnOk", "Points/Point[2]": see
+    /// object_path.h); "" is this object.
     GameObject* Find(std::string_view path) const;
     /// Index among the parent's children (or the scene's roots).
     size_t GetSiblingIndex() const;
     /// Moves this object under `parent` (null: a root of its scene).
     void SetParent(GameObject* parent, bool worldPositionStays = true);
-    /// "Scene/Root/Child".
+    /// "Scene/Root/Child", unique: a name shared with earlier siblings carries its position.
     std::string Path() const;
     /// Path below the given ancestor ("" for the ancestor itself); empty optional if not below.
     std::string PathFrom(const GameObject* ancestor) const;

@@ -61,13 +61,28 @@ struct ErrorCase {
 
 TEST_F(ContentTest, ErrorsNameFilePathAndKey) {
     std::vector<ErrorCase> cases = {
-        {R"({"name": "R", "components": [{"type": "Nope"}]})", "Levels/Test.json: <root>: components[0].type: unknown component type 'Nope'"},
-        {R"({"name": "R", "children": [{"name": "C", "components": [{"type": "Linker", "cont": 1}]}]})", "Levels/Test.json: C: Linker.cont: unknown field"},
-        {R"({"name": "R", "components": [{"type": "Linker", "target": "Missing/Path"}]})", "no object at path 'Missing/Path'"},
-        {R"({"name": "R", "components": [{"type": "Linker", "count": "three"}]})", "Linker.count: expected a number"},
-        {R"({"name": "R", "components": [{"type": "Linker", "count": 1.5}]})", "Linker.count: expected a whole number"},
+        {R"({"name": "R", "components": [{"type": "Nope"}]})",
+         "Levels/Test.json: <root>: components[0].type: unknown component type 'Nope'"},
+        {R"({"name": "R", "children": [{"name": "C", "components": [{"type": "Linker", "cont": 1}]}]})",
+         "Levels/Test.json: C: Linker.cont: unknown field"},
+        {R"({"name": "R", "components": [{"type": "Linker", "target": "Missing/Path"}]})",
+         "no object at path 'Missing/Path'"},
+        {R"({"name": "R", "components": [{"type": "Linker", "count": "three"}]})",
+         "Linker.count: expected a number"},
+        {R"({"name": "R", "components": [{"type": "Linker", "count": 1.5}]})",
+         "Linker.count: expected a whole number"},
         {R"({"name": "R", "colour": "red"})", "colour: unknown key"},
         {R"({"components": []})", "name: expected a string"},
+        {R"({"name": "R", "children": [{"name": "P"}], "components": [{"type": "Linker", "target": "P[x]"}]})",
+         "bad object path 'P[x]'"},
+        {R"({"name": "R", "children": [{"name": "P"}], "components": [{"type": "Linker", "target": "P[99999999999999999999]"}]})",
+         "bad object path 'P[99999999999999999999]'"},
+        {R"({"name": "R", "children": [{"name": "P"}], "components": [{"type": "Linker", "target": "P[1]"}]})",
+         "no object at path 'P[1]'"},
+        {R"({"name": "R", "children": [{"name": "P[1]"}]})",
+         "P[1]: name: object name 'P[1]' may not hold"},
+        {R"({"name": "R", "children": [{"name": "P"}, {"name": "P", "components": [{"type": "Linker", "count": "x"}]}]})",
+         "Levels/Test.json: P[1]: Linker.count: expected a number"},
     };
     for (const auto& c : cases) {
         std::string err = Build(c.json);
@@ -95,4 +110,40 @@ TEST_F(ContentTest, ResourcePathsOutsideContentAreRejected) {
 TEST_F(ContentTest, MissingTemplateLoadsAsEmpty) {
     EXPECT_EQ(Resources::Load("Levels/DoesNotExist999"), nullptr);
     EXPECT_EQ(Resources::Load("../../etc/passwd"), nullptr);
+}
+
+TEST_F(ContentTest, SameNamedSiblingsAreReferencedByPosition) {
+    TypeRegistry::Get()
+        .add<Linker>("Linker")
+        .field("target", &Linker::target)
+        .field("hint", &Linker::hint)
+        .field("recorder", &Linker::recorder);
+    Prefab p{"Levels/Test.json", nlohmann::json::parse(R"({
+      "name": "Root",
+      "components": [{"type": "Linker", "target": "Points/Point[2]", "hint": "Points/Point[1]:Transform",
+                      "recorder": "Points/Point[0]"}],
+      "children": [{"name": "Points", "children": [
+        {"name": "Point", "components": [{"type": "Recorder", "label": "a"}]},
+        {"name": "Point", "components": [{"type": "Recorder", "label": "b"}]},
+        {"name": "Point", "components": [{"type": "Recorder", "label": "c"}]}]}]})")};
+    GameObject* root = Instantiate(p);
+    ASSERT_NE(root, nullptr);
+    auto* l = root->GetComponent<Linker>();
+    GameObject* points = root->Find("Points");
+    ASSERT_EQ(points->childCount(), 3u);
+    EXPECT_EQ(l->target.get(), points->GetChild(2));
+    EXPECT_EQ(l->hint.get(), &points->GetChild(1)->transform());
+    EXPECT_EQ(l->recorder.get(), points->GetChild(0)->GetComponent<Recorder>());
+
+    // A scene's roots may share a name too, and written references come back as they were read.
+    nlohmann::json scene = nlohmann::json::parse(R"({"name": "S", "children": [
+      {"name": "Wall", "children": [{"name": "Top"}]},
+      {"name": "Wall", "children": [{"name": "Top"}]},
+      {"name": "Holder", "components": [{"type": "Linker", "target": "Wall[1]/Top"}]}]})");
+    std::vector<std::unique_ptr<GameObject>> roots;
+    ASSERT_EQ(ContentLoader::BuildScene("scenes/S.json", scene, roots), "");
+    ASSERT_EQ(roots.size(), 3u);
+    EXPECT_EQ(roots[2]->GetComponent<Linker>()->target.get(), roots[1]->Find("Top"));
+    const FieldInfo* target = TypeRegistry::Get().Find("Linker")->FindField("target");
+    EXPECT_EQ(target->write(*l), "Untitled/Root/Points/Point[2]");
 }
