@@ -112,4 +112,57 @@ TEST(PixelDiff, PicturesOfDifferentSizesDifferEverywhere) {
     EXPECT_EQ(d.count, 6);
 }
 
+TEST(DominantColour, TheMostCommonColourAmongTheChosenPixels) {
+    Picture p = Plain(4, 4, 0x8ECAE6);  // sky
+    for (int x = 0; x < 4; ++x) {
+        Paint(p, x, 2, 0x7BC47F);  // two rows of grass
+        Paint(p, x, 3, 0x7BC47F);
+    }
+    Paint(p, 0, 3, 0x7CC580);  // grass a step lighter still counts as grass
+    EXPECT_EQ(levelcheck::DominantColour(p, [](int, int y) { return y >= 2; }) & 0xF8F8F8,
+              0x7BC47Fu & 0xF8F8F8);
+    Paint(p, 1, 0, 0xFFB703);
+    EXPECT_EQ(levelcheck::DominantColour(p, [](int, int y) { return y < 2; }), 0x8ECAE6u);
+}
+
+/// A sky picture 20 wide and 20 tall with a band over rows [0, 6).
+struct CutCase {
+    const char* name;
+    std::vector<std::array<int, 4>> squares;  // x0, y0, x1, y1 painted in another colour
+    int cut;                                  // shapes reported
+};
+
+class BandCuts : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(BandCuts, WholeShapesAcrossTheEdgeOnly) {
+    Picture p = Plain(20, 20, 0x8ECAE6);
+    for (auto [x0, y0, x1, y1] : GetParam().squares)
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) Paint(p, x, y, 0xFFB703);
+    // The band hangs from the top; look 10 rows past its edge.
+    auto cuts = levelcheck::ShapesCutByBand(p, 0, 16, 0, 6, 24);
+    ASSERT_EQ(static_cast<int>(cuts.size()), GetParam().cut);
+    if (cuts.empty()) return;
+    const auto& sun = cuts.front();
+    auto [x0, y0, x1, y1] = GetParam().squares.front();
+    EXPECT_EQ((std::array{sun.left, sun.top, sun.right, sun.bottom}), (std::array{x0, y0, x1, y1}));
+    EXPECT_EQ(sun.hidden, (x1 - x0) * (6 - y0));
+    EXPECT_EQ(sun.shown, (x1 - x0) * (y1 - 6));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, BandCuts,
+    ::testing::Values(CutCase{"SunAcrossTheEdge", {{{8, 3, 12, 9}}}, 1},
+                      CutCase{"SunBelowTheBand", {{{8, 7, 12, 11}}}, 0},
+                      CutCase{"SunWhollyUnderTheBand", {{{8, 1, 12, 5}}}, 0},
+                      // A wall or a horizon reaches the picture's side: not one shape.
+                      CutCase{"ReachesTheSide", {{{0, 3, 5, 9}}}, 0},
+                      // A lamp's cord from the screen's top, a tree past the looked-at rows.
+                      CutCase{"FromTheTop", {{{8, 0, 10, 9}}}, 0},
+                      CutCase{"PastTheLookedAtRows", {{{8, 3, 10, 18}}}, 0},
+                      CutCase{"TwoSuns", {{{12, 2, 15, 7}, {3, 4, 6, 8}}}, 2},
+                      // Touching only at a corner: two shapes (4 neighbours).
+                      CutCase{"CornerToCorner", {{{4, 4, 7, 8}, {7, 8, 9, 12}}}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <map>
 
 #include "engine/core/game_object.h"
 #include "engine/physics/circle_collider2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_system.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
@@ -34,15 +36,24 @@ constexpr Box kPlayArea{-6, -5.5f, 6, 9.6f};
 constexpr float kBackdropWidth = 0.9f * (kPlayArea.right - kPlayArea.left);
 /// How far (world units) a thing may reach past an edge: an outline's antialiasing.
 constexpr float kEdgeSlack = 0.05f;
-/// How far (pixels) a thing may reach under a band before it counts.
-constexpr float kBandSlack = 2;
+/// How far (pixels) a thing may reach under a band before it counts: its outline's antialiasing.
+constexpr float kBandSlack = 6;
 /// A texel counts as drawn from this alpha on.
 constexpr uint8_t kDrawnAlpha = 24;
 /// Colour steps between two renderings that are only resampling noise.
 constexpr int kPixelTolerance = 8;
-/// Differing pixels below this many are resampling noise, not art or a leak.
+/// Differing pixels below this many are resampling noise, not a leak.
 constexpr int kLeakPixels = 10;
-constexpr int kCoveredArtPixels = 40;
+/// Art pixels under a slot below this many are specks (a few painted stars), not a picture.
+constexpr int kCoveredArtPixels = 200;
+/// Colour steps that tell a shape from what it lies on (beyond antialiasing).
+constexpr int kShapeTolerance = 24;
+/// How far past a band's edge (world units) a shape it cuts must end to count as one shape.
+constexpr float kLookPastBand = 3;
+/// Pixels of a backdrop shape under a band below this many are its outline's antialiasing.
+constexpr int kCutPixels = 30;
+/// Backdrop shapes smaller than this (world units) are specks: a snowflake, a star.
+constexpr float kLeastShapeUnits = 0.4f;
 /// Radius of a Draw point's finger target when its object carries no circle.
 constexpr float kPointRadius = 0.4f;
 /// How long a freshly loaded level runs before it is looked at: its first-frame set-up, the
@@ -125,8 +136,13 @@ Box DrawnBoxOf(GameObject& root) {
     return out;
 }
 
-bool IsBackdrop(const SpriteRenderer& s) {
-    return DrawnBox(s).width() >= kBackdropWidth;
+/// The picture the level is drawn on: one that spans the scene's width, or one drawn beneath
+/// everything else that fills most of the play area (a framed room, a sky).
+bool IsBackdrop(const SpriteRenderer& s, int lowestOrder) {
+    Box box = DrawnBox(s);
+    if (box.width() >= kBackdropWidth) return true;
+    return s.sortingOrder <= lowestOrder && box.width() >= kPlayArea.width() / 2 &&
+           box.height() >= kPlayArea.height() / 2;
 }
 
 /// The object's path below the level root, quoted.
@@ -170,23 +186,26 @@ Box DrawnScreenBoxUnder(GameObject& root) {
     return out;
 }
 
-/// Enables or disables a set of renderers for one rendering, then puts them back.
+/// Switches a set of components off for one rendering, then puts them back.
 class HiddenFor {
   public:
-    explicit HiddenFor(std::vector<SpriteRenderer*> renderers) : renderers_(std::move(renderers)) {
-        for (SpriteRenderer* r : renderers_) {
-            was_.push_back(r->enabled());
-            r->SetEnabled(false);
+    template <class C>
+    explicit HiddenFor(const std::vector<C*>& components) {
+        for (C* c : components) {
+            if (!c) continue;
+            components_.push_back(c);
+            was_.push_back(c->enabled());
+            c->SetEnabled(false);
         }
     }
     ~HiddenFor() {
-        for (size_t i = 0; i < renderers_.size(); ++i) renderers_[i]->SetEnabled(was_[i]);
+        for (size_t i = 0; i < components_.size(); ++i) components_[i]->SetEnabled(was_[i]);
     }
     HiddenFor(const HiddenFor&) = delete;
     HiddenFor& operator=(const HiddenFor&) = delete;
 
   private:
-    std::vector<SpriteRenderer*> renderers_;
+    std::vector<engine::Component*> components_;
     std::vector<bool> was_;
 };
 
@@ -205,10 +224,13 @@ class LevelLayout {
           root_(level_.gameObject()) {}
 
     void CheckWorld() {
+        for (SpriteRenderer* s : SpritesUnder(root_))
+            lowestOrder_ = std::min(lowestOrder_, s->sortingOrder);
         topBand_ = BandOf(game_.textQuest ? &game_.textQuest->gameObject() : nullptr);
         bottomBand_ = BandOf(game_.btnHint.get());
         for (const Thing& t : Things()) Place(t);
         base_ = stage_.Render();
+        BackdropUnderBands();
         if (level_.mode == GameMode::Search) Slots();
         HiddenAnswers();
     }
@@ -233,7 +255,7 @@ class LevelLayout {
         ModeThings(add);
         for (SpriteRenderer* s : SpritesUnder(root_)) {
             GameObject& o = s->gameObject();
-            if (std::find(counted.begin(), counted.end(), &o) != counted.end() || IsBackdrop(*s))
+            if (std::find(counted.begin(), counted.end(), &o) != counted.end() || Backdrop(*s))
                 continue;
             std::string name = Named(o, root_);
             if (!o.activeInHierarchy()) name += " (shown later)";
@@ -320,6 +342,68 @@ class LevelLayout {
         return stage_.ScreenToWorld({static_cast<float>(d.centreX), static_cast<float>(d.centreY)});
     }
 
+    // --- the backdrop's own shapes ----------------------------------------------------
+
+    /// A sun or a sign painted into the backdrop is as much a thing as a sprite: the bands must
+    /// not cut it either. Looks at the backdrop alone, without the interface.
+    void BackdropUnderBands() {
+        std::vector<engine::Component*> others;
+        for (engine::Renderer* r : engine::RenderSystem::Get().CollectRenderers()) {
+            auto* sprite = dynamic_cast<SpriteRenderer*>(r);
+            if (!sprite || !Backdrop(*sprite) || !IsUnderLevel(sprite->gameObject()))
+                others.push_back(r);
+        }
+        if (topBand_)
+            if (auto placement = engine::PlaceInCanvas(*topBand_); placement && placement->canvas)
+                others.push_back(placement->canvas);
+        Picture backdrop;
+        {
+            HiddenFor alone(others);
+            backdrop = stage_.Render();
+        }
+        float depth = kLookPastBand * PixelsPerUnit();
+        for (auto [band, name] : {std::pair{topBand_, "top"}, std::pair{bottomBand_, "bottom"}}) {
+            if (!band) continue;
+            Box b = ScreenBoxOf(*band);
+            int bandTop = static_cast<int>(std::lround(b.bottom)),
+                bandBottom = static_cast<int>(std::lround(b.top));
+            bool above = bandTop <= 0;  // the band hangs from the screen's top
+            int top = above ? bandTop : static_cast<int>(b.bottom - depth);
+            int bottom = above ? static_cast<int>(b.top + depth) : bandBottom;
+            for (const CutShape& cut :
+                 ShapesCutByBand(backdrop, top, bottom, bandTop, bandBottom, kShapeTolerance)) {
+                Box world = WorldBoxOfPixels(cut);
+                int depth = above ? bandBottom - cut.top : cut.bottom - bandTop;
+                if (cut.hidden < kCutPixels || depth <= kBandSlack ||
+                    world.width() < kLeastShapeUnits || world.height() < kLeastShapeUnits)
+                    continue;
+                Vector2 centre{(world.left + world.right) / 2, (world.bottom + world.top) / 2};
+                out_.push_back(
+                    "the backdrop's art lies under the " + std::string(name) + " band around " +
+                    At(centre) +
+                    Format(" (a shape %.1f x %.1f units", world.width(), world.height()) +
+                    Format(", %.0f%% of it hidden)", 100.0 * cut.hidden / (cut.hidden + cut.shown),
+                           0));
+            }
+        }
+    }
+
+    bool Backdrop(const SpriteRenderer& s) const { return IsBackdrop(s, lowestOrder_); }
+
+    bool IsUnderLevel(const GameObject& o) const {
+        for (const GameObject* p = &o; p; p = p->parent())
+            if (p == &root_) return true;
+        return false;
+    }
+
+    Box WorldBoxOfPixels(const CutShape& cut) const {
+        Vector2 a =
+            stage_.ScreenToWorld({static_cast<float>(cut.left), static_cast<float>(cut.top)});
+        Vector2 b =
+            stage_.ScreenToWorld({static_cast<float>(cut.right), static_cast<float>(cut.bottom)});
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    }
+
     // --- slots --------------------------------------------------------------------------------
 
     void Slots() {
@@ -332,22 +416,23 @@ class LevelLayout {
             for (SpriteRenderer* s : SpritesUnder(*slot)) slotSprites.push_back(s);
         }
         if (slots.empty()) return;
-        std::vector<SpriteRenderer*> art;
-        for (SpriteRenderer* s : SpritesUnder(root_))
-            if (!IsBackdrop(*s) &&
-                std::find(slotSprites.begin(), slotSprites.end(), s) == slotSprites.end())
-                art.push_back(s);
-        HiddenFor noSlots(slotSprites);
-        Picture withArt = stage_.Render();
         Picture bare;
         {
-            HiddenFor noArt(art);
+            HiddenFor noSlots(slotSprites);
             bare = stage_.Render();
         }
         for (const auto& [slot, box] : slots) {
-            PixelDiff d = DiffPictures(withArt, bare, kPixelTolerance, [&](int x, int y) {
-                return x >= box.left && x < box.right && y >= box.bottom && y < box.top;
-            });
+            // The slot's footprint: where drawing it changes the frame.
+            auto footprint = [&, &box = box](int x, int y) {
+                if (x < box.left || x >= box.right || y < box.bottom || y >= box.top) return false;
+                size_t i = static_cast<size_t>(y) * bare.width + x;
+                return Unlike(base_.pixels[i], bare.pixels[i], kPixelTolerance);
+            };
+            // What it lies on should be one plain colour: a wall, a sky.
+            uint32_t ground = DominantColour(bare, footprint);
+            Picture plain{bare.width, bare.height,
+                          std::vector<uint32_t>(bare.pixels.size(), ground)};
+            PixelDiff d = DiffPictures(bare, plain, kShapeTolerance, footprint);
             if (d.count >= kCoveredArtPixels)
                 out_.push_back("search slot " + Named(*slot, root_) +
                                " covers the scene's art: " + std::to_string(d.count) +
@@ -459,17 +544,27 @@ class LevelLayout {
     GameObject* topBand_ = nullptr;
     GameObject* bottomBand_ = nullptr;
     Picture base_;
+    int lowestOrder_ = std::numeric_limits<int>::max();
 };
 
 }  // namespace
 
-std::vector<std::string> CheckLayout(Stage& stage, const LevelId& level) {
+std::vector<std::string> CheckLayout(Stage& stage, const LevelId& level,
+                                     const std::string& picturesDir) {
     std::vector<std::string> out;
     for (const ScreenSize& screen : kScreens) {
         if (std::string e = stage.Open(level, screen.width, screen.height, kSettleSeconds);
             !e.empty()) {
             out.push_back("does not open: " + e);
             return out;
+        }
+        if (!picturesDir.empty()) {
+            std::string name = level.Name();
+            std::replace(name.begin(), name.end(), '/', '_');
+            std::string file = picturesDir + "/" + name + "-" + std::to_string(screen.width) + "x" +
+                               std::to_string(screen.height) + ".png";
+            if (std::string e = stage.SavePng(file); !e.empty())
+                out.push_back("cannot write " + file + ": " + e);
         }
         LevelLayout layout(stage, out);
         if (&screen == &kScreens[0]) layout.CheckWorld();

@@ -24,6 +24,9 @@ struct ScreenSize {
 inline constexpr ScreenSize kScreens[] = {{1080, 1920}, {1080, 2400}};
 
 /// One line per breach, without the level's name; an empty list when the level keeps every rule.
-std::vector<std::string> CheckLayout(Stage& stage, const LevelId& level);
+/// With `picturesDir` set, the frame looked at on each screen is also written there as
+/// "<folder>_<level>-<width>x<height>.png" (what the check saw, for whoever fixes the level).
+std::vector<std::string> CheckLayout(Stage& stage, const LevelId& level,
+                                     const std::string& picturesDir = "");
 
 }  // namespace levelcheck

@@ -55,4 +55,27 @@ struct PixelDiff {
 PixelDiff DiffPictures(const Picture& a, const Picture& b, int tolerance,
                        const std::function<bool(int, int)>& counts = {});
 
+/// The most common colour among the pixels for which `where(x, y)` holds (every pixel when it
+/// is empty), colours within a few steps counted as one; 0 when there is none.
+uint32_t DominantColour(const Picture& picture, const std::function<bool(int, int)>& where = {});
+
+/// True when two 0xRRGGBB colours differ by more than `tolerance` in some channel.
+bool Unlike(uint32_t a, uint32_t b, int tolerance);
+
+/// A shape of a picture that a band hides in part.
+struct CutShape {
+    int left = 0, top = 0, right = 0, bottom = 0;  // pixel bounds, right and bottom exclusive
+    int hidden = 0;                                // its pixels under the band
+    int shown = 0;                                 // and outside it
+};
+
+/// The shapes that a band of rows [bandTop, bandBottom) cuts, looking at the rows
+/// [top, bottom) around it (the band lies at one end of them). A shape is a connected region
+/// (4 neighbours) of pixels unlike the dominant colour of those rows; it is cut when it has
+/// pixels on both sides of the band's edge. Regions that reach the picture's left or right
+/// side, or the first or last looked-at row, are not whole shapes (a horizon, a wall, a
+/// lamp's cord) and are left out.
+std::vector<CutShape> ShapesCutByBand(const Picture& picture, int top, int bottom, int bandTop,
+                                      int bandBottom, int tolerance);
+
 }  // namespace levelcheck

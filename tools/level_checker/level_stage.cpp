@@ -149,13 +149,22 @@ engine::Camera* Stage::camera() const {
     return engine::Camera::main();
 }
 
-Picture Stage::Render() {
-    Picture out;
+engine::HeadlessDisplay& Stage::Draw() {
     if (!display_ || display_->width() != engine::Screen::width ||
         display_->height() != engine::Screen::height)
         display_ = std::make_unique<engine::HeadlessDisplay>(engine::Screen::width,
                                                              engine::Screen::height);
     engine::RenderSystem::Get().RenderFrameTo(*display_);
+    return *display_;
+}
+
+std::string Stage::SavePng(const std::string& path) {
+    return Draw().SavePng(path);
+}
+
+Picture Stage::Render() {
+    Picture out;
+    Draw();
     out.width = display_->width();
     out.height = display_->height();
     out.pixels.reserve(static_cast<size_t>(out.width) * out.height);

@@ -46,6 +46,8 @@ class Stage {
 
     /// The frame as it would be drawn now.
     Picture Render();
+    /// Draws the frame now into a PNG file; "" or what went wrong.
+    std::string SavePng(const std::string& path);
 
     engine::Vector2 WorldToScreen(engine::Vector2 world) const;
     engine::Vector2 ScreenToWorld(engine::Vector2 screen) const;
@@ -53,6 +55,7 @@ class Stage {
     Box ToScreen(const Box& world) const;
 
   private:
+    engine::HeadlessDisplay& Draw();
     std::string MakeShell(const LevelId& level);
     struct Systems;
     std::unique_ptr<Systems> systems_;

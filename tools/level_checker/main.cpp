@@ -3,14 +3,16 @@
 //
 //   hunch_level_checker CONTENT_DIR           every template against the contract the game
 //                                             relies on
-//   hunch_level_checker --layout CONTENT_DIR  every level as the game scene draws it: bands,
-//                                             play area, slots, quest, title and badge, and
-//                                             hidden answers (see layout_check.h)
+//   hunch_level_checker --layout [--pictures DIR] CONTENT_DIR
+//       every level as the game scene draws it: bands, play area, slots, quest, title and
+//       badge, and hidden answers (see layout_check.h); --pictures also writes the frames it
+//       looked at into DIR
 
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <tuple>
 
 #include "app/register_types.h"
 #include "engine/core/content_path.h"
@@ -71,7 +73,19 @@ int CheckContracts(const std::vector<std::string>& files) {
     return breaches;
 }
 
-int CheckLayouts(const std::vector<std::string>& files) {
+/// Main levels first, each folder in the order a player meets its levels (2 before 10).
+std::vector<std::string> InPlayOrder(std::vector<std::string> files) {
+    auto key = [](const std::string& file) {
+        auto id = LevelOf(file);
+        return std::tuple(id ? static_cast<int>(id->chapter) != static_cast<int>(Chapter::Max) : 2,
+                          file.substr(0, file.find('/')), id ? id->number : 0, file);
+    };
+    std::stable_sort(files.begin(), files.end(),
+                     [&](const std::string& a, const std::string& b) { return key(a) < key(b); });
+    return files;
+}
+
+int CheckLayouts(const std::vector<std::string>& files, const std::string& picturesDir) {
     levelcheck::Stage stage;
     int breaches = 0, levels = 0;
     for (const std::string& file : files) {
@@ -82,7 +96,7 @@ int CheckLayouts(const std::vector<std::string>& files) {
             found.push_back(
                 "is not a level the game plays (LevelN.json under Levels or a chapter)");
         else
-            found = levelcheck::CheckLayout(stage, *id);
+            found = levelcheck::CheckLayout(stage, *id, picturesDir);
         ++levels;
         for (const auto& b : found) std::cout << name << ": " << b << "\n";
         breaches += static_cast<int>(found.size());
@@ -94,16 +108,33 @@ int CheckLayouts(const std::vector<std::string>& files) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool layout = argc == 3 && std::string(argv[1]) == "--layout";
-    if (argc != 2 && !layout) {
-        std::cerr << "usage: hunch_level_checker [--layout] CONTENT_DIR\n";
+    std::vector<std::string> args(argv + 1, argv + argc);
+    bool layout = false;
+    std::string pictures;
+    while (!args.empty() && args.front().rfind("--", 0) == 0) {
+        if (args.front() == "--layout") {
+            layout = true;
+            args.erase(args.begin());
+        } else if (args.front() == "--pictures" && args.size() > 1) {
+            pictures = args[1];
+            args.erase(args.begin(), args.begin() + 2);
+        } else {
+            break;
+        }
+    }
+    if (args.size() != 1 || (!pictures.empty() && !layout)) {
+        std::cerr << "usage: hunch_level_checker [--layout [--pictures DIR]] CONTENT_DIR\n";
         return 2;
     }
-    std::string content = argv[argc - 1];
+    const std::string& content = args.front();
     engine::Debug::SetEchoToStderr(false);
     engine::ContentPath::SetRoot(content);
     auto files = Templates(content);
-    if (layout) return CheckLayouts(files) == 0 ? 0 : 1;
+    if (layout) {
+        std::error_code ec;
+        if (!pictures.empty()) std::filesystem::create_directories(pictures, ec);
+        return CheckLayouts(InPlayOrder(files), pictures) == 0 ? 0 : 1;
+    }
     RegisterAllTypes();
     return CheckContracts(files) == 0 ? 0 : 1;
 }
