@@ -19,6 +19,7 @@ list(APPEND game_modes_sources
   # Paint reveal
   ${CMAKE_CURRENT_LIST_DIR}/paint_quads.cpp
   ${CMAKE_CURRENT_LIST_DIR}/play_controller.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/paint_goal.cpp
   ${CMAKE_CURRENT_LIST_DIR}/register_other_modes.cpp
 )
 list(APPEND game_modes_deps

@@ -1,5 +1,7 @@
 #include "modes/paint_quads.h"
 
+#include <algorithm>
+
 namespace paint {
 
 void BuildQuads(const std::vector<Brush>& brushes, Quads& out) {
@@ -15,6 +17,20 @@ void BuildQuads(const std::vector<Brush>& brushes, Quads& out) {
         const int v = static_cast<int>(4 * i);
         out.triangles.insert(out.triangles.end(), {v, v + 1, v + 2, v + 1, v + 3, v + 2});
     }
+}
+
+float RevealedShare(const engine::PixelView& alpha, int samples) {
+    if (!alpha.data || alpha.width <= 0 || alpha.height <= 0 || samples <= 0) return 0;
+    const int columns = std::min(samples, alpha.width), rows = std::min(samples, alpha.height);
+    int revealed = 0;
+    for (int j = 0; j < rows; ++j) {
+        const int y = static_cast<int>((j + 0.5f) * alpha.height / rows);
+        for (int i = 0; i < columns; ++i) {
+            const int x = static_cast<int>((i + 0.5f) * alpha.width / columns);
+            if (alpha.at(x, y).a >= kRevealedAlpha) ++revealed;
+        }
+    }
+    return static_cast<float>(revealed) / static_cast<float>(columns * rows);
 }
 
 }  // namespace paint

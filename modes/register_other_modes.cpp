@@ -16,6 +16,7 @@
 #include "modes/level2_tutorial.h"
 #include "modes/move_glass.h"
 #include "modes/object_eraser.h"
+#include "modes/paint_goal.h"
 #include "modes/paint_object.h"
 #include "modes/play_controller.h"
 #include "modes/press_area.h"
@@ -145,6 +146,10 @@ struct OtherModesRegistration {
             .field("alphaTextureSize", &PlayController::alphaTextureSize)
             .field("alphaTexture", &PlayController::alphaTexture)
             .op("Clear", &PlayController::Clear);
+        r.add<PaintGoal>("PaintGoal")
+            .field("reveal", &PaintGoal::reveal)
+            .field("share", &PaintGoal::share)
+            .field("revealed", &PaintGoal::revealed_);
     }
 };
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using engine::Vector2;
@@ -34,6 +36,53 @@ TEST(PaintQuads, TwoBrushesGiveEightVerticesAndTwelveIndices) {
         EXPECT_EQ(q.uv[i], uv[i]);
         EXPECT_EQ(q.uv[4 + i], uv[i]);
     }
+}
+
+// A texture whose texels are opaque where `revealed(x, y)` holds (y counted from the top).
+template <typename F>
+std::vector<engine::Color32> Texels(int w, int h, F revealed, uint8_t on = 255) {
+    std::vector<engine::Color32> out(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) out[size_t(y) * w + x].a = revealed(x, y) ? on : 0;
+    return out;
+}
+
+struct ShareCase {
+    std::string name;
+    int w, h, samples;
+    std::vector<engine::Color32> texels;
+    float share;
+};
+
+TEST(PaintQuads, RevealedShareCountsTheWholeSurface) {
+    const auto all = [](int, int) { return true; };
+    const auto none = [](int, int) { return false; };
+    const ShareCase cases[] = {
+        {"nothing wiped", 64, 64, 64, Texels(64, 64, none), 0},
+        {"all wiped", 64, 64, 64, Texels(64, 64, all), 1},
+        {"left half", 64, 64, 64, Texels(64, 64, [](int x, int) { return x < 32; }), 0.5f},
+        // The far corner counts as much as the near one: a trail there is a quarter, no more.
+        {"bottom-right quarter", 512, 512, 64,
+         Texels(512, 512, [](int x, int y) { return x >= 256 && y >= 256; }), 0.25f},
+        {"top-left quarter", 512, 512, 64,
+         Texels(512, 512, [](int x, int y) { return x < 256 && y < 256; }), 0.25f},
+        {"more samples than texels", 4, 4, 64, Texels(4, 4, [](int x, int y) { return !x && !y; }),
+         1.0f / 16},
+        {"faint trail below the threshold", 8, 8, 8, Texels(8, 8, all, paint::kRevealedAlpha - 1),
+         0},
+        {"trail at the threshold", 8, 8, 8, Texels(8, 8, all, paint::kRevealedAlpha), 1},
+    };
+    for (const auto& c : cases) {
+        const engine::PixelView view{c.texels.data(), c.w, c.h, c.w};
+        EXPECT_NEAR(paint::RevealedShare(view, c.samples), c.share, 1e-6) << c.name;
+    }
+}
+
+TEST(PaintQuads, RevealedShareOfNothingIsZero) {
+    const std::vector<engine::Color32> one(1, engine::Color32{0, 0, 0, 255});
+    EXPECT_EQ(paint::RevealedShare({}, 16), 0);
+    EXPECT_EQ(paint::RevealedShare({one.data(), 1, 1, 1}, 0), 0);
+    EXPECT_EQ(paint::RevealedShare({one.data(), 1, 1, 1}, -3), 0);
 }
 
 }  // namespace
