@@ -8,7 +8,17 @@ A = "art/chapters/around/"
 def meadow():
     grass = [line("M%d %d l-10 -30 M%d %d l10 -30" % (x, y, x + 14, y), 6, "#4E8A52")
              for x, y in ((120, 1300), (420, 1380), (760, 1320), (980, 1400), (260, 1160), (880, 1180))]
-    return frame(SKY, "#A7D18F", 520, [cloud(240, 220, 1.0), cloud(880, 300, 0.8)] + grass)
+    return frame(SKY, "#A7D18F", 520, [cloud(240, 330, 1.0), cloud(880, 360, 0.8)] + grass)
+
+
+def thorns():
+    # 460 x 200: a prickly hedge that closes the way below the puddle.
+    out = [path("M20 190 Q10 90 90 80 Q130 20 200 50 Q260 10 320 50 Q400 30 430 100 Q460 150 440 190 Z",
+                "#4E8A52")]
+    for x, y, a in ((60, 100, -40), (120, 50, -20), (200, 40, 0), (280, 36, 15), (360, 50, 30),
+                    (420, 110, 60), (30, 150, -70)):
+        out.append(path("M%d %d l-9 4 l9 -26 l9 22 Z" % (x, y), PAPER, extra='transform="rotate(%d %d %d)"' % (a, x, y)))
+    return svg(460, 200, *out)
 
 
 def puddle():
@@ -42,16 +52,24 @@ def level1():
     write_svg(A + "ant_happy.svg", ant(True))
     write_svg(A + "anthill.svg", anthill(False))
     write_svg(A + "anthill_home.svg", anthill(True))
-    scene = [sprite("Puddle", A + "puddle.svg", (0, 0.2), 1, scale=1.1)]
+    write_svg(A + "thorns.svg", thorns())
+    scene = [sprite("Puddle", A + "puddle.svg", (0, 0.2), 1, scale=1.1),
+             sprite("Thorns", A + "thorns.svg", (0, -1.75), 2)]
     first = [sprite("Ant", A + "ant.svg", (-3.2, 0.2), 3),
              sprite("Anthill", A + "anthill.svg", (3.3, 0.5), 2)]
     success = [sprite("AnthillHome", A + "anthill_home.svg", (3.3, 0.5), 2),
-               sprite("AntHome", A + "ant_happy.svg", (2.4, -0.3), 3)]
-    # Over the top of the puddle, from the ant to its hill.
-    points = [(-2.3, 0.5), (-1.6, 1.8), (0, 2.3), (1.6, 1.8), (2.3, 0.5)]
+               looping("AntHome", A + "ant_happy.svg", (2.4, -0.3), 3, hop((2.4, -0.3), 0.2, 0.6))]
+    # The hedge closes the way below, so the way round is over the top of the puddle (its top
+    # at y 1.41): a tight curve, a wide arc and a square detour all pass the mark above it.
+    ant_head, home = (-2.6, 0.4), (2.9, 0.3)
+    points = [ant_head, (0, 1.95), home]
     write_json("LevelsChapterAround/Level1.json", draw_level(
-        "Level1", "The ant can't swim. Lead it around the puddle to its home", "Think",
-        A + "meadow.svg", scene, first, success, points, (0, 6.6)))
+        "Level1", "Lead the ant home around the puddle", "Think",
+        A + "meadow.svg", scene, first, success, points, (0, 6.6), radius=0.675))
+    write_playtest("LevelsChapterAround/Level1.json", [
+        ("tight curve", with_ends(arc(ant_head, home, 1.5))),
+        ("wide arc", with_ends(arc(ant_head, home, 2.3))),
+        ("square detour", [(-2.8, 0.4), (-2.3, 2.2), (2.4, 2.2), (3.0, 0.3)])])
 
 
 def road():
@@ -93,9 +111,9 @@ def party():
     flags = []
     for i in range(9):
         x = 60 + i * 120
-        flags.append(poly([(x, 90 + (i % 2) * 10), (x + 100, 90 + ((i + 1) % 2) * 10), (x + 50, 190)],
+        flags.append(poly([(x, 230 + (i % 2) * 10), (x + 100, 230 + ((i + 1) % 2) * 10), (x + 50, 330)],
                           (BERRY, SUN, SKY, LEAF, PLUM)[i % 5]))
-    flags.append(line("M20 90 Q580 140 1140 90", 6))
+    flags.append(line("M20 230 Q580 280 1140 230", 6))
     return frame("#F6E7D8", "#E8CFA9", 1180, flags)
 
 
@@ -136,13 +154,17 @@ def level3():
     first = [sprite("Present", A + "present.svg", (0, -0.2), 2, scale=1.2),
              sprite("Girl", A + "girl_waits.svg", (4.3, -3.0), 2, scale=0.9)]
     success = [sprite("PresentWrapped", A + "present_wrapped.svg", (0, -0.2), 2, scale=1.2),
-               sprite("GirlHappy", A + "girl_happy.svg", (4.3, -3.0), 2, scale=0.9)]
-    # A loop around the box on its table (the box: x -2.16 to 2.16, y -1.75 to 1.12).
-    points = [(0, 1.6), (2.0, 1.4), (2.5, -0.3), (2.0, -2.0), (0, -2.0), (-2.0, -2.0), (-2.5, -0.3),
-              (-2.0, 1.4)]
+               looping("GirlHappy", A + "girl_happy.svg", (4.3, -3.0), 2, hop((4.3, -3.0), 0.3, 0.7), scale=0.9)]
+    # Just outside the middle of each side of the box on its table (x -2.16 to 2.16, y -1.75
+    # to 1.12): a snug loop, a roomy oval and a boxy loop, started anywhere, all pass.
+    points = [(0, 1.55), (2.6, -0.3), (0, -2.15), (-2.6, -0.3)]
     write_json("LevelsChapterAround/Level3.json", draw_level(
         "Level3", "Wrap a ribbon all the way around the present", "Tym", A + "party.svg",
-        scene, first, success, points, (0, 6.6)))
+        scene, first, success, points, (0, 6.6), radius=0.6))
+    write_playtest("LevelsChapterAround/Level3.json", [
+        ("snug loop", ring(0, -0.3, 2.55, 1.85, 90, -1.05)),
+        ("roomy oval", ring(0, -0.3, 2.95, 2.2, 180, 1.05)),
+        ("boxy loop", [(-0.3, 1.45), (2.45, 1.45), (2.45, -2.1), (-2.45, -2.1), (-2.45, 1.45), (0.4, 1.45)])])
 
 
 

@@ -5,10 +5,11 @@ A = "art/chapters/cheating/"
 
 
 def classroom():
-    board = [rect(230, 90, 700, 330, "#3D5A4C", 18), rect(210, 410, 740, 26, WOOD, 10),
-             line("M300 180 Q360 150 420 190 T540 180", 8, "#EAF2EE"),
-             line("M300 260 L470 260 M520 260 L640 260", 8, "#EAF2EE"),
-             line("M300 330 L420 330", 8, "#EAF2EE"),
+    # The board hangs below the top band (the frame above y 7.9 is hidden at 1080 x 1920).
+    board = [rect(230, 190, 700, 300, "#3D5A4C", 18), rect(210, 480, 740, 26, WOOD, 10),
+             line("M300 270 Q360 240 420 280 T540 270", 8, "#EAF2EE"),
+             line("M300 350 L470 350 M520 350 L640 350", 8, "#EAF2EE"),
+             line("M300 420 L420 420", 8, "#EAF2EE"),
              rect(60, 560, 180, 220, SKY, 16), line("M150 560 L150 780 M60 670 L240 670", 6)]
     return frame("#F3E9DC", "#D9A673", 1080, board)
 
@@ -78,13 +79,20 @@ def level1():
              sprite("DeskRight", A + "desk.svg", (3.5, -2.0), 3, scale=1.25)]
     first = [sprite("Kid", A + "kid_note.svg", (-3.6, 0.4), 2, scale=1.25),
              sprite("Friend", A + "friend_waits.svg", (3.6, 0.4), 2, scale=1.25)]
-    success = [sprite("KidWinks", A + "kid_wink.svg", (-3.6, 0.4), 2, scale=1.25),
-               sprite("FriendHappy", A + "friend_happy.svg", (3.6, 0.4), 2, scale=1.25)]
-    # From the note in the kid's hand, down between the desks, up to the friend's hand.
-    points = [(-2.1, -0.6), (-1.2, -1.7), (0, -2.0), (1.2, -1.7), (2.1, -0.6)]
+    success = [looping("KidWinks", A + "kid_wink.svg", (-3.6, 0.4), 2, nod(4, 0.9), scale=1.25),
+               looping("FriendHappy", A + "friend_happy.svg", (3.6, 0.4), 2, nod(5, 0.7), scale=1.25)]
+    # From the note in the kid's hand, low between the desks, to the friend's hand: a U, a V or
+    # a route along the floor all pass; a straight pass at hand height does not, and a throw
+    # over the desks meets the top wall.
+    kid_hand, friend_hand = (-2.29, -0.6), (2.29, -0.6)
+    points = [kid_hand, (0, -2.0), friend_hand]
     write_json("LevelsChapterCheating/Level1.json", draw_level(
         "Level1", "Pass the note to your friend. Keep it low!", "Smirked", A + "classroom.svg",
-        scene, first, success, points, (0, 2.6)))
+        scene, first, success, points, (0, 2.6), radius=0.675))
+    write_playtest("LevelsChapterCheating/Level1.json", [
+        ("low curve", with_ends(arc(kid_hand, friend_hand, -1.45))),
+        ("v under the desks", with_ends([kid_hand, (0, -2.3), friend_hand])),
+        ("along the floor", [(-2.35, -0.4), (-2.1, -2.6), (2.1, -2.6), (2.35, -0.4)])])
 
 
 def level2():
@@ -141,9 +149,10 @@ def club_wall():
         for col in range(7):
             x = 20 + col * 170 + (85 if row % 2 else 0)
             bricks.append(rect(x, y, 150, 70, "#E2B49A", 10, False))
-    door = [rect(700, 260, 300, 660, PLUM, 24), circle(960, 600, 14, SUN),
-            rect(760, 120, 180, 120, PAPER, 14), circle(850, 180, 34, SKIN),
-            line("M810 140 L890 220", 10, BERRY)]
+    # Door and sign stay below the top band.
+    door = [rect(700, 360, 300, 640, PLUM, 24), circle(960, 690, 14, SUN),
+            rect(760, 214, 180, 120, PAPER, 14), circle(850, 274, 34, SKIN),
+            line("M810 234 L890 314", 10, BERRY)]
     return frame("#CF9A80", GREY, 1000, bricks + door)
 
 
@@ -153,15 +162,20 @@ def level3():
     write_svg(A + "kid_mustache.svg", disguised_kid(True))
     write_svg(A + "guard_stop.svg", guard("neutral"))
     write_svg(A + "guard_ok.svg", guard("happy"))
-    first = [sprite("Kid", A + "kid_disguise.svg", (-0.5, 3.2), 2),
+    first = [sprite("Kid", A + "kid_disguise.svg", (-0.5, 4.2), 2),
              sprite("Guard", A + "guard_stop.svg", (3.6, 1.0), 1)]
-    success = [sprite("KidMustache", A + "kid_mustache.svg", (-0.5, 3.2), 2),
-               sprite("GuardOk", A + "guard_ok.svg", (3.6, 1.0), 1)]
-    # The mustache goes under the nose: the nose sits at (-0.5, 2.9) in the world.
-    points = [(-1.8, 2.5), (-1.15, 2.15), (-0.5, 2.35), (0.15, 2.15), (0.8, 2.5)]
+    success = [looping("KidMustache", A + "kid_mustache.svg", (-0.5, 4.2), 2, nod(3, 1.0)),
+               looping("GuardOk", A + "guard_ok.svg", (3.6, 1.0), 1, nod(3, 0.8))]
+    # Under the nose (at (-0.5, 3.98)), well above the middle of the screen: a short bar, a
+    # wide handlebar and a wavy one all pass the three marks.
+    points = [(-0.95, 3.62), (-0.5, 3.6), (-0.05, 3.62)]
     write_json("LevelsChapterCheating/Level3.json", draw_level(
-        "Level3", "Only grown-ups get in. Draw a mustache on the kid!", "Haha", A + "club.svg",
-        [], first, success, points, (-3.4, 6.6)))
+        "Level3", "Grown-ups only! Draw the kid a mustache", "Haha", A + "club.svg",
+        [], first, success, points, (-3.4, 6.6), radius=0.6))
+    write_playtest("LevelsChapterCheating/Level3.json", [
+        ("short bar", [(-1.05, 3.65), (0.05, 3.65)]),
+        ("handlebar", [(-1.8, 3.95), (-1.3, 3.5), (-0.5, 3.62), (0.3, 3.5), (0.8, 3.95)]),
+        ("wavy", [(-1.3, 3.6), (-0.9, 3.75), (-0.5, 3.55), (-0.1, 3.75), (0.3, 3.6)])])
 
 
 

@@ -45,14 +45,22 @@ def level1():
     # fork's end (the missing wheel's centre) at (1.3, 0.4).
     scene = [sprite("BackWheel", A + "wheel.svg", (-2.7, 0.4), 1)]
     first = [sprite("Bike", A + "bike_worried.svg", (-0.7, 1.6), 2)]
+    # The new wheel spins as the rider sets off.
+    spin = {"length": 1.2, "tracks": [{"path": "", "property": "localEulerAngles", "keys": [
+        [0, [0, 0, 0]], [0.6, [0, 0, -180]], [1.2, [0, 0, -360]]]}]}
     success = [sprite("BikeHappy", A + "bike_happy.svg", (-0.7, 1.6), 2),
-               sprite("FrontWheel", A + "wheel.svg", (1.3, 0.4), 1)]
-    points = [(1.3 + 1.2 * math.sin(a), 0.4 + 1.2 * math.cos(a))
-              for a in [i * math.pi / 4 for i in range(8)]]
-    points = [(round(x, 2), round(y, 2)) for x, y in points]
+               looping("FrontWheel", A + "wheel.svg", (1.3, 0.4), 1, spin)]
+    # Top, right, bottom and left of the missing wheel: a round circle, a smaller one drawn
+    # the other way round and a slightly squashed one all pass them.
+    points = [(round(1.3 + 1.2 * math.sin(a), 2), round(0.4 + 1.2 * math.cos(a), 2))
+              for a in [i * math.pi / 2 for i in range(4)]]
     write_json("LevelsChapterCircle/Level1.json", draw_level(
-        "Level1", "Oops, the bike lost its front wheel. Draw a new one!", "Woaw", A + "street.svg",
-        scene, first, success, points, (0, 6.6)))
+        "Level1", "The bike lost a wheel. Draw a new one!", "Woaw", A + "street.svg",
+        scene, first, success, points, (0, 6.6), radius=0.6))
+    write_playtest("LevelsChapterCircle/Level1.json", [
+        ("round wheel", ring(1.3, 0.4, 1.2, 1.2, 90, -1.05)),
+        ("smaller, the other way", ring(1.35, 0.35, 1.0, 1.0, 0, 1.05)),
+        ("squashed wheel", ring(1.3, 0.4, 1.4, 1.05, 270, 1.05))])
 
 
 def sea():
@@ -117,6 +125,13 @@ def flowers(open_):
     return svg(660, 340, *out)
 
 
+def sun_rays():
+    rays = [line("M%s %s L%s %s" % (f(160 + math.cos(a) * 126), f(160 + math.sin(a) * 126),
+                                   f(160 + math.cos(a) * 152), f(160 + math.sin(a) * 152)), 14, "#F6D58E")
+            for a in [i * math.pi / 6 for i in range(12)]]
+    return svg(320, 320, *rays)
+
+
 def sun_face():
     rays = [line("M%s %s L%s %s" % (f(160 + math.cos(a) * 126), f(160 + math.sin(a) * 126),
                                    f(160 + math.cos(a) * 152), f(160 + math.sin(a) * 152)), 14, SUN)
@@ -130,15 +145,23 @@ def level3():
     write_svg(A + "flowers_closed.svg", flowers(False))
     write_svg(A + "flowers_open.svg", flowers(True))
     write_svg(A + "sun.svg", sun_face())
-    first = [sprite("Flowers", A + "flowers_closed.svg", (0, -2.2), 2, scale=1.4)]
+    write_svg(A + "sun_rays.svg", sun_rays())
+    # Pale rays in the dawn sky show where the sun belongs.
+    first = [sprite("Flowers", A + "flowers_closed.svg", (0, -2.2), 2, scale=1.4),
+             sprite("Rays", A + "sun_rays.svg", (0, 4.6), 1)]
     success = [sprite("Day", A + "garden_day.svg", (0, 2.05), -9),
-               sprite("FlowersOpen", A + "flowers_open.svg", (0, -2.2), 2, scale=1.4),
-               sprite("Sun", A + "sun.svg", (0, 4.6), 3)]
+               looping("FlowersOpen", A + "flowers_open.svg", (0, -2.2), 2, nod(2, 1.2), scale=1.4),
+               looping("Sun", A + "sun.svg", (0, 4.6), 3, nod(6, 1.6))]
+    # Top, right, bottom and left of the sun's disc inside the rays.
     points = [(round(1.1 * math.sin(a), 2), round(4.6 + 1.1 * math.cos(a), 2))
-              for a in [i * math.pi / 3 for i in range(6)]]
+              for a in [i * math.pi / 2 for i in range(4)]]
     write_json("LevelsChapterCircle/Level3.json", draw_level(
         "Level3", "Draw a round sun so the flowers wake up", "SideSmile", A + "garden_dawn.svg",
-        [], first, success, points, (3.0, 6.8)))
+        [], first, success, points, (3.0, 6.8), radius=0.6))
+    write_playtest("LevelsChapterCircle/Level3.json", [
+        ("round sun", ring(0, 4.6, 1.1, 1.1, 90, 1.05)),
+        ("small sun, clockwise", ring(0.05, 4.55, 0.85, 0.85, 0, -1.05)),
+        ("big sun to the rays", ring(0, 4.6, 1.35, 1.3, 200, 1.05))])
 
 
 

@@ -39,12 +39,17 @@ def level1():
     write_svg(A + "face_sad.svg", big_face(False))
     write_svg(A + "face_happy.svg", big_face(True))
     first = [sprite("FaceSad", A + "face_sad.svg", (0, 2.9), 1)]
-    success = [sprite("FaceHappy", A + "face_happy.svg", (0, 2.9), 1)]
-    # The smile's curve, under the nose (the face's centre is at (0, 2.6)).
-    points = [(-1.4, 1.35), (-0.75, 0.85), (0, 0.7), (0.75, 0.85), (1.4, 1.35)]
+    success = [looping("FaceHappy", A + "face_happy.svg", (0, 2.9), 1, nod(4, 0.8))]
+    # Under the nose (the face's centre is at (0, 2.7)): a wide U, a wide shallow curve and a
+    # deep half-circle all pass the corners and the bottom; a little smile is not a big one.
+    points = [(-1.2, 1.25), (0, 0.72), (1.2, 1.25)]
     write_json("LevelsChapterHuman/Level1.json", draw_level(
         "Level1", "He forgot how to smile. Draw him a big one!", "Tym", A + "dots.svg",
-        [], first, success, points, (2.8, 6.6)))
+        [], first, success, points, (2.8, 6.6), radius=0.6))
+    write_playtest("LevelsChapterHuman/Level1.json", [
+        ("big u", with_ends(arc((-1.4, 1.35), (1.4, 1.35), -0.75), 0.1)),
+        ("wide and shallow", with_ends(arc((-1.7, 1.2), (1.7, 1.2), -0.35), 0.1)),
+        ("deep half-circle", ring(0, 1.5, 1.1, 1.0, 180, 0.5, 16))])
 
 
 def living_room():
@@ -94,7 +99,7 @@ def level2():
 def park():
     trees = [circle(150, 820, 110, LEAF), rect(135, 900, 30, 160, WOOD, 8, False),
              circle(1000, 760, 130, LIGHTLEAF), rect(985, 860, 30, 180, WOOD, 8, False),
-             cloud(300, 250, 1.2), cloud(820, 380, 0.9), circle(960, 180, 70, SUN)]
+             cloud(300, 330, 1.2), cloud(820, 420, 0.9), circle(960, 300, 70, SUN)]
     return frame(SKY, LEAF, 1000, trees + [path("M6 1250 Q580 1150 1154 1260 L1154 1330 Q580 1230 6 1330 Z", "#E8D9B5", False)])
 
 
@@ -134,14 +139,20 @@ def level3():
     write_svg(A + "leash.svg", leash())
     first = [sprite("Man", A + "man.svg", (-3.6, 2.2), 2, scale=1.3),
              sprite("Dog", A + "dog.svg", (3.2, -0.8), 2, scale=1.3)]
-    success = [sprite("ManHappy", A + "man_happy.svg", (-3.6, 2.2), 2, scale=1.3),
-               sprite("DogHappy", A + "dog_happy.svg", (3.2, -0.8), 2, scale=1.3),
+    success = [looping("ManHappy", A + "man_happy.svg", (-3.6, 2.2), 2, nod(3, 1.0), scale=1.3),
+               looping("DogHappy", A + "dog_happy.svg", (3.2, -0.8), 2, hop((3.2, -0.8), 0.25, 0.7), scale=1.3),
                sprite("Leash", A + "leash.svg", (0.1, 0.35), 3)]
-    # From his hand (-2.1, 1.6) down to the dog's collar (2.4, -1.0).
-    points = [(-2.1, 1.6), (-1.0, 0.9), (0.2, 0.2), (1.4, -0.5), (2.3, -0.95)]
+    # From his hand (-2.12, 1.63) to the dog's collar (2.39, -1.05): a taut leash, a sagging
+    # one and a loose wavy one all pass the middle mark, set a little below the straight line.
+    hand, collar = (-2.12, 1.63), (2.39, -1.05)
+    points = [hand, (0.05, 0.1), collar]
     write_json("LevelsChapterHuman/Level3.json", draw_level(
         "Level3", "Give the dog its leash so they can go for a walk", "Blink", A + "park.svg",
-        [], first, success, points, (0, 6.6)))
+        [], first, success, points, (0, 6.6), radius=0.675))
+    write_playtest("LevelsChapterHuman/Level3.json", [
+        ("taut leash", with_ends([hand, collar])),
+        ("sagging leash", with_ends(arc(hand, collar, -0.8))),
+        ("loose leash", with_ends([hand, (-1.2, 0.7), (-0.4, 0.6), (0.4, -0.1), (1.3, -0.3), collar]))])
 
 
 
