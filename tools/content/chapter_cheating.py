@@ -118,7 +118,11 @@ def level2():
 
 
 def disguised_kid(mustache):
-    out = [body(210, 330, 300, 150, BERRY)]
+    # 420 x 720: a kid in a long grown-up coat down to the shoes, hat and glasses on.
+    out = [rect(120, 660, 80, 50, INK, 20), rect(220, 660, 80, 50, INK, 20),
+           path("M70 680 Q60 420 120 350 L300 350 Q360 420 350 680 Z", WOOD),
+           line("M210 370 L210 670", 6), circle(230, 450, 9, INK, False), circle(230, 540, 9, INK, False),
+           body(210, 330, 300, 150, BERRY), path("M150 340 L210 430 L270 340 Z", WOOD)]
     out += head(210, 230, 150, "neutral", look=0.5)
     out += [rect(60, 40, 300, 70, INK, 20), rect(100, -0, 220, 70, INK, 24)]
     out += [circle(156, 218, 36, "none"), circle(264, 218, 36, "none"), line("M192 218 L228 218")]
@@ -126,7 +130,7 @@ def disguised_kid(mustache):
     if mustache:
         out.append(path("M80 318 Q110 292 150 300 Q185 280 210 300 Q235 280 270 300 Q310 292 340 318 "
                         "Q300 312 270 318 Q240 326 210 312 Q180 326 150 318 Q120 312 80 318 Z", "#5B4636"))
-    return svg(420, 480, *out)
+    return svg(420, 720, *out)
 
 
 def guard(mood):
@@ -162,10 +166,10 @@ def level3():
     write_svg(A + "kid_mustache.svg", disguised_kid(True))
     write_svg(A + "guard_stop.svg", guard("neutral"))
     write_svg(A + "guard_ok.svg", guard("happy"))
-    first = [sprite("Kid", A + "kid_disguise.svg", (-0.5, 4.2), 2),
+    first = [sprite("Kid", A + "kid_disguise.svg", (-0.5, 3.0), 2),
              sprite("Guard", A + "guard_stop.svg", (3.6, 1.0), 1)]
-    success = [looping("KidMustache", A + "kid_mustache.svg", (-0.5, 4.2), 2, nod(3, 1.0)),
-               looping("GuardOk", A + "guard_ok.svg", (3.6, 1.0), 1, nod(3, 0.8))]
+    success = [looping("KidMustache", A + "kid_mustache.svg", (-0.5, 3.0), 2, hop((-0.5, 3.0), 0.15, 0.8)),
+               looping("GuardOk", A + "guard_ok.svg", (3.6, 1.0), 1, nod(1.5, 0.8))]
     # Under the nose (at (-0.5, 3.98)), well above the middle of the screen: a short bar, a
     # wide handlebar and a wavy one all pass the three marks.
     points = [(-0.95, 3.62), (-0.5, 3.6), (-0.05, 3.62)]
