@@ -12,13 +12,14 @@ def meadow():
 
 
 def thorns():
-    # 460 x 200: a prickly hedge that closes the way below the puddle.
-    out = [path("M20 190 Q10 90 90 80 Q130 20 200 50 Q260 10 320 50 Q400 30 430 100 Q460 150 440 190 Z",
-                "#4E8A52")]
-    for x, y, a in ((60, 100, -40), (120, 50, -20), (200, 40, 0), (280, 36, 15), (360, 50, 30),
-                    (420, 110, 60), (30, 150, -70)):
+    # 420 x 320: a prickly hedge from the puddle's edge down past the lowest way a line may
+    # go (the bottom wall), so the way round is over the top.
+    out = [path("M30 310 Q10 220 40 140 Q20 50 110 40 Q150 4 210 24 Q270 4 310 40 Q400 50 380 140 "
+                "Q410 220 390 310 Z", "#4E8A52")]
+    for x, y, a in ((60, 90, -40), (130, 40, -20), (210, 26, 0), (290, 40, 15), (360, 80, 35),
+                    (390, 170, 80), (380, 260, 95), (32, 170, -80), (40, 260, -95)):
         out.append(path("M%d %d l-9 4 l9 -26 l9 22 Z" % (x, y), PAPER, extra='transform="rotate(%d %d %d)"' % (a, x, y)))
-    return svg(460, 200, *out)
+    return svg(420, 320, *out)
 
 
 def puddle():
@@ -54,7 +55,7 @@ def level1():
     write_svg(A + "anthill_home.svg", anthill(True))
     write_svg(A + "thorns.svg", thorns())
     scene = [sprite("Puddle", A + "puddle.svg", (0, 0.2), 1, scale=1.1),
-             sprite("Thorns", A + "thorns.svg", (0, -1.75), 2)]
+             sprite("Thorns", A + "thorns.svg", (0, -2.45), 2)]
     first = [sprite("Ant", A + "ant.svg", (-3.2, 0.2), 3),
              sprite("Anthill", A + "anthill.svg", (3.3, 0.5), 2)]
     success = [sprite("AnthillHome", A + "anthill_home.svg", (3.3, 0.5), 2),
