@@ -63,10 +63,10 @@ def level1():
     # The hedge closes the way below, so the way round is over the top of the puddle (its top
     # at y 1.41): a tight curve, a wide arc and a square detour all pass the mark above it.
     ant_head, home = (-2.6, 0.4), (2.9, 0.3)
-    points = [ant_head, (0, 1.95), home]
+    points = [ant_head, (0, 2.2), home]
     write_json("LevelsChapterAround/Level1.json", draw_level(
         "Level1", "Lead the ant home around the puddle", "Think",
-        A + "meadow.svg", scene, first, success, points, (0, 6.6), radius=0.675))
+        A + "meadow.svg", scene, first, success, points, (0, 6.6), radius=0.8))
     write_playtest("LevelsChapterAround/Level1.json", [
         ("tight curve", with_ends(arc(ant_head, home, 1.5))),
         ("wide arc", with_ends(arc(ant_head, home, 2.3))),
@@ -161,7 +161,7 @@ def level3():
     points = [(0, 1.55), (2.6, -0.3), (0, -2.15), (-2.6, -0.3)]
     write_json("LevelsChapterAround/Level3.json", draw_level(
         "Level3", "Wrap a ribbon all the way around the present", "Tym", A + "party.svg",
-        scene, first, success, points, (0, 6.6), radius=0.6))
+        scene, first, success, points, (0, 3.9), radius=0.6))
     write_playtest("LevelsChapterAround/Level3.json", [
         ("snug loop", ring(0, -0.3, 2.55, 1.85, 90, -1.05)),
         ("roomy oval", ring(0, -0.3, 2.95, 2.2, 180, 1.05)),

@@ -85,10 +85,10 @@ def level1():
     # a route along the floor all pass; a straight pass at hand height does not, and a throw
     # over the desks meets the top wall.
     kid_hand, friend_hand = (-2.29, -0.6), (2.29, -0.6)
-    points = [kid_hand, (0, -2.0), friend_hand]
+    points = [kid_hand, (0, -2.2), friend_hand]
     write_json("LevelsChapterCheating/Level1.json", draw_level(
         "Level1", "Pass the note to your friend. Keep it low!", "Smirked", A + "classroom.svg",
-        scene, first, success, points, (0, 2.6), radius=0.675))
+        scene, first, success, points, (0, 2.6), radius=0.75))
     write_playtest("LevelsChapterCheating/Level1.json", [
         ("low curve", with_ends(arc(kid_hand, friend_hand, -1.45))),
         ("v under the desks", with_ends([kid_hand, (0, -2.3), friend_hand])),

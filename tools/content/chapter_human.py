@@ -145,10 +145,10 @@ def level3():
     # From his hand (-2.12, 1.63) to the dog's collar (2.39, -1.05): a taut leash, a sagging
     # one and a loose wavy one all pass the middle mark, set a little below the straight line.
     hand, collar = (-2.12, 1.63), (2.39, -1.05)
-    points = [hand, (0.05, 0.1), collar]
+    points = [hand, (-0.05, 0.0), collar]
     write_json("LevelsChapterHuman/Level3.json", draw_level(
         "Level3", "Give the dog its leash so they can go for a walk", "Blink", A + "park.svg",
-        [], first, success, points, (0, 6.6), radius=0.675))
+        [], first, success, points, (0, 6.6), radius=0.75))
     write_playtest("LevelsChapterHuman/Level3.json", [
         ("taut leash", with_ends([hand, collar])),
         ("sagging leash", with_ends(arc(hand, collar, -0.8))),

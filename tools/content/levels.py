@@ -266,7 +266,7 @@ L.write([("handle to bowl", with_ends(pts7)),
 # Marks on both eaves and a wide one over the middle: a steep roof, a low one and a round one
 # all win; a flat lid does not.
 L = Level(8, "The house lost its roof!", "Think",
-          [(-2.3, 0.75), (0, 2.2), (2.3, 0.75)], icon=(3.4, 2.4), pos_emoji=(-3.3, 2.4), radius=0.65)
+          [(-2.3, 0.75), (0, 2.2), (2.3, 0.75)], icon=(3.4, 2.4), pos_emoji=(-3.3, 2.4), radius=0.7)
 L.background(sky_bg(top="#CFE6EE", hill_y=1180, extra=cloud(200, 300, 0.8) + cloud(960, 460, 0.7)))
 h0 = px(-2.0, 0.6); h1 = px(2.0, -4.3)
 house = (f'<rect x="{h0[0]}" y="{h0[1]}" width="{h1[0]-h0[0]}" height="{h1[1]-h0[1]}" fill="{PAPER}" {S}/>'
@@ -307,7 +307,7 @@ L.write([("pointed roof", [(-2.7, 0.55), (0, 2.7), (2.7, 0.55)]),
 # The mouth sits well above the middle of the screen, so a stroke across it cannot pass for a
 # smile; a small smile and a wide grin both win.
 mouth_pts = [(-0.6, 3.8), (0, 3.4), (0.6, 3.8)]
-L = Level(9, "Cheer the sun up", "Blink", mouth_pts, icon=(3.4, 6.6), pos_emoji=(-3.2, -1.4), radius=0.65)
+L = Level(9, "Cheer the sun up", "Blink", mouth_pts, icon=(3.4, 6.6), pos_emoji=(-3.2, -1.4), radius=0.7)
 L.background(f'<rect width="{W}" height="{H}" fill="#FCE9C8"/>' + cloud(200, 1100, 1.0) + cloud(1000, 1200, 0.9))
 sc = px(0, 4.4)
 rays = "".join(f'<path d="M{sc[0]} {sc[1]-265} l0 -60" transform="rotate({a} {sc[0]} {sc[1]})" stroke="{SUN}" stroke-width="28" stroke-linecap="round"/>' for a in range(0, 360, 30))
