@@ -9,6 +9,7 @@
 #include "levelflow/hint_object.h"
 #include "levelflow/scene_helpers.h"
 #include "modes/eraser.h"
+#include "modes/tutorial_feedback.h"
 #include "services/ads_manager.h"
 #include "services/facebook_event_manager.h"
 #include "shell/constant.h"
@@ -74,7 +75,13 @@ void GamePlayManager::ShowModeHint() {
             level->ShowHintSearch();
             break;
         case GameMode::Drag:
-            modeDrag_corou = StartCoroutine(ShowTutDrag());
+            // A scripted level is played by taps, not by dragging: its hint points at the
+            // control to press next.
+            if (tutorial::TapScript* script =
+                    level ? tutorial::FindTapScript(level->gameObject()) : nullptr)
+                script->ShowHint();
+            else
+                modeDrag_corou = StartCoroutine(ShowTutDrag());
             break;
         case GameMode::Xray:
             isShowHint = true;

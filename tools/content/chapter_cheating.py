@@ -88,7 +88,7 @@ def level1():
     points = [kid_hand, (0, -2.2), friend_hand]
     write_json("LevelsChapterCheating/Level1.json", draw_level(
         "Level1", "Pass the note to your friend. Keep it low!", "Smirked", A + "classroom.svg",
-        scene, first, success, points, (0, 2.6), radius=0.75))
+        scene, first, success, points, (0, 2.6), pos_emoji=(0, 0.6), radius=0.75))
     write_playtest("LevelsChapterCheating/Level1.json", [
         ("low curve", with_ends(arc(kid_hand, friend_hand, -1.45))),
         ("v under the desks", with_ends([kid_hand, (0, -2.3), friend_hand])),

@@ -140,7 +140,7 @@ def level3():
     first = [sprite("Man", A + "man.svg", (-3.6, 2.2), 2, scale=1.3),
              sprite("Dog", A + "dog.svg", (3.2, -0.8), 2, scale=1.3)]
     success = [looping("ManHappy", A + "man_happy.svg", (-3.6, 2.2), 2, nod(3, 1.0), scale=1.3),
-               looping("DogHappy", A + "dog_happy.svg", (3.2, -0.8), 2, hop((3.2, -0.8), 0.25, 0.7), scale=1.3),
+               looping("DogHappy", A + "dog_happy.svg", (3.2, -0.8), 2, hop((3.2, -0.8), 0.12, 0.7), scale=1.3),
                sprite("Leash", A + "leash.svg", (0.1, 0.35), 3)]
     # From his hand (-2.12, 1.63) to the dog's collar (2.39, -1.05): a taut leash, a sagging
     # one and a loose wavy one all pass the middle mark, set a little below the straight line.
