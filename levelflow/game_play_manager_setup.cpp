@@ -11,6 +11,7 @@
 #include "levelflow/level_numbers.h"
 #include "levelflow/scene_helpers.h"
 #include "modes/eraser.h"
+#include "modes/tutorial_feedback.h"
 #include "services/analytics_records.h"
 #include "services/tracker.h"
 #include "shell/constant.h"
@@ -24,6 +25,11 @@ const engine::Vector3 kShiftedLevelPosition(0, -0.7f, 0);
 /// Where the glasses of Search and X-ray levels wait for the finger.
 const engine::Vector3 kGlassStart(3, -4, 0);
 constexpr float kTutorialHintDelay = 0.1f;
+/// Entries of listUIMode after the four of the modes: the badge of the levels played by taps,
+/// and the X-ray glass's own badge (Search and X-ray share entry 2 otherwise).
+constexpr size_t kTapPanel = 4;
+constexpr size_t kXrayPanel = 5;
+constexpr size_t kNoPanel = static_cast<size_t>(-1);
 
 void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (label) label->text = text;
@@ -117,9 +123,13 @@ void GamePlayManager::FinishLevelObject(engine::GameObject& level) {
 
 void GamePlayManager::SetupMode() {
     for (const auto& panel : listUIMode) levelflow::SetShown(panel, false);
-    auto showPanel = [this](size_t index) {
+    // The panels past the four of the modes are optional: a scene without them shows the
+    // mode's own panel instead.
+    auto showPanel = [this](size_t index, size_t preferred = kNoPanel) {
+        if (preferred < listUIMode.size() && listUIMode[preferred]) index = preferred;
         if (index < listUIMode.size()) levelflow::SetShown(listUIMode[index], true);
     };
+    const bool scripted = levelManager && tutorial::IsScripted(levelManager->gameObject());
     levelflow::SetShown(modeDraw_Line, gameMode == GameMode::Draw);
     levelflow::SetShown(modeDelete_onMouseEvent, gameMode == GameMode::Delete);
     levelflow::SetShown(modeDelete_Erase, gameMode == GameMode::Delete);
@@ -138,15 +148,16 @@ void GamePlayManager::SetupMode() {
             showPanel(2);
             break;
         case GameMode::Drag:
-            showPanel(3);
-            if (!engine::PlayerPrefs::HasKey(Constant::FIRSTTUT_Drag)) {
+            showPanel(3, scripted ? kTapPanel : kNoPanel);
+            // A tap level teaches no dragging: the first real drag level keeps its free hint.
+            if (!scripted && !engine::PlayerPrefs::HasKey(Constant::FIRSTTUT_Drag)) {
                 engine::PlayerPrefs::SetInt(Constant::FIRSTTUT_Drag, 1);
                 ShowHintSuccess();
             }
             break;
         case GameMode::Xray:
             if (modeXray_Glass) modeXray_Glass->transform().SetPosition(kGlassStart);
-            showPanel(2);
+            showPanel(2, kXrayPanel);
             break;
     }
 }

@@ -1,6 +1,7 @@
 #include "modes/level1_tutorial.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/render/animator.h"
 #include "levelflow/game_play_manager.h"
 #include "levelflow/level_manager.h"
@@ -14,9 +15,11 @@ void Level1_Tutorial::Turn(int id_button) {
     switch (id_button) {
         case 1:
             PlayHands(anim_boy_bua, anim_girl_keo);
+            StartCoroutine(WrongHand(id_button));
             break;
         case 2:
             PlayHands(anim_boy_bao, anim_girl_bua);
+            StartCoroutine(WrongHand(id_button));
             break;
         case 3:
             PlayHands(anim_boy_keo, anim_girl_bao);
@@ -33,11 +36,23 @@ void Level1_Tutorial::PlayHands(const std::string& boy, const std::string& girl)
     if (anim_girl) anim_girl->Play(girl);
 }
 
+engine::Routine Level1_Tutorial::WrongHand(int id_button) {
+    co_await engine::WaitForSeconds(kWrongHandDelay);
+    tutorial::RejectPress(tutorial::ButtonFor(*this, "Turn", id_button));
+    // The ropes hold: rock and paper cannot cut them.
+    if (boy_jean) tutorial::Wobble(*boy_jean, 0.08f);
+}
+
 void Level1_Tutorial::RemoveClick() {
     checkClick = false;
 }
 
+void Level1_Tutorial::ShowHint() {
+    hint_.Show(*this, "Turn", kWinningHand);
+}
+
 void Level1_Tutorial::HideBoy() {
+    hint_.Hide();
     if (boy_jean) boy_jean->SetActive(false);
     GamePlayManager::Instance()->gameState = GameState::Success;
     tutorial::VibrateUnlessOff();

@@ -2,20 +2,27 @@
 /// The rock-paper-scissors tutorial level. The level's three buttons call Turn with 1 (rock),
 /// 2 (paper) or 3 (scissors); the boy plays that hand and the girl answers. Only scissors
 /// wins the level, one second later. After any press the buttons do nothing for 3 s, so the
-/// hands can be seen.
+/// hands can be seen. Once a wrong hand has shown, its button shakes, the boy's ropes give a
+/// tug and the fail sound plays; the hint points at the scissors.
 
 #include <string>
 
 #include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "modes/tutorial_feedback.h"
 #include "shell/singleton.h"
 
 namespace engine {
 class Animator;
 }
 
-class Level1_Tutorial : public Singleton<Level1_Tutorial> {
+class Level1_Tutorial : public Singleton<Level1_Tutorial>, public tutorial::TapScript {
   public:
     static constexpr const char* kTypeName = "Level1_Tutorial";
+    /// The press that wins: scissors cut the rope.
+    static constexpr int kWinningHand = 3;
+    /// Seconds from a wrong press to its reaction: the hands have turned by then.
+    static constexpr float kWrongHandDelay = 0.7f;
 
     engine::Ref<engine::Animator> anim_boy;
     engine::Ref<engine::Animator> anim_girl;
@@ -34,10 +41,15 @@ class Level1_Tutorial : public Singleton<Level1_Tutorial> {
     void Turn(int id_button);
     void RemoveClick();
     void HideBoy();
+    void ShowHint() override;
 
     bool locked() const { return checkClick; }
+    const tutorial::TapHint& hint() const { return hint_; }
 
   private:
     friend struct OtherModesRegistration;
     void PlayHands(const std::string& boy, const std::string& girl);
+    engine::Routine WrongHand(int id_button);
+
+    tutorial::TapHint hint_;
 };

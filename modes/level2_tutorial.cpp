@@ -7,12 +7,26 @@
 #include "shell/game_manager.h"
 
 void Level2_Tutorial::ChangeAnimation(int id) {
-    if (id > 4 || id != number) return;
+    if (id > kLastId || id != number) {
+        // Once built, the snowman takes no more presses, and needs no more reactions.
+        if (number <= kLastId)
+            tutorial::RejectPress(tutorial::ButtonFor(*this, "ChangeAnimation", id));
+        return;
+    }
     tutorial::VibrateUnlessOff();
     number = id + 1;
     const auto step = static_cast<size_t>(id);
     if (anim && step < anim_name.size()) anim->Play(anim_name[step]);
-    if (id == 4) Invoke("Win", 2);
+    if (id == kLastId) {
+        hint_.Hide();
+        Invoke("Win", 2);
+    } else {
+        hint_.MoveTo(*this, "ChangeAnimation", number);
+    }
+}
+
+void Level2_Tutorial::ShowHint() {
+    if (number <= kLastId) hint_.Show(*this, "ChangeAnimation", number);
 }
 
 void Level2_Tutorial::Win() {

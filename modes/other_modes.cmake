@@ -16,6 +16,7 @@ list(APPEND game_modes_sources
   # Scripted tutorial levels
   ${CMAKE_CURRENT_LIST_DIR}/level1_tutorial.cpp
   ${CMAKE_CURRENT_LIST_DIR}/level2_tutorial.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tutorial_feedback.cpp
   # Paint reveal
   ${CMAKE_CURRENT_LIST_DIR}/paint_quads.cpp
   ${CMAKE_CURRENT_LIST_DIR}/play_controller.cpp

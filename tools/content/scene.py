@@ -64,10 +64,19 @@ def tutorial(name, line, hand_pos, text_pos, hand_rot=0, bob=bob):
                   [label("Text", line, (0, 0), (0, 0), (-40, 0), 42, INK, amax=(1, 1))])
     return node(name, [rect((0, 0), (1, 1), (0, 0), (0, 0))], [bubble, hand], active=False)
 
+# The badge sits in the title row's right corner; the title keeps the same room free on both
+# sides, so it stays centred and never reaches the badge (it shrinks to fit instead).
+BADGE_W = 200; BADGE_MARGIN = 24; TITLE_GAP = 16
+TITLE_SIDE = BADGE_MARGIN + BADGE_W + TITLE_GAP
 def mode_badge(name, sprite, caption):
-    return node(name, [rect((1, 1), None, (-40, -62), (220, 80), (1, 0.5))],
-                [node("Icon", [rect((0, 0.5), None, (40, 0), (80, 80)), image(A + sprite, aspect=True)]),
-                 label("Caption", caption, (0, 0.5), (170, 0), (170, 60), 36, INK, "MiddleLeft")], active=False)
+    return node(name, [rect((1, 1), None, (-BADGE_MARGIN, -62), (BADGE_W, 80), (1, 0.5))],
+                [node("Icon", [rect((0, 0.5), None, (36, 0), (70, 70)), image(A + sprite, aspect=True)]),
+                 label("Caption", caption, (0, 0.5), (140, 0), (120, 60), 32, INK, "MiddleLeft")], active=False)
+def title_label():
+    t = label("TextLevel", "关卡1", (0, 1), (0, -62), (-2 * TITLE_SIDE, 90), 64, INK, style="Bold", amax=(1, 1))
+    t["components"][1].update({"horizontalOverflow": "Overflow", "resizeTextForBestFit": True,
+                               "resizeTextMinSize": 40, "resizeTextMaxSize": 64})
+    return t
 
 def switch(name, op, pos, sprite):
     return node(name, [rect((0.5, 0.5), None, pos, (150, 150)), image(A + sprite, raycast=True), button(op)])
@@ -85,7 +94,7 @@ canvas_kids = [
          active=False),
     # Top band: title and quest.
     node("TopBand", [rect((0, 1), (1, 1), (0, 0), (0, 250), (0.5, 1)), image(A + "band_top.svg")], [
-        label("TextLevel", "关卡1", (0.5, 1), (0, -62), (600, 90), 64, INK, style="Bold"),
+        title_label(),
         label("TextQuest", "", (0.5, 1), (0, -168), (960, 110), 42, PLUM),
         node("CheatTap", [rect((0, 1), None, (90, -90), (180, 180)), image("", "#FFFFFF00", raycast=True),
                           button("Cheat")])]),
@@ -93,18 +102,14 @@ canvas_kids = [
     mode_badge("ModeDeleteUI", "mode_delete.svg", "Rub out"),
     mode_badge("ModeSearchUI", "mode_search.svg", "Look"),
     mode_badge("ModeDragUI", "mode_drag.svg", "Drag"),
+    mode_badge("ModeTapUI", "mode_tap.svg", "Tap"),
+    mode_badge("ModeXrayUI", "mode_xray.svg", "X-ray"),
     # Bottom band: menu, settings, hint, next.
     node("BottomBand", [rect((0, 0), (1, 0), (0, 0), (0, 300), (0.5, 0)), image(A + "band_bottom.svg")], [
         round_button("BtnMenu", "btn_menu.svg", "ClickButtonMenu", (0, 0), (130, 150)),
         round_button("BtnSetting", "btn_settings.svg", "ClickButtonSetting", (0, 0), (330, 150)),
         round_button("BtnHint", "btn_hint.svg", "ClickButtonHint", (1, 0), (-330, 150)),
         round_button("BtnNext", "btn_next.svg", "ClickButtonNext", (1, 0), (-130, 150), 200, active=False)]),
-    # Settings: three switches that grow out above the settings button.
-    node("SettingsPanel", [rect((0, 0), None, (330, 560), (200, 540)), image(A + "panel.svg"),
-                           {"type": "Animator", "controller": settings_anim}], [
-        switch("Music", "ButtonMusic", (0, 170), "music_on.svg"),
-        switch("Sound", "ButtonSound", (0, 0), "sound_on.svg"),
-        switch("Vibrate", "ButtonVibrate", (0, -170), "vibrate_on.svg")]),
     # Tutorial overlays: a hand and a short line each; they never take the pointer.
     tutorial("TutLv1", "Draw one line through the hidden dots", (-171, -140), (0, -560), bob=tut1_move),
     tutorial("TutLv2", "Stuck? Tap the bulb for a free hint", (290, -800), (0, -560)),
@@ -112,6 +117,13 @@ canvas_kids = [
     tutorial("TutLv7", "Watch the hint, then move the glass there", (0, -200), (0, -560)),
     tutorial("TutLv8", "Move the glass to look closer", (0, -200), (0, -560)),
     tutorial("TutLv13", "Drag it to where it belongs", (0, -200), (0, -560)),
+    # Settings: three switches that grow out above the settings button. After the tutorial
+    # overlays, so an open panel is drawn over their banners rather than under them.
+    node("SettingsPanel", [rect((0, 0), None, (330, 560), (200, 540)), image(A + "panel.svg"),
+                           {"type": "Animator", "controller": settings_anim}], [
+        switch("Music", "ButtonMusic", (0, 170), "music_on.svg"),
+        switch("Sound", "ButtonSound", (0, 0), "sound_on.svg"),
+        switch("Vibrate", "ButtonVibrate", (0, -170), "vibrate_on.svg")]),
     # Developer panel (shown once developer mode is on).
     node("DevMode", [rect((0, 1), (1, 1), (0, -270), (0, 300), (0.5, 1)), image("", "#2B2D42CC")], [
         node("Input", [rect((0, 1), None, (40, -20), (300, 100), (0, 1)), image(A + "field.svg", raycast=True),
@@ -218,7 +230,8 @@ ui_refs = {
     "modeDraw_Line": "ModeDraw", "modeDelete_onMouseEvent": "Canvas/ModeDeleteInput",
     "modeDelete_Erase": "ModeDeleteEraser", "modeSearch_Glass": "ModeSearchGlass",
     "modeXray_Glass": "ModeXrayGlass", "modeDrag_Tut": "DragHand",
-    "listUIMode": ["Canvas/ModeDrawUI", "Canvas/ModeDeleteUI", "Canvas/ModeSearchUI", "Canvas/ModeDragUI"],
+    "listUIMode": ["Canvas/ModeDrawUI", "Canvas/ModeDeleteUI", "Canvas/ModeSearchUI", "Canvas/ModeDragUI",
+                   "Canvas/ModeTapUI", "Canvas/ModeXrayUI"],
     "popupCompleteChapter": "Canvas/PopupCompleteChapter",
     "contentPopupCompleteChapter": "Canvas/PopupCompleteChapter/Content",
     "listAvatarChapter": [A + f"chapter_{c}.svg" for c in ("cheating", "human", "circle", "around")],

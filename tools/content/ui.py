@@ -57,6 +57,10 @@ w("mode_draw", f'<circle cx="60" cy="60" r="52" fill="{SKY}" {S}/><path d="M30 8
 w("mode_delete", f'<circle cx="60" cy="60" r="52" fill="{SKY}" {S}/><path d="M30 70 L62 38 L92 68 L70 90 L50 90 Z" fill="{BERRY}" {S}/><path d="M46 54 L76 84" {S}/>', 120, 120)
 w("mode_search", f'<circle cx="60" cy="60" r="52" fill="{SKY}" {S}/><circle cx="54" cy="52" r="22" fill="#FFFFFF" {S}/><path d="M70 68 L92 90" stroke="{INK}" stroke-width="10" stroke-linecap="round"/>', 120, 120)
 w("mode_drag", f'<circle cx="60" cy="60" r="52" fill="{SKY}" {S}/><path d="M24 60 L96 60 M80 44 L96 60 L80 76" fill="none" stroke="{BERRY}" stroke-width="8" stroke-linecap="round" stroke-linejoin="round"/>', 120, 120)
+# Tap: a fingertip on a spot, with the ring of the press around it.
+w("mode_tap", f'<circle cx="60" cy="60" r="52" fill="{SKY}" {S}/><circle cx="60" cy="56" r="24" fill="none" stroke="{BERRY}" stroke-width="7"/><circle cx="60" cy="56" r="9" fill="{BERRY}"/><path d="M30 30 L38 38 M90 30 L82 38 M60 18 L60 26" fill="none" stroke="{INK}" stroke-width="6" stroke-linecap="round"/>', 120, 120)
+# X-ray: the glass of Search with a bone showing through its dark lens.
+w("mode_xray", f'<circle cx="60" cy="60" r="52" fill="{SKY}" {S}/><circle cx="54" cy="52" r="22" fill="{INK}" {S}/><path d="M44 60 L64 44" stroke="#FFFFFF" stroke-width="6" stroke-linecap="round"/><circle cx="42" cy="58" r="4" fill="#FFFFFF"/><circle cx="46" cy="63" r="4" fill="#FFFFFF"/><circle cx="62" cy="41" r="4" fill="#FFFFFF"/><circle cx="67" cy="46" r="4" fill="#FFFFFF"/><path d="M70 68 L92 90" stroke="{INK}" stroke-width="10" stroke-linecap="round"/>', 120, 120)
 # Chapter avatars.
 w("chapter_cheating", f'<circle cx="100" cy="100" r="90" fill="{PLUM}" {S}/><circle cx="100" cy="96" r="50" fill="{SUN}" {S}/><path d="M64 84 L136 84" stroke="{INK}" stroke-width="16" stroke-linecap="round"/><path d="M80 118 Q104 128 124 112" fill="none" {S}/>', 200, 200)
 w("chapter_human", f'<circle cx="100" cy="100" r="90" fill="{SKY}" {S}/><circle cx="100" cy="80" r="32" fill="{SUN}" {S}/><path d="M50 170 Q54 120 100 120 Q146 120 150 170 Z" fill="{BERRY}" {S}/>', 200, 200)
