@@ -17,6 +17,10 @@ struct BoxCase {
     const char* aOutsideB;  // SidesOutside(a, b)
 };
 
+void PrintTo(const BoxCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class BoxRules : public ::testing::TestWithParam<BoxCase> {};
 
 TEST_P(BoxRules, OverlapAndContainment) {
@@ -57,6 +61,10 @@ struct LineCase {
     std::vector<std::string> lines;
     bool lone;
 };
+
+void PrintTo(const LineCase& c, std::ostream* os) {
+    for (const auto& line : c.lines) *os << "[" << line << "]";
+}
 
 class LoneWord : public ::testing::TestWithParam<LineCase> {};
 
@@ -131,6 +139,10 @@ struct CutCase {
     std::vector<std::array<int, 4>> squares;  // x0, y0, x1, y1 painted in another colour
     int cut;                                  // shapes reported
 };
+
+void PrintTo(const CutCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BandCuts : public ::testing::TestWithParam<CutCase> {};
 

@@ -253,6 +253,7 @@ class LevelLayout {
             EachObject(object, [&](GameObject& o) { counted.push_back(&o); });
         };
         ModeThings(add);
+        SuccessMark(things);
         for (SpriteRenderer* s : SpritesUnder(root_)) {
             GameObject& o = s->gameObject();
             if (std::find(counted.begin(), counted.end(), &o) != counted.end() || Backdrop(*s))
@@ -262,6 +263,20 @@ class LevelLayout {
             things.push_back({name, DrawnBox(*s)});
         }
         return things;
+    }
+
+    /// The game's success mark, moved onto the level's mark when the level is won.
+    void SuccessMark(std::vector<Thing>& things) {
+        if (!game_.iconSuccess || !level_.iconSuccess) return;
+        Box box;
+        for (SpriteRenderer* s : SpritesUnder(*game_.iconSuccess)) box = Union(box, DrawnBox(*s));
+        if (box.empty()) return;
+        Vector2 from = game_.iconSuccess->transform().position().xy();
+        Vector2 to = level_.iconSuccess->position().xy();
+        things.push_back({"the success mark at " + Named(level_.iconSuccess->gameObject(), root_) +
+                              " (shown at the win)",
+                          {box.left + to.x - from.x, box.bottom + to.y - from.y,
+                           box.right + to.x - from.x, box.top + to.y - from.y}});
     }
 
     template <class Add>
