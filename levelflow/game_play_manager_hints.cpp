@@ -93,7 +93,7 @@ void GamePlayManager::ShowModeHint() {
 void GamePlayManager::CountHint() {
     using engine::PlayerPrefs;
     int32_t before = PlayerPrefs::GetInt(Constant::CountRewardAds, 0);
-    PlayerPrefs::SetInt(Constant::CountRewardAds, before + 1);
+    PlayerPrefs::SetInt(Constant::CountRewardAds, engine::SaturatingAdd(before, 1));
     const char* name = before == 2   ? Constant::FB_EVENT_REWARD3
                        : before == 4 ? Constant::FB_EVENT_REWARD5
                                      : nullptr;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Level 4 won without a hint after two failed strokes: one finish, without help.
+# Level 4 won without a hint after two failed strokes: one finish, without help. Each failed
+# stroke was shown (its line stayed, flashing) and buzzed; the win buzzed once, shorter.
 set -eu
 python3 - "$1" <<'PY'
 import json, sys
@@ -8,4 +9,11 @@ finish = [e["params"] for e in events if e.get("name") == "level_status" and e["
 assert finish == [[["action_name", "_finish"], ["use_help", "_no"], ["level", "4"]]], finish
 unlock = [e["value"] for e in events if e["type"] == "user_property" and e["name"] == "unlock_level"]
 assert unlock == ["5"], unlock
+buzz = [json.loads(l)["ms"] for l in open(sys.argv[1] + "/device.jsonl") if '"vibrate"' in l]
+assert buzz == [40, 40, 25], buzz
+objs = json.load(open(sys.argv[1] + "/failing.json"))["objects"]
+failing = [o for o in objs if "FailedStroke" in o["components"] and o["shown"]]
+assert len(failing) == 1, failing
+line = failing[0]["components"]["LineRenderer"]
+assert len(line["positions"]) > 10, line
 PY
