@@ -122,7 +122,8 @@ void AdsManager::OnRewarded() {
     if (!actionRewarded) return;
     StartCoroutine(RunRewardedAfterDelay());
     Tracker::LogEvent(RewardStatus(Status::STATUS_RESULT::_succeed));
-    if (Database* db = Database::instance.get()) db->database.countRewardAds += 1;
+    if (Database* db = Database::instance.get())
+        db->database.countRewardAds = engine::SaturatingAdd(db->database.countRewardAds, 1);
     SendRewardCountEvents();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-/// One HTTP(S) GET with a time limit. Blocking: call it from a Worker job.
+/// One HTTP(S) GET with a time limit and a size limit. Blocking: call it from a Worker job.
 
+#include <cstddef>
 #include <string>
 
 namespace services {
@@ -11,9 +12,23 @@ struct HttpResult {
     std::string error;  // when not ok: what went wrong, for the debug log
 };
 
+struct HttpLimits {
+    /// From the start of the call to the last byte of the answer, connecting included: a
+    /// server that trickles its answer cannot stretch the fetch past this.
+    double totalSeconds = 5;
+    /// Longest answer body accepted; a longer one is cut off and the fetch fails.
+    size_t maxBodyBytes = 256 * 1024;
+};
+
 /// GETs `url` ("http://host[:port][/path]", or https:// when this build has TLS); anything but
-/// status 200 within `timeoutSeconds` (connect and each read) is an error.
-HttpResult HttpGet(const std::string& url, int timeoutSeconds);
+/// status 200 with the whole body within the limits is an error.
+HttpResult HttpGet(const std::string& url, const HttpLimits& limits);
+
+/// Makes every fetch in flight, and any started until ResumeHttpFetches, fail at once with
+/// "cancelled". Safe from any thread; quitting calls it so that no fetch holds the exit.
+void CancelHttpFetches();
+/// Lets fetches run again (a fresh run after a cancel).
+void ResumeHttpFetches();
 
 /// Whether https:// URLs can be fetched by this build.
 bool HttpsSupported();

@@ -11,8 +11,11 @@ bool HttpsSupported() {
     return false;
 }
 
-HttpResult HttpGet(const std::string& url, int) {
+HttpResult HttpGet(const std::string& url, const HttpLimits&) {
     return {false, "", "the browser build fetches no URLs ('" + url + "')"};
 }
+
+void CancelHttpFetches() {}
+void ResumeHttpFetches() {}
 
 }  // namespace services

@@ -30,6 +30,17 @@ bool AlwaysStoredAsOne(const char* name) {
                        [name](const char* k) { return std::strcmp(k, name) == 0; });
 }
 
+/// The value held to the key's range; a value outside it is logged with where it came from.
+int32_t Clamped(const RemoteConfigKey& key, int32_t value, const char* from) {
+    const int32_t held = std::clamp(value, key.min, key.max);
+    if (held != value)
+        engine::Debug::LogWarning(std::string("remote config: ") + from + " '" + key.name +
+                                  "' = " + std::to_string(value) + " is outside " +
+                                  std::to_string(key.min) + ".." + std::to_string(key.max) +
+                                  "; using " + std::to_string(held));
+    return held;
+}
+
 }  // namespace
 
 void RemoteConfigControl::Awake() {
@@ -57,7 +68,8 @@ void RemoteConfigControl::OnDependencyChecked(int status) {
 
 void RemoteConfigControl::LoadData() {
     for (const auto& key : kRemoteConfigKeys)
-        this->*key.field = engine::PlayerPrefs::GetInt(key.name, key.defaultValue);
+        this->*key.field =
+            Clamped(key, engine::PlayerPrefs::GetInt(key.name, key.defaultValue), "stored");
 }
 
 void RemoteConfigControl::SaveData() {
@@ -120,8 +132,9 @@ void RemoteConfigControl::RefrectProperties() {
     for (const char* name : kRemoteConfigReadOrder) {
         const RemoteConfigKey* key = FindKey(name);
         if (!key) continue;
-        this->*key->field =
-            services::TruncateToInt32(RemoteConfigService::GetValue(name).DoubleValue);
+        this->*key->field = Clamped(
+            *key, services::TruncateToInt32(RemoteConfigService::GetValue(name).DoubleValue),
+            "fetched");
     }
     GameManager::Instance()->loadRemoveConfigSuccess = true;
     SaveData();

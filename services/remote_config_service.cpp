@@ -80,12 +80,15 @@ void Complete(const std::string& text, const Done& done) {
 void AskUrl(const std::string& url, const Done& done) {
     auto result = std::make_shared<HttpResult>();
     const int run = S().run;
-    Worker::Run([url, result] { *result = HttpGet(url, kRemoteFetchTimeoutSeconds); },
-                [run, result, done] {
-                    if (run != S().run) return;
-                    if (!result->ok) return Fail(result->error, done);
-                    Complete(result->body, done);
-                });
+    Worker::Run(
+        [url, result] {
+            *result = HttpGet(url, {kRemoteFetchTimeoutSeconds, kRemoteAnswerMaxBytes});
+        },
+        [run, result, done] {
+            if (run != S().run) return;
+            if (!result->ok) return Fail(result->error, done);
+            Complete(result->body, done);
+        });
 }
 
 void AskSource(const Done& done) {

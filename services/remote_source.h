@@ -2,13 +2,17 @@
 /// Where the remote-configuration service gets its answers (--remote): the bundled default
 /// answer (content/remote_default.json), a JSON file, an HTTP(S) URL, or nothing at all.
 
+#include <cstddef>
 #include <string>
 
 namespace services {
 
 /// The bundled answer, under content/.
 inline constexpr const char* kBundledRemoteAnswer = "remote_default.json";
+/// Whole fetch, connect to last byte.
 inline constexpr int kRemoteFetchTimeoutSeconds = 5;
+/// The real answer is under 1 KB; anything far past it is a broken or hostile server.
+inline constexpr size_t kRemoteAnswerMaxBytes = 256 * 1024;
 
 struct RemoteSource {
     enum class Kind { Bundled, File, Url, Off };

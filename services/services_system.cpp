@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "services/ad_network.h"
+#include "services/http_fetch.h"
 #include "services/main_thread.h"
 #include "services/remote_config_service.h"
 #include "services/social_service.h"
@@ -15,7 +16,9 @@ void ServicesSystem::BeginFrame() {
 }
 
 void ServicesSystem::OnReset() {
+    CancelHttpFetches();
     Worker::WaitAll();
+    ResumeHttpFetches();
     MainThread::Clear();
     AdNetwork::ResetRun();
     RemoteConfigService::ResetRun();

@@ -60,7 +60,10 @@ void SetNetwork(bool on) {
 }
 
 void Shutdown() {
+    // A fetch in flight must not hold up quitting: cancelled ones end at once.
+    CancelHttpFetches();
     Worker::WaitAll();
+    ResumeHttpFetches();
 }
 
 }  // namespace services

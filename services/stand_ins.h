@@ -33,7 +33,7 @@ std::string SetAdsMode(const std::string& mode);
 /// The "network" script step.
 void SetNetwork(bool on);
 
-/// Waits for running jobs; call before the process ends.
+/// Cancels fetches in flight, then waits for running jobs; call before the process ends.
 void Shutdown();
 
 }  // namespace services

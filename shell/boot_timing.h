@@ -1,6 +1,8 @@
 #pragma once
 /// The waits of the boot sequence.
 
+#include <algorithm>
+
 /// Seconds the loading bar takes to fill: the short bar on the very first start, the long
 /// one when the opening placement may add its wait.
 inline float LoadingBarSeconds(bool openedBefore) {
@@ -10,8 +12,12 @@ inline float LoadingBarSeconds(bool openedBefore) {
 /// Seconds every boot waits before deciding how to go on.
 inline constexpr float kBootFirstWait = 2.0f;
 
+/// The longest extra wait a remote value may ask for; a longer one would read to the player
+/// as a hung loading screen.
+inline constexpr int kStartAppMaxWaitSeconds = 15;
+
 /// The extra wait before the opening placement: the remote value, with a negative one
-/// counting as the default of 6.
+/// counting as the default of 6 and one past the limit as the limit.
 inline int StartAppWaitSeconds(int timeLoadStartApp) {
-    return timeLoadStartApp < 0 ? 6 : timeLoadStartApp;
+    return timeLoadStartApp < 0 ? 6 : std::min(timeLoadStartApp, kStartAppMaxWaitSeconds);
 }

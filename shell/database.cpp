@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/prefs/player_prefs.h"
 #include "shell/play_clock.h"
 #include "shell/play_time_report.h"
 #include "shell/record_store.h"
@@ -57,6 +58,7 @@ void Database::OnApplicationQuit() {
 
 void Database::AddPlayTime() {
     double now = engine::Time::time;
-    database.timePlay += WholeSecondsBetween(lastTimePlay, now);
+    database.timePlay =
+        engine::SaturatingAdd(database.timePlay, WholeSecondsBetween(lastTimePlay, now));
     lastTimePlay = static_cast<float>(now);
 }

@@ -35,7 +35,7 @@ void GameManager::ApplyTestSettings() {
 
 void GameManager::CountSession() {
     int sessions = engine::PlayerPrefs::GetInt(Constant::CPA_COUNT_SESSION, 0);
-    engine::PlayerPrefs::SetInt(Constant::CPA_COUNT_SESSION, sessions + 1);
+    engine::PlayerPrefs::SetInt(Constant::CPA_COUNT_SESSION, engine::SaturatingAdd(sessions, 1));
 }
 
 void GameManager::LoadScene(const std::string& name) {

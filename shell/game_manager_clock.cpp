@@ -13,7 +13,7 @@ void GameManager::StartPlayClock() {
 void GameManager::SaveTimePlay() {
     double now = engine::Time::time;
     int32_t stored = engine::PlayerPrefs::GetInt(Constant::FIREBASE_USER_TIME_PLAY, 0);
-    int32_t total = stored + WholeSecondsBetween(startTimePlay, now);
+    int32_t total = engine::SaturatingAdd(stored, WholeSecondsBetween(startTimePlay, now));
     timePlay = total;
     engine::PlayerPrefs::SetInt(Constant::FIREBASE_USER_TIME_PLAY, total);
     startTimePlay = WholeSeconds(now);

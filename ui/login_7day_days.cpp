@@ -15,7 +15,8 @@ void StoreToday(const engine::DateTime& now) {
 }
 
 int32_t NextCount(int32_t count) {
-    return count == UILogin7Day::kLastCount ? UILogin7Day::kWrapCount : count + 1;
+    return count == UILogin7Day::kLastCount ? UILogin7Day::kWrapCount
+                                             : engine::SaturatingAdd(count, 1);
 }
 
 }  // namespace

@@ -10,7 +10,8 @@
 #include "ui/effect_up_score.h"
 
 int SolvedLevelsCounter::SolvedLevels() {
-    return std::max(0, engine::PlayerPrefs::GetInt(Constant::MAXLEVEL, 1) - 1);
+    const int maxLevel = engine::PlayerPrefs::GetInt(Constant::MAXLEVEL, 1);
+    return std::max(0, engine::SaturatingAdd(maxLevel, -1));
 }
 
 void SolvedLevelsCounter::Start() {

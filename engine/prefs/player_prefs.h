@@ -7,9 +7,20 @@
 ///
 /// Main thread only.
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 namespace engine {
+
+/// `value + delta` held to the 32-bit range: a stored counter at the limit (written by another
+/// tool, or counted up for years) stays there instead of wrapping to the other end.
+inline int32_t SaturatingAdd(int32_t value, int64_t delta) {
+    const int64_t sum = static_cast<int64_t>(value) + delta;
+    if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    if (sum < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(sum);
+}
 
 class PrefsStore;
 

@@ -156,18 +156,40 @@ int Prepare(sqlite3* db, const char* sql, Statement* out) {
     return rc;
 }
 
+// Lines of an integrity report that blame one row for breaking the table's rules (a value of
+// the wrong type written by another tool) rather than the file's structure. Such a row reads
+// as absent (see Find), so it is no reason to move every other key out of sight.
+bool RowRuleOnly(const std::string& line) {
+    return line.rfind("CHECK constraint failed in prefs", 0) == 0 ||
+           line.rfind("NULL value in prefs.", 0) == 0 ||
+           (line.rfind("non-", 0) == 0 && line.find(" value in prefs.") != std::string::npos);
+}
+
 // quick_check is cheap on a store this small and catches damage that would otherwise surface
-// as a failing write in the middle of a level.
+// as a failing write in the middle of a level. CHECK constraints are left out of it (they are
+// switched back on at once, so the game's own writes stay held to them).
 int CheckIntegrity(sqlite3* db, std::string* message) {
-    Statement check;
-    int rc = Prepare(db, "PRAGMA quick_check", &check);
-    if (rc == SQLITE_OK) rc = sqlite3_step(check.get());
-    if (rc != SQLITE_ROW) {
+    sqlite3_exec(db, "PRAGMA ignore_check_constraints = ON", nullptr, nullptr, nullptr);
+    std::string verdict;
+    int rc;
+    {
+        Statement check;
+        rc = Prepare(db, "PRAGMA quick_check", &check);
+        while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+            rc = sqlite3_step(check.get());
+            if (rc != SQLITE_ROW) break;
+            std::string line = ColumnText(check.get(), 0);
+            if (line == "ok" || RowRuleOnly(line)) continue;
+            if (!verdict.empty()) verdict += ' ';
+            verdict += line;
+        }
+    }
+    sqlite3_exec(db, "PRAGMA ignore_check_constraints = OFF", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_DONE) {
         *message = sqlite3_errmsg(db);
         return rc;
     }
-    std::string verdict = ColumnText(check.get(), 0);
-    if (verdict == "ok") return SQLITE_OK;
+    if (verdict.empty()) return SQLITE_OK;
     // The report spans lines; the log and the command line want one.
     std::replace(verdict.begin(), verdict.end(), '\n', ' ');
     *message = "integrity check failed: " + verdict;

@@ -3,14 +3,77 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 
 namespace engine {
 namespace {
 
+bool IsSvgPath(const std::string& path) {
+    return path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
+}
+
+// The head of the file is enough for every header this looks at.
+std::string ReadHead(const std::string& path, size_t limit) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(limit, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(limit));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    return bytes;
+}
+
+uint32_t BigEndian32(const std::string& bytes, size_t at) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+// The value of attribute `name` in the tag text, or "".
+std::string Attribute(const std::string& tag, const std::string& name) {
+    for (size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
+        const bool starts = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1]));
+        size_t i = at + name.size();
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+        if (!starts || i >= tag.size() || tag[i] != '=') continue;
+        ++i;
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) return "";
+        const size_t end = tag.find(tag[i], i + 1);
+        return end == std::string::npos ? "" : tag.substr(i + 1, end - i - 1);
+    }
+    return "";
+}
+
+// A length in pixels at 96 per inch, as the SVG rasteriser reads it; 0 for none or a percentage.
+double SvgLength(const std::string& text) {
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    const double number = std::strtod(begin, &end);
+    if (end == begin || !std::isfinite(number) || number <= 0) return 0;
+    const std::string unit(end);
+    if (unit.empty() || unit == "px") return number;
+    if (unit == "pt") return number * 96.0 / 72.0;
+    if (unit == "pc") return number * 16.0;
+    if (unit == "mm") return number * 96.0 / 25.4;
+    if (unit == "cm") return number * 96.0 / 2.54;
+    if (unit == "in") return number * 96.0;
+    if (unit == "em" || unit == "ex") return number * 16.0;
+    return 0;
+}
+
+std::string Describe(double width, double height) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.0fx%.0f", width, height);
+    return text;
+}
+
 SDL_Surface* ReadSurface(const std::string& fullPath, int maxWidth, int maxHeight) {
-    bool svg = fullPath.size() > 4 && fullPath.compare(fullPath.size() - 4, 4, ".svg") == 0;
-    if (!svg || maxWidth <= 0 || maxHeight <= 0) return IMG_Load(fullPath.c_str());
+    if (!IsSvgPath(fullPath) || maxWidth <= 0 || maxHeight <= 0) return IMG_Load(fullPath.c_str());
     SDL_RWops* rw = SDL_RWFromFile(fullPath.c_str(), "rb");
     if (!rw) return nullptr;
     SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, maxWidth, maxHeight);
@@ -20,11 +83,62 @@ SDL_Surface* ReadSurface(const std::string& fullPath, int maxWidth, int maxHeigh
 
 }  // namespace
 
+ClaimedSize ClaimedImageSize(const std::string& bytes, bool svg) {
+    if (!svg) {
+        static const char kSignature[] = "\x89PNG\r\n\x1a\n";
+        if (bytes.size() < 24 || bytes.compare(0, 8, kSignature, 8) != 0 ||
+            bytes.compare(12, 4, "IHDR") != 0)
+            return {};
+        return {static_cast<double>(BigEndian32(bytes, 16)),
+                static_cast<double>(BigEndian32(bytes, 20))};
+    }
+    const size_t open = bytes.find("<svg");
+    if (open == std::string::npos) return {};
+    const size_t close = bytes.find('>', open);
+    if (close == std::string::npos) return {};
+    const std::string tag = bytes.substr(open, close - open);
+    double width = SvgLength(Attribute(tag, "width"));
+    double height = SvgLength(Attribute(tag, "height"));
+    if (width <= 0 || height <= 0) {
+        // Without both lengths the rasteriser takes the view box's.
+        double x = 0, y = 0, w = 0, h = 0;
+        std::string box = Attribute(tag, "viewBox");
+        std::replace(box.begin(), box.end(), ',', ' ');
+        if (std::sscanf(box.c_str(), "%lf %lf %lf %lf", &x, &y, &w, &h) == 4 && w > 0 && h > 0) {
+            if (width <= 0) width = w;
+            if (height <= 0) height = h;
+        }
+    }
+    if (width <= 0 || height <= 0) return {};
+    return {width, height};
+}
+
 std::optional<DecodedImage> DecodeImageFile(const std::string& fullPath, int maxWidth,
                                             int maxHeight, std::string* error) {
+    const bool svg = IsSvgPath(fullPath);
+    ClaimedSize claimed = ClaimedImageSize(ReadHead(fullPath, svg ? 4096 : 64), svg);
+    if (svg && maxWidth > 0 && maxHeight > 0 && claimed.width > 0) {
+        // Rasterised to fit the box: that, not the file's own size, is what gets allocated.
+        const double scale = std::min(maxWidth / claimed.width, maxHeight / claimed.height);
+        claimed = {claimed.width * scale, claimed.height * scale};
+    }
+    if (claimed.width > kMaxImageSide || claimed.height > kMaxImageSide) {
+        if (error)
+            *error = "image '" + fullPath + "' claims " + Describe(claimed.width, claimed.height) +
+                     " pixels, more than " + std::to_string(kMaxImageSide) +
+                     " per side; not decoded";
+        return std::nullopt;
+    }
     SDL_Surface* raw = ReadSurface(fullPath, maxWidth, maxHeight);
     if (!raw) {
         if (error) *error = "cannot read image '" + fullPath + "': " + IMG_GetError();
+        return std::nullopt;
+    }
+    if (raw->w > kMaxImageSide || raw->h > kMaxImageSide) {
+        if (error)
+            *error = "image '" + fullPath + "' is " + Describe(raw->w, raw->h) +
+                     " pixels, more than " + std::to_string(kMaxImageSide) + " per side";
+        SDL_FreeSurface(raw);
         return std::nullopt;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);

@@ -1,6 +1,11 @@
 #include "engine/device/device_id.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "device_test_support.h"
 #include "engine/core/random.h"
@@ -73,6 +78,56 @@ TEST_F(DeviceIdTest, WithoutADataDirTheIdLastsForTheRun) {
     std::string id = SystemInfo::deviceUniqueIdentifier();
     EXPECT_TRUE(engine::IsValidDeviceId(id));
     EXPECT_EQ(SystemInfo::deviceUniqueIdentifier(), id);
+}
+
+TEST_F(DeviceIdTest, ASymlinkInThePlaceOfTheFileIsReplacedNotWrittenThrough) {
+    const std::string victim = dir_ + "/elsewhere.txt";
+    WriteFile(victim, "somebody else's file\n");
+    std::filesystem::create_symlink(victim, IdFile());
+    NextRun();
+    const std::string id = SystemInfo::deviceUniqueIdentifier();
+    EXPECT_TRUE(engine::IsValidDeviceId(id));
+    EXPECT_EQ(ReadFile(victim), "somebody else's file\n");
+    EXPECT_FALSE(std::filesystem::is_symlink(IdFile()));
+    EXPECT_EQ(ReadFile(IdFile()), id + "\n");
+    EXPECT_NE(Log().find("symbolic link"), std::string::npos) << Log();
+}
+
+// A first run killed at any moment leaves no id or a whole one, never an empty or cut file.
+TEST_F(DeviceIdTest, AKillWhileTheIdIsWrittenNeverLeavesAPartFile) {
+    const std::string root = dir_ + "/runs";
+    std::filesystem::create_directories(root);
+    int kills = 0;
+    for (int round = 0; round < 40; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // One fresh data dir after another, as fast as first boots can go.
+            for (int run = 0;; ++run) {
+                const std::string dir =
+                    root + "/" + std::to_string(round) + "-" + std::to_string(run);
+                std::filesystem::create_directory(dir);
+                engine::LoadOrCreateDeviceId(dir);
+            }
+        }
+        usleep(static_cast<useconds_t>(2000 + (round * 7919) % 5000));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ++kills;
+    }
+    int checked = 0;
+    for (const auto& run : std::filesystem::directory_iterator(root)) {
+        const std::string path = run.path().string() + "/device_id";
+        if (!std::filesystem::exists(path)) continue;
+        const std::string text = ReadFile(path);
+        ASSERT_FALSE(text.empty()) << path << " was left empty";
+        EXPECT_TRUE(engine::IsValidDeviceId(text.substr(0, text.size() - 1)))
+            << path << ": " << text;
+        ++checked;
+    }
+    EXPECT_EQ(kills, 40);
+    EXPECT_GT(checked, 40);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "services/dependency_check.h"
 #include "services/network.h"
+#include "services/remote_config_keys.h"
 #include "services/remote_config_service.h"
 #include "services/tracker_controller.h"
 #include "services_test_support.h"
@@ -219,18 +220,70 @@ TEST_F(RemoteConfigControlTest, TheBundledAnswerBoots) {
               control->level_unlock_mode_delete);
 }
 
+TEST_F(RemoteConfigControlTest, OutOfRangeValuesAreHeldToTheirRangeBeforeUseAndStoring) {
+    struct Case {
+        const char* key;
+        const char* served;
+        int32_t held;
+    };
+    const std::vector<Case> cases = {
+        {"time_load_startapp", "2147483647", 15},
+        {"time_load_startapp", "-2147483648", -2147483648},  // a negative keeps its meaning
+        {"startapp_enable", "7", 1},
+        {"ads_interval", "-5", 0},
+        {"ads_interval_ios", "1e12", 3600},
+        {"level_noads", "123456789", 10000},
+        {"level_unlock_mode_delete", "-1", 0},
+        {"level_active_shop", "40", 40},  // inside its range: untouched, not logged
+    };
+    for (const Case& c : cases) {
+        engine::Engine::Get().Reset();
+        PlayerPrefs::Use(nullptr);
+        const size_t linesBefore = LogLines().size();
+        Serve(std::string("{\"") + c.key + "\": " + c.served + "}");
+        RemoteConfigControl* control = Boot();
+        Settle();
+        ASSERT_TRUE(control->isDataFetched) << c.key;
+        const RemoteConfigKey* key = nullptr;
+        for (const auto& k : kRemoteConfigKeys)
+            if (std::string(k.name) == c.key) key = &k;
+        ASSERT_NE(key, nullptr);
+        EXPECT_EQ(control->*key->field, c.held) << c.key << " " << c.served;
+        EXPECT_EQ(PlayerPrefs::GetInt(c.key, 12345), c.held) << c.key << " " << c.served;
+        int warned = 0;
+        const auto lines = LogLines();
+        for (size_t i = linesBefore; i < lines.size(); ++i)
+            if (const std::string& line = lines[i];
+                line.find(std::string("'") + c.key + "'") != std::string::npos &&
+                line.find("outside") != std::string::npos)
+                ++warned;
+        const bool outside = std::to_string(c.held) != c.served;
+        EXPECT_EQ(warned, outside ? 1 : 0) << c.key << " " << c.served;
+    }
+}
+
+TEST_F(RemoteConfigControlTest, AnOutOfRangeValueStoredByAnEarlierVersionIsHeldWhenLoaded) {
+    PlayerPrefs::SetInt("time_load_startapp", 2147483647);
+    PlayerPrefs::SetInt("startapp_enable", 1);
+    Network::SetReachable(false);
+    RemoteConfigControl* control = Boot();
+    Settle();
+    EXPECT_EQ(control->time_load_startapp, 15);
+    EXPECT_EQ(control->startapp_enable, 1);
+}
+
 TEST_F(RemoteConfigControlTest, SaveDataWritesOnesForTheTwoAdSwitches) {
     auto* control = engine::World::Get().CreateGameObject("C")->AddComponent<RemoteConfigControl>();
     control->fullads_enable = 0;
     control->banner_enable = 5;
-    control->level_noads = -4;
+    control->level_noads = 4;
     control->SaveData();
     EXPECT_EQ(PlayerPrefs::GetInt("fullads_enable", -1), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("banner_enable", -1), 1);
-    EXPECT_EQ(PlayerPrefs::GetInt("level_noads", 0), -4);
+    EXPECT_EQ(PlayerPrefs::GetInt("level_noads", 0), 4);
     control->LoadData();
     EXPECT_EQ(control->fullads_enable, 1);
-    EXPECT_EQ(control->level_noads, -4);
+    EXPECT_EQ(control->level_noads, 4);
 }
 
 }  // namespace

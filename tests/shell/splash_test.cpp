@@ -97,6 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LaterStart{"Defaults", true, 1, 6, 8.0, "6"},
                       LaterStart{"NegativeWaitCountsAsSix", true, 1, -3, 8.0, "6"},
                       LaterStart{"NoExtraWait", true, 1, 0, 2.0, "0"},
+                      LaterStart{"AnAbsurdWaitIsHeldToItsLimit", true, 1, 2147483647, 17.0, "15"},
                       LaterStart{"StartAppOff", true, 0, 6, 2.0, nullptr},
                       LaterStart{"RemoteNotYetApplied", false, 1, 6, 2.0, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
