@@ -61,7 +61,7 @@ GameObject* ResolveFieldTarget(std::string_view address, std::string* error) {
             *error = std::string(step->name) + " has no entry " + std::to_string(step->index);
             return nullptr;
         }
-        value = (*value)[step->index];
+        value = (*value)[static_cast<size_t>(step->index)];
     }
     GameObject* object = ObjectFromFieldValue(*value);
     if (!object) *error = std::string(address) + " holds no object";

@@ -50,7 +50,7 @@ std::optional<PathStep> ObjectPath::ParseStep(std::string_view step, std::string
     std::string_view digits = step.substr(open + 1, step.size() - open - 2);
     if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos)
         return fail("position in '" + std::string(step) + "' is not a whole number >= 0");
-    size_t index = 0;
+    std::uint64_t index = 0;
     auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
     if (ec != std::errc() || end != digits.data() + digits.size())
         return fail("position in '" + std::string(step) + "' is too large");
@@ -71,14 +71,14 @@ std::string ObjectPath::CheckName(std::string_view name) {
     return "";
 }
 
-std::string ObjectPath::Step(std::string_view name, size_t index) {
+std::string ObjectPath::Step(std::string_view name, std::uint64_t index) {
     std::string out(name);
     if (index > 0) out += "[" + std::to_string(index) + "]";
     return out;
 }
 
 std::string ObjectPath::StepOf(const GameObject& object) {
-    size_t index = 0;
+    std::uint64_t index = 0;
     if (const auto* siblings = SiblingsOf(object))
         for (const auto& s : *siblings) {
             if (s.get() == &object) break;
@@ -89,7 +89,7 @@ std::string ObjectPath::StepOf(const GameObject& object) {
 
 GameObject* ObjectPath::FindAmong(const std::vector<std::unique_ptr<GameObject>>& siblings,
                                   const PathStep& step) {
-    size_t seen = 0;
+    std::uint64_t seen = 0;
     for (const auto& s : siblings)
         if (s->name() == step.name && !s->IsDestroying() && seen++ == step.index) return s.get();
     return nullptr;

@@ -9,6 +9,7 @@
 /// content loader refuses them. Objects named at run time are written as they are.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,8 +22,8 @@ class GameObject;
 
 struct PathStep {
     std::string_view name;
-    size_t index = 0;
-    bool indexed = false;  // whether the step spelt out a position ("Point[0]")
+    std::uint64_t index = 0;  // the same range on every build, phones' browsers included
+    bool indexed = false;     // whether the step spelt out a position ("Point[0]")
 };
 
 class ObjectPath {
@@ -37,7 +38,7 @@ class ObjectPath {
     static std::string CheckName(std::string_view name);
 
     /// "Point" for position 0, else "Point[k]".
-    static std::string Step(std::string_view name, size_t index);
+    static std::string Step(std::string_view name, std::uint64_t index);
     /// The object's own step among its live siblings (the scene's roots for a root).
     static std::string StepOf(const GameObject& object);
 

@@ -12,7 +12,7 @@ namespace {
 struct GoodStep {
     const char* text;
     const char* name;
-    size_t index;
+    std::uint64_t index;
     bool indexed;
 };
 
