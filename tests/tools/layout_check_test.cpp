@@ -1,0 +1,149 @@
+// The layout check over a small X-ray level in the real game scene: the shipped scene, art and
+// fonts, with the level folder replaced by one fixture level per case.
+
+#include "tools/level_checker/layout_check.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/content_loader.h"
+#include "engine/core/content_path.h"
+#include "engine/core/log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+/// A ball (1.6 units) under a box (3 units wide, 3.6 tall around y 2). Each case moves one thing.
+struct Fixture {
+    float ballX = 0, ballY = 2;
+    float markY = 5;
+    std::string quest = "Which box hides the ball?";
+};
+
+json Level(const Fixture& f) {
+    auto sprite = [](const char* path, int order) {
+        return json{{"type", "SpriteRenderer"}, {"sprite", path}, {"sortingOrder", order}};
+    };
+    return {{"name", "Level1"},
+            {"components",
+             {{{"type", "LevelManager"},
+               {"mode", "Xray"},
+               {"textQuest", f.quest},
+               {"iconSuccess", "Mark"},
+               {"itemXray", "Ball"},
+               {"posSuccessXray", "Ball"},
+               {"listObjectRemove_Xray", {"Box"}}}}},
+            {"children",
+             {{{"name", "Mark"}, {"transform", {{"position", {-3, f.markY, 0}}}}},
+              {{"name", "Ball"},
+               {"transform", {{"position", {f.ballX, f.ballY, 0}}}},
+               {"components", {sprite("art/gameplay/success.svg", 3)}}},
+              {{"name", "Box"},
+               {"transform", {{"position", {f.ballX, 2, 0}}, {"scale", {0.5, 0.6, 1}}}},
+               {"components", {sprite("art/gameplay/panel.svg", 5), {{"type", "LensCover"}}}}}}}};
+}
+
+class LayoutCheck : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::path(::testing::TempDir()) / "hunch-layout-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        for (const auto& entry : fs::directory_iterator(HUNCH_CONTENT_DIR))
+            if (entry.path().filename() != "Levels")
+                fs::create_symlink(entry.path(), dir_ / entry.path().filename());
+        fs::create_directories(dir_ / "Levels");
+        saved_ = engine::ContentPath::Root();
+        engine::ContentPath::SetRoot(dir_.string());
+        engine::Resources::ClearCache();
+        engine::Debug::SetEchoToStderr(false);
+    }
+    void TearDown() override {
+        engine::Resources::ClearCache();
+        engine::ContentPath::SetRoot(saved_);
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+    }
+
+    std::vector<std::string> Check(const Fixture& f) {
+        std::ofstream(dir_ / "Levels" / "Level1.json") << Level(f).dump(2);
+        engine::Resources::ClearCache();
+        levelcheck::Stage stage;
+        return levelcheck::CheckLayout(stage, levelcheck::LevelId{});
+    }
+
+    fs::path dir_;
+    std::string saved_;
+};
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& l : lines) out += l + "\n";
+    return out;
+}
+
+TEST_F(LayoutCheck, AWellLaidOutLevelHasNoBreach) {
+    EXPECT_EQ(Joined(Check(Fixture{})), "");
+}
+
+struct Slip {
+    const char* name;
+    Fixture fixture;
+    const char* breach;  // part of the line expected
+    size_t lines;        // every line found: the slip alone, once per screen for the quest
+};
+
+void PrintTo(const Slip& s, std::ostream* os) {
+    *os << s.name;
+}
+
+class LayoutSlips : public LayoutCheck, public ::testing::WithParamInterface<Slip> {};
+
+TEST_P(LayoutSlips, TheSlipIsReportedAlone) {
+    auto found = Check(GetParam().fixture);
+    std::string all = Joined(found);
+    EXPECT_NE(all.find(GetParam().breach), std::string::npos) << all;
+    EXPECT_EQ(found.size(), GetParam().lines) << all;
+}
+
+Fixture BallPeeks() {
+    Fixture f;
+    f.ballY = 3.4f;  // its top pokes out above the box
+    return f;
+}
+Fixture MarkUnderTheBand() {
+    Fixture f;
+    f.markY = 8.6f;
+    return f;
+}
+Fixture PastTheEdge() {
+    Fixture f;
+    f.ballX = 5.2f;  // the box and the ball reach past x 6
+    return f;
+}
+Fixture LongQuest() {
+    Fixture f;
+    f.quest =
+        "Three boxes stand on the shelf and only one of them hides the ball that the puppy lost "
+        "this morning in the garden. Which box is it?";
+    return f;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, LayoutSlips,
+    ::testing::Values(
+        Slip{"AnswerShowsOutsideItsCover", BallPeeks(), "x-ray answer 'Ball' leaks: ", 1},
+        Slip{"SuccessMarkUnderTheTopBand", MarkUnderTheBand(),
+             "the success mark at 'Mark' (shown at the win) lies under the top band", 1},
+        Slip{"ThingsPastTheRightEdge", PastTheEdge(),
+             "'Box' reaches past the play area's right edge", 1},
+        Slip{"QuestTooLong", LongQuest(), "does not fit its label at 1080x1920", 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
