@@ -125,6 +125,44 @@ TEST_F(HintsTest, DragHandRepeatsEveryFiveSecondsUntilTheWin) {
     EXPECT_FALSE(hand.gameObject().activeSelf()) << "the win stops the cycles";
 }
 
+TEST_F(HintsTest, ATapLevelsHintPointsAtThePressThatMovesItOn) {
+    for (const char* file :
+         {"Prefabs/TapHint.json", "art/gameplay/hand.svg", "anim/menu/hand_point.json"}) {
+        auto to = std::filesystem::path(content_) / file;
+        std::filesystem::create_directories(to.parent_path());
+        std::filesystem::copy_file(std::filesystem::path(savedRoot_) / file, to);
+    }
+    json t = DrawLevel("Level4", {});
+    t["components"][0]["mode"] = "Drag";
+    t["children"].push_back(
+        {{"name", "Tutorial"}, {"components", {{{"type", "Level2_Tutorial"}}}}});
+    json controls = json::array();
+    for (int id : {2, 1})
+        controls.push_back({{"name", "Part" + std::to_string(id)},
+                            {"components",
+                             {{{"type", "Button"},
+                               {"onClick",
+                                {{{"target", "Tutorial:Level2_Tutorial"},
+                                  {"operation", "ChangeAnimation"},
+                                  {"argument", id}}}}}}}});
+    t["children"].push_back({{"name", "Parts"}, {"children", controls}});
+    Write("Levels/Level4", t);
+    PlayerPrefs::SetInt("FIRSTTUT_Drag", 1);
+    Scene s = Play(4);
+    s.game->ShowHintSuccess();
+    RunFrames(1);
+    auto hand = [](const char* part) {
+        return engine::World::Get().FindByPath(std::string("GamePlay/Levels/Level4/Parts/") + part +
+                                               "/TapHint");
+    };
+    ASSERT_NE(hand("Part1"), nullptr) << "on the first part to press";
+    EXPECT_TRUE(hand("Part1")->activeInHierarchy());
+    EXPECT_EQ(hand("Part2"), nullptr);
+    RunSeconds(1);
+    EXPECT_FALSE(s.game->modeDrag_Tut->gameObject().activeSelf()) << "no drag hand on a tap level";
+    EXPECT_FALSE(s.game->btnHint->activeSelf()) << "granted like any hint";
+}
+
 TEST_F(HintsTest, ActingClearsTheSearchHintAndTheOverlays) {
     Scene s = Play(4);
     s.game->isShowHint = true;

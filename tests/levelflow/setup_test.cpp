@@ -248,6 +248,71 @@ TEST_F(SetupTest, ModeControlsFollowTheLevel) {
     }
 }
 
+/// A template of that mode; with `script`, it also carries that tutorial component.
+json LevelPlayedBy(const char* mode, const char* script) {
+    json level = DrawLevel("Level7", {{0, 0}});
+    level["components"][0]["mode"] = mode;
+    if (*script)
+        level["children"].push_back({{"name", "Tutorial"}, {"components", {{{"type", script}}}}});
+    return level;
+}
+
+TEST_F(SetupTest, EachWayOfPlayingWearsItsOwnBadge) {
+    struct Case {
+        const char* mode;
+        const char* script;
+        const char* badge;
+    };
+    const Case cases[] = {{"Draw", "", "UIDraw"},
+                          {"Delete", "", "UIDelete"},
+                          {"Search", "", "UISearch"},
+                          {"Xray", "", "UIXray"},
+                          {"Drag", "", "UIDrag"},
+                          {"Drag", "Level1_Tutorial", "UITap"},
+                          {"Drag", "Level2_Tutorial", "UITap"},
+                          {"Drag", "TutorialControl", "UITap"}};
+    const char* badges[] = {"UIDraw", "UIDelete", "UISearch", "UIDrag", "UITap", "UIXray"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + c.script);
+        engine::Engine::Get().Reset();
+        PlayerPrefs::Use(nullptr);
+        PlayerPrefs::SetInt("CurrentLevel", 7);
+        PlayerPrefs::SetInt("FIRSTTUT_Drag", 1);
+        Write("Levels/Level7", LevelPlayedBy(c.mode, c.script));
+        engine::Resources::ClearCache();
+        Scene s = MakeScene();
+        for (const char* extra : {"UITap", "UIXray"}) {
+            GameObject* panel = engine::World::Get().CreateGameObject(extra, &s.game->gameObject());
+            panel->SetActive(false);
+            s.game->listUIMode.push_back(panel);
+        }
+        RunFrames(1);
+        for (const char* badge : badges)
+            EXPECT_EQ(
+                engine::World::Get().FindByPath(std::string("GamePlay/") + badge)->activeSelf(),
+                std::string(badge) == c.badge)
+                << badge;
+    }
+}
+
+TEST_F(SetupTest, ATapLevelWithoutItsBadgeInTheSceneWearsTheDragOne) {
+    PlayerPrefs::SetInt("CurrentLevel", 7);
+    Write("Levels/Level7", LevelPlayedBy("Drag", "Level2_Tutorial"));
+    MakeScene();
+    RunFrames(1);
+    EXPECT_TRUE(engine::World::Get().FindByPath("GamePlay/UIDrag")->activeSelf());
+}
+
+TEST_F(SetupTest, ATapLevelLeavesTheFirstDragHintToTheFirstRealDragLevel) {
+    PlayerPrefs::SetInt("CurrentLevel", 7);
+    Write("Levels/Level7", LevelPlayedBy("Drag", "Level1_Tutorial"));
+    Scene s = MakeScene();
+    RunFrames(1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("FIRSTTUT_Drag"));
+    EXPECT_EQ(PlayerPrefs::GetInt("count_rewardads"), 0);
+    EXPECT_TRUE(s.game->btnHint->activeSelf()) << "the hint is still to be had";
+}
+
 TEST_F(SetupTest, FirstDragLevelOfALifeGetsItsHintAtOnce) {
     json level = DrawLevel("Level7", {});
     level["components"][0]["mode"] = "Drag";
