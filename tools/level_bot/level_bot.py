@@ -471,6 +471,35 @@ def drag_trials(level: Level, scene: Scene) -> list[Trial]:
     return trials + common_wrong(level)
 
 
+def wipe_trials(level: Level, scene: Scene) -> list[Trial]:
+    """A Drag level judged by a PaintGoal: the item is a sponge, and a fair share of the reveal's
+    picture (its collider matches the sprite) must be wiped; where the item ends does not count."""
+    item = scene.ref("itemDrag")
+    reveal = scene.with_component("PlayController")
+    if item is None or not reveal:
+        raise BotError("a wipe level without itemDrag or a PlayController")
+    picture = scene.at(reveal[0]["components"]["PlayController"]["targetSpriteRenderer"].split(":")[0])
+    (cx, cy), (w, h) = pos(picture), extent(picture)
+    start = pos(item)
+    # Rows a little closer than the sponge is tall, from the bottom edge to the top one.
+    bottom, top = cy - h / 2 + 0.7, cy + h / 2 - 0.7
+    n = max(1, math.ceil((top - bottom) / 1.3))
+    rows = [bottom + (top - bottom) * i / n for i in range(n + 1)]
+    x0, x1 = cx - w / 2 + 0.7, cx + w / 2 - 0.7
+    legs = [[(x0 if (i // 2) % 2 == (i % 2) else x1, rows[i // 2])] for i in range(2 * len(rows))]
+    swipe = [(x0, cy - h / 2 + 0.7), (x1, cy + h / 2 - 0.7)]
+    corner = (x0, cy + h / 2 - 0.7)
+    return [
+        Trial("solve", held_path(start, legs, dwell=10),
+              f"wipe {len(rows)} rows over the picture from {fmt_points(legs[0])} to {fmt_points(legs[-1])}",
+              True, True),
+        Trial("wrong-one-swipe", held_path(start, [[swipe[0]], [swipe[1]]], dwell=10),
+              f"drag from {fmt_points([start])}, one swipe {fmt_points(swipe)}", False),
+        Trial("wrong-corner-only", held_path(start, [[corner], [(corner[0] + 0.5, corner[1] - 0.5)], [corner]], dwell=10),
+              f"drag from {fmt_points([start])} to the corner {fmt_points([corner])} and rub there", False),
+    ] + common_wrong(level)
+
+
 def far_spot(goal: Point, start: Point, good: Callable[[Point], bool]) -> Point:
     """The spot in the play area farthest from the goal that can be reached without passing it."""
     spots = [p for p in grid(margin=1.0) if good(p)]
@@ -626,7 +655,7 @@ def trials_for(level: Level, scene: Scene) -> list[Trial]:
     if kind == "Delete":
         return delete_trials(level, scene)
     if kind == "Drag":
-        return drag_trials(level, scene)
+        return wipe_trials(level, scene) if scene.with_component("PaintGoal") else drag_trials(level, scene)
     if kind in ("Search", "Xray"):
         return glass_trials(level, scene)
     if kind == "order":
