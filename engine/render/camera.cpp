@@ -28,12 +28,14 @@ float Camera::aspect() const {
     return static_cast<float>(pixelWidth()) / static_cast<float>(std::max(1, pixelHeight()));
 }
 
-float Camera::PixelsPerUnit(int height) const {
-    return static_cast<float>(height) / (2.0f * std::max(orthographicSize, 1e-4f));
+float Camera::PixelsPerUnit(int width, int height) const {
+    float byHeight = static_cast<float>(height) / (2.0f * std::max(orthographicSize, 1e-4f));
+    if (minHalfWidth <= 0) return byHeight;
+    return std::min(byHeight, static_cast<float>(width) / (2.0f * minHalfWidth));
 }
 
 Affine2D Camera::WorldToPixels(int width, int height) const {
-    float ppu = PixelsPerUnit(height);
+    float ppu = PixelsPerUnit(width, height);
     // World to camera space (position and roll of the camera), then flip y onto the pixel grid.
     Affine2D view =
         Affine2D::TRS(transform().position().xy(), transform().rotationZ(), {1, 1}).Inverse();

@@ -27,6 +27,10 @@ class Camera : public Component {
   public:
     /// Half the visible height in world units.
     float orthographicSize = 5;
+    /// When above 0, at least this many world units stay visible left and right of the camera:
+    /// on a screen narrower than that allows, the view grows taller instead of cutting the
+    /// sides, so a scene laid out for one phone shape is never cropped on a taller one.
+    float minHalfWidth = 0;
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
     /// Cameras draw by increasing depth; later ones on top.
@@ -47,7 +51,7 @@ class Camera : public Component {
     Vector3 WorldToScreenPoint(Vector3 world) const;
     /// World units to target pixels for a target of that size.
     Affine2D WorldToPixels(int width, int height) const;
-    float PixelsPerUnit(int height) const;
+    float PixelsPerUnit(int width, int height) const;
 };
 
 }  // namespace engine

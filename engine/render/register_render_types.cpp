@@ -15,6 +15,7 @@ namespace {
 void registerCamera(TypeRegistry& r) {
     r.add<Camera>("Camera")
         .field("orthographicSize", &Camera::orthographicSize)
+        .field("minHalfWidth", &Camera::minHalfWidth)
         .field("backgroundColor", &Camera::backgroundColor)
         .field("clearFlags", &Camera::clearFlags)
         .field("depth", &Camera::depth)

@@ -36,7 +36,7 @@ void DrawThrough(const Camera& camera, DrawContext& target,
     RenderView view;
     view.target = &target;
     view.worldToPixels = camera.WorldToPixels(target.width(), target.height());
-    view.pixelsPerUnit = camera.PixelsPerUnit(target.height());
+    view.pixelsPerUnit = camera.PixelsPerUnit(target.width(), target.height());
     for (Renderer* r : renderers) r->Render(view);
 }
 

@@ -12,6 +12,7 @@ struct ScreenCase {
     engine::Vector2 cameraAt;
     Vector3 world;
     Vector3 screen;  // expected
+    float minHalfWidth = 0;
 };
 
 class CameraTest : public RenderTest, public ::testing::WithParamInterface<ScreenCase> {};
@@ -21,6 +22,7 @@ TEST_P(CameraTest, WorldAndScreenPointsMapBothWays) {
     engine::Screen::width = c.width;
     engine::Screen::height = c.height;
     engine::Camera* cam = MakeCamera(c.halfHeight);
+    cam->minHalfWidth = c.minHalfWidth;
     cam->transform().localPosition = {c.cameraAt.x, c.cameraAt.y, -10};
     Vector3 s = cam->WorldToScreenPoint(c.world);
     EXPECT_NEAR(s.x, c.screen.x, 1e-3f);
@@ -32,7 +34,7 @@ TEST_P(CameraTest, WorldAndScreenPointsMapBothWays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    TwoScreens, CameraTest,
+    Screens, CameraTest,
     ::testing::Values(
         // Portrait 1000 x 2000, 10 units above and below: 100 pixels per unit, origin top-left.
         ScreenCase{1000, 2000, 10, {0, 0}, {0, 0, 0}, {500, 1000, 0}},
@@ -42,7 +44,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Landscape 800 x 600 with a moved camera: the camera's position is the centre.
         ScreenCase{800, 600, 3, {1, 2}, {1, 2, 0}, {400, 300, 0}},
         ScreenCase{800, 600, 3, {1, 2}, {5, 5, 0}, {800, 0, 0}},
-        ScreenCase{800, 600, 3, {1, 2}, {0, 1, 0}, {300, 400, 0}}));
+        ScreenCase{800, 600, 3, {1, 2}, {0, 1, 0}, {300, 400, 0}},
+        // A kept half width the height already shows changes nothing; on a taller screen the
+        // sides stay whole and the view grows taller: 90 pixels per unit instead of 112.5.
+        ScreenCase{1000, 2000, 10, {0, 0}, {4, 10, 0}, {900, 0, 0}, 4},
+        ScreenCase{1080, 2400, 10.67f, {0, 0}, {6, 0, 0}, {1080, 1200, 0}, 6},
+        ScreenCase{1080, 2400, 10.67f, {0, 0}, {-6, 10, 0}, {0, 300, 0}, 6}));
 
 class MainCameraTest : public RenderTest {};
 

@@ -253,7 +253,7 @@ def glass_node(name, sprite):
                 [], active=False, transform={"position": [3, -4, 0]})
 
 scene = {"name": "GamePlay", "children": [
-    node("Main Camera", [{"type": "Camera", "orthographicSize": 10.67, "backgroundColor": PAPER,
+    node("Main Camera", [{"type": "Camera", "orthographicSize": 10.67, "minHalfWidth": 6, "backgroundColor": PAPER,
                           "clearFlags": "SolidColor", "depth": -1}], tag="MainCamera",
          transform={"position": [0, 0, -10]}),
     node("GameController", [gpm, {"type": "AnimationPopup", "typeShowPopup": "Scale", "typeHidePopup": "Scale"},
