@@ -96,7 +96,7 @@ struct Slip {
     const char* name;
     Fixture fixture;
     const char* breach;  // part of the line expected
-    size_t lines;        // every line found: the slip alone, once per screen for the quest
+    size_t lines;        // every line found: the slip alone, or once per screen
 };
 
 void PrintTo(const Slip& s, std::ostream* os) {
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
         Slip{"SuccessMarkUnderTheTopBand", MarkUnderTheBand(),
              "the success mark at 'Mark' (shown at the win) lies under the top band", 1},
         Slip{"ThingsPastTheRightEdge", PastTheEdge(),
-             "'Box' reaches past the play area's right edge", 1},
+             "'Box' reaches past the play area's right edge", 2},
         Slip{"QuestTooLong", LongQuest(), "does not fit its label at 1080x1920", 2}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/physics/circle_collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
@@ -64,6 +65,10 @@ std::string Format(const char* pattern, double a, double b) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, pattern, a, b);
     return buffer;
+}
+
+std::string SizeName(const ScreenSize& s) {
+    return std::to_string(s.width) + "x" + std::to_string(s.height);
 }
 
 std::string At(Vector2 world) {
@@ -223,12 +228,23 @@ class LevelLayout {
           level_(*stage.level()),
           root_(level_.gameObject()) {}
 
-    void CheckWorld() {
+    /// The scene's things against the play area and the bands; the pictures (backdrop, slots,
+    /// hidden answers) on the reference screen only, where the art is laid out.
+    void CheckWorld(const ScreenSize& screen, bool reference) {
         for (SpriteRenderer* s : SpritesUnder(root_))
             lowestOrder_ = std::min(lowestOrder_, s->sortingOrder);
         topBand_ = BandOf(game_.textQuest ? &game_.textQuest->gameObject() : nullptr);
         bottomBand_ = BandOf(game_.btnHint.get());
-        for (const Thing& t : Things()) Place(t);
+        std::string at = reference ? "" : " at " + SizeName(screen);
+        for (const Thing& t : Things()) {
+            // On the reference screen the play area is the screen's width.
+            if (reference)
+                InsidePlayArea(t);
+            else
+                OnScreen(t, at);
+            ClearOfBands(t, at);
+        }
+        if (!reference) return;
         base_ = stage_.Render();
         BackdropUnderBands();
         if (level_.mode == GameMode::Search) Slots();
@@ -236,7 +252,7 @@ class LevelLayout {
     }
 
     void CheckInterface(const ScreenSize& screen) {
-        std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+        std::string size = SizeName(screen);
         Quest(size);
         TitleAndBadge(size);
     }
@@ -331,20 +347,37 @@ class LevelLayout {
 
     static Box Around(Vector2 p, float r) { return {p.x - r, p.y - r, p.x + r, p.y + r}; }
 
-    void Place(const Thing& t) {
-        Vector2 centre{(t.world.left + t.world.right) / 2, (t.world.bottom + t.world.top) / 2};
+    static Vector2 Centre(const Box& b) { return {(b.left + b.right) / 2, (b.bottom + b.top) / 2}; }
+
+    void InsidePlayArea(const Thing& t) {
         std::string sides = SidesOutside(t.world, kPlayArea, kEdgeSlack);
         if (!sides.empty())
             out_.push_back(t.name + " reaches past the play area's " + sides + " edge around " +
-                           At(centre));
+                           At(Centre(t.world)));
+    }
+
+    /// A phone of another shape must show the whole play area too.
+    void OnScreen(const Thing& t, const std::string& at) {
+        Vector2 a = stage_.ScreenToWorld({0, 0});
+        Vector2 b = stage_.ScreenToWorld({static_cast<float>(engine::Screen::width),
+                                          static_cast<float>(engine::Screen::height)});
+        Box shown{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+        std::string sides = SidesOutside(t.world, shown, kEdgeSlack);
+        if (!sides.empty())
+            out_.push_back(t.name + " is cut by the screen's " + sides + " edge around " +
+                           At(Centre(t.world)) + at);
+    }
+
+    void ClearOfBands(const Thing& t, const std::string& at) {
         Box screen = stage_.ToScreen(t.world);
         for (auto [band, name] : {std::pair{topBand_, "top"}, std::pair{bottomBand_, "bottom"}}) {
             if (!band) continue;
             Box shared = Intersection(screen, ScreenBoxOf(*band));
             if (shared.empty() || shared.height() <= kBandSlack) continue;
             float units = shared.height() / PixelsPerUnit();
-            out_.push_back(t.name + " lies under the " + name + " band around " + At(centre) +
-                           Format(" (%.2f of its %.2f units of height)", units, t.world.height()));
+            out_.push_back(
+                t.name + " lies under the " + name + " band around " + At(Centre(t.world)) +
+                Format(" (%.2f of its %.2f units of height)", units, t.world.height()) + at);
         }
     }
 
@@ -582,7 +615,7 @@ std::vector<std::string> CheckLayout(Stage& stage, const LevelId& level,
                 out.push_back("cannot write " + file + ": " + e);
         }
         LevelLayout layout(stage, out);
-        if (&screen == &kScreens[0]) layout.CheckWorld();
+        layout.CheckWorld(screen, &screen == &kScreens[0]);
         layout.CheckInterface(screen);
     }
     return out;

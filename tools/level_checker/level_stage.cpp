@@ -45,6 +45,16 @@ const nlohmann::json* BootShellSettings(const nlohmann::json& node) {
     return nullptr;
 }
 
+/// The loader's own words for a scene that does not load (the engine only logs them).
+std::string WhyTheSceneFails(const std::string& file) {
+    std::string error;
+    auto scene = engine::ContentLoader::ReadFile(file, &error);
+    if (!scene) return error;
+    std::vector<std::unique_ptr<engine::GameObject>> roots;
+    error = engine::ContentLoader::BuildScene(scene->file, scene->root, roots);
+    return error.empty() ? "see the debug log" : error;
+}
+
 void SeeEveryTutorial() {
     for (const char* key : {Constant::FIRSTTUT_LV1, Constant::FIRSTTUT_LV2, Constant::FIRSTTUT_LV3,
                             Constant::FIRSTTUT_LV7, Constant::FIRSTTUT_Drag})
@@ -125,7 +135,7 @@ std::string Stage::Open(const LevelId& id, int width, int height, float seconds)
     }
     if (std::string e = MakeShell(id); !e.empty()) return e;
     if (!engine::Engine::Get().LoadSceneImmediately("GamePlay"))
-        return "the game scene does not load";
+        return "the game scene does not load: " + WhyTheSceneFails("scenes/GamePlay.json");
     int frames = std::max(1, static_cast<int>(std::lround(seconds / kFrameSeconds)));
     for (int i = 0; i < frames; ++i)
         engine::Engine::Get().Frame(kFrameSeconds, engine::Time::timeScale > 0 ? 1 : 0);
