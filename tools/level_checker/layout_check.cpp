@@ -75,13 +75,15 @@ std::string At(Vector2 world) {
     return Format("(%.1f, %.1f)", world.x, world.y);
 }
 
-/// Fractions of the sprite's picture that hold drawn texels (transparent margins excluded),
-/// cached by picture: u left to right, v bottom to top.
+/// Fractions of the sprite's picture that hold drawn texels (transparent margins excluded):
+/// u left to right, v bottom to top. Pictures loaded from content are measured once; copies
+/// made at run time (a cover's working picture) every time, as they come and go.
 Box DrawnFractions(const engine::Sprite& sprite) {
-    static std::map<const engine::Texture*, Box> cache;
+    static std::map<std::string, Box> byPath;
     const engine::Texture* texture = sprite.texture().get();
     if (!texture) return {};
-    if (auto it = cache.find(texture); it != cache.end()) return it->second;
+    const std::string& path = sprite.path();
+    if (auto it = byPath.find(path); !path.empty() && it != byPath.end()) return it->second;
     engine::Rect r = sprite.rect();
     int w = texture->width(), h = texture->height();
     std::vector<engine::Color32> pixels = texture->GetPixels32();  // bottom row first
@@ -99,7 +101,7 @@ Box DrawnFractions(const engine::Sprite& sprite) {
     if (x1 >= x0 && r.width > 0 && r.height > 0)
         out = {(x0 - r.x) / r.width, (y0 - r.y) / r.height, (x1 + 1 - r.x) / r.width,
                (y1 + 1 - r.y) / r.height};
-    cache[texture] = out;
+    if (!path.empty()) byPath[path] = out;
     return out;
 }
 
