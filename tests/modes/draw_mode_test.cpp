@@ -75,7 +75,7 @@ class DrawModeTest : public LevelflowTest {
     /// The lines that are showing a failure right now.
     static std::vector<FailedStroke*> Failures() {
         std::vector<FailedStroke*> out;
-        for (FailedStroke* f : engine::World::Get().FindObjectsOfType<FailedStroke>(false))
+        for (FailedStroke* f : engine::World::Get().FindObjectsOfType<FailedStroke>(true))
             if (f->gameObject().activeInHierarchy()) out.push_back(f);
         return out;
     }
