@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/content_loader.h"
@@ -55,10 +56,14 @@ class LayoutCheck : public ::testing::Test {
         std::string pattern = (fs::path(::testing::TempDir()) / "hunch-layout-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;
-        for (const auto& entry : fs::directory_iterator(HUNCH_CONTENT_DIR))
-            if (entry.path().filename() != "Levels")
+        fs::path shipped = HUNCH_CONTENT_DIR;
+        for (const auto& entry : fs::directory_iterator(shipped))
+            if (entry.path().filename() != "Levels" && entry.path().filename() != "scenes")
                 fs::create_symlink(entry.path(), dir_ / entry.path().filename());
         fs::create_directories(dir_ / "Levels");
+        fs::create_directories(dir_ / "scenes");
+        for (const auto& entry : fs::directory_iterator(shipped / "scenes"))
+            fs::copy_file(entry.path(), dir_ / "scenes" / entry.path().filename());
         saved_ = engine::ContentPath::Root();
         engine::ContentPath::SetRoot(dir_.string());
         engine::Resources::ClearCache();
@@ -82,6 +87,22 @@ class LayoutCheck : public ::testing::Test {
     std::string saved_;
 };
 
+/// Moves every mode badge of the game scene `dx` canvas units sideways.
+void ShiftBadges(const fs::path& scene, float dx) {
+    json j = json::parse(std::ifstream(scene));
+    std::function<void(json&)> walk = [&](json& node) {
+        std::string name = node.value("name", "");
+        if (name.rfind("Mode", 0) == 0 && name.size() > 6 && name.substr(name.size() - 2) == "UI")
+            for (json& c : node["components"])
+                if (c["type"] == "RectTransform")
+                    c["anchoredPosition"][0] = c["anchoredPosition"][0].get<float>() + dx;
+        if (node.contains("children"))
+            for (json& child : node["children"]) walk(child);
+    };
+    walk(j);
+    std::ofstream(scene) << j.dump(2);
+}
+
 std::string Joined(const std::vector<std::string>& lines) {
     std::string out;
     for (const auto& l : lines) out += l + "\n";
@@ -90,6 +111,18 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 TEST_F(LayoutCheck, AWellLaidOutLevelHasNoBreach) {
     EXPECT_EQ(Joined(Check(Fixture{})), "");
+}
+
+TEST_F(LayoutCheck, ATitleRunningIntoTheBadgeIsReportedOnEveryScreen) {
+    ShiftBadges(dir_ / "scenes" / "GamePlay.json", -300);
+    auto found = Check(Fixture{});
+    std::string all = Joined(found);
+    ASSERT_EQ(found.size(), 2u) << all;
+    for (size_t i = 0; i < found.size(); ++i) {
+        EXPECT_NE(found[i].find("runs into the mode badge '"), std::string::npos) << found[i];
+        std::string screen = i == 0 ? "1080x1920" : "1080x2400";
+        EXPECT_NE(found[i].find("' at " + screen), std::string::npos) << found[i];
+    }
 }
 
 struct Slip {
