@@ -1,4 +1,4 @@
-// The layout check over a small X-ray level in the real game scene: the shipped scene, art and
+// The layout check over small fixture levels in the real game scene: the shipped scene, art and
 // fonts, with the level folder replaced by one fixture level per case.
 
 #include "tools/level_checker/layout_check.h"
@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/content_loader.h"
@@ -25,29 +27,73 @@ struct Fixture {
     float ballX = 0, ballY = 2;
     float markY = 5;
     std::string quest = "Which box hides the ball?";
+    /// Height of a sun painted into a sky backdrop (fixture/sky.svg); none when NaN.
+    float sunY = std::numeric_limits<float>::quiet_NaN();
+    /// Search instead: the ball is the item, and its slot up at (0, 6) may lie over a star.
+    bool search = false;
+    bool starUnderSlot = false;
 };
 
+json Sprite(const std::string& path, int order) {
+    return {{"type", "SpriteRenderer"}, {"sprite", path}, {"sortingOrder", order}};
+}
+
+/// A sky 12 x 15 units drawn with its centre at (0, 2), with a sun of radius 0.7 at height sunY.
+std::string Sky(float sunY) {
+    int cy = static_cast<int>((9.5f - sunY) * 100);
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1200\" height=\"1500\">"
+           "<rect width=\"1200\" height=\"1500\" fill=\"#8ECAE6\"/>"
+           "<circle cx=\"300\" cy=\"" +
+           std::to_string(cy) + "\" r=\"70\" fill=\"#FFB703\"/></svg>";
+}
+
+/// The Search variant: one item under one cover, one slot above.
+json SearchLevel(json level, const Fixture& f) {
+    json& manager = level["components"][0];
+    manager["mode"] = "Search";
+    manager.erase("itemXray");
+    manager.erase("posSuccessXray");
+    manager.erase("listObjectRemove_Xray");
+    manager["listObjectItem"] = {"Ball"};
+    manager["listObjectRemove"] = {"Box"};
+    manager["Destination"] = "Slots";
+    json slots = {
+        {"name", "Slots"},
+        {"transform", {{"position", {0, 6, 0}}}},
+        {"children", {{{"name", "Slot"}, {"components", {Sprite("art/gameplay/close.svg", 2)}}}}}};
+    level["children"].push_back(slots);
+    if (f.starUnderSlot)
+        level["children"].push_back({{"name", "Star"},
+                                     {"transform", {{"position", {0.2, 6, 0}}}},
+                                     {"components", {Sprite("art/gameplay/star_on.svg", 1)}}});
+    return level;
+}
+
 json Level(const Fixture& f) {
-    auto sprite = [](const char* path, int order) {
-        return json{{"type", "SpriteRenderer"}, {"sprite", path}, {"sortingOrder", order}};
-    };
-    return {{"name", "Level1"},
-            {"components",
-             {{{"type", "LevelManager"},
-               {"mode", "Xray"},
-               {"textQuest", f.quest},
-               {"iconSuccess", "Mark"},
-               {"itemXray", "Ball"},
-               {"posSuccessXray", "Ball"},
-               {"listObjectRemove_Xray", {"Box"}}}}},
-            {"children",
-             {{{"name", "Mark"}, {"transform", {{"position", {-3, f.markY, 0}}}}},
-              {{"name", "Ball"},
-               {"transform", {{"position", {f.ballX, f.ballY, 0}}}},
-               {"components", {sprite("art/gameplay/success.svg", 3)}}},
-              {{"name", "Box"},
-               {"transform", {{"position", {f.ballX, 2, 0}}, {"scale", {0.5, 0.6, 1}}}},
-               {"components", {sprite("art/gameplay/panel.svg", 5), {{"type", "LensCover"}}}}}}}};
+    auto sprite = [](const char* path, int order) { return Sprite(path, order); };
+    json level = {
+        {"name", "Level1"},
+        {"components",
+         {{{"type", "LevelManager"},
+           {"mode", "Xray"},
+           {"textQuest", f.quest},
+           {"iconSuccess", "Mark"},
+           {"itemXray", "Ball"},
+           {"posSuccessXray", "Ball"},
+           {"listObjectRemove_Xray", {"Box"}}}}},
+        {"children",
+         {{{"name", "Mark"}, {"transform", {{"position", {-3, f.markY, 0}}}}},
+          {{"name", "Ball"},
+           {"transform", {{"position", {f.ballX, f.ballY, 0}}}},
+           {"components", {sprite("art/gameplay/success.svg", 3)}}},
+          {{"name", "Box"},
+           {"transform", {{"position", {f.ballX, 2, 0}}, {"scale", {0.5, 0.6, 1}}}},
+           {"components", {sprite("art/gameplay/panel.svg", 5), {{"type", "LensCover"}}}}}}}};
+    if (!std::isnan(f.sunY))
+        level["children"].push_back({{"name", "Sky"},
+                                     {"transform", {{"position", {0, 2, 0}}}},
+                                     {"components", {sprite("fixture/sky.svg", -10)}}});
+    return f.search ? SearchLevel(level, f) : level;
 }
 
 class LayoutCheck : public ::testing::Test {
@@ -78,6 +124,10 @@ class LayoutCheck : public ::testing::Test {
 
     std::vector<std::string> Check(const Fixture& f) {
         std::ofstream(dir_ / "Levels" / "Level1.json") << Level(f).dump(2);
+        if (!std::isnan(f.sunY)) {
+            fs::create_directories(dir_ / "fixture");
+            std::ofstream(dir_ / "fixture" / "sky.svg") << Sky(f.sunY);
+        }
         engine::Resources::ClearCache();
         levelcheck::Stage stage;
         return levelcheck::CheckLayout(stage, levelcheck::LevelId{});
@@ -111,6 +161,12 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 TEST_F(LayoutCheck, AWellLaidOutLevelHasNoBreach) {
     EXPECT_EQ(Joined(Check(Fixture{})), "");
+    Fixture sky;
+    sky.sunY = 5.5f;
+    EXPECT_EQ(Joined(Check(sky)), "");
+    Fixture search;
+    search.search = true;
+    EXPECT_EQ(Joined(Check(search)), "");
 }
 
 TEST_F(LayoutCheck, ATitleRunningIntoTheBadgeIsReportedOnEveryScreen) {
@@ -160,6 +216,23 @@ Fixture PastTheEdge() {
     f.ballX = 5.2f;  // the box and the ball reach past x 6
     return f;
 }
+Fixture SunUnderTheBand() {
+    Fixture f;
+    f.sunY = 8.0f;  // the band's edge is near 7.9 on the reference screen
+    return f;
+}
+Fixture SlotOverTheStar() {
+    Fixture f;
+    f.search = true;
+    f.starUnderSlot = true;
+    return f;
+}
+Fixture SearchItemPeeks() {
+    Fixture f;
+    f.search = true;
+    f.ballY = 3.4f;
+    return f;
+}
 Fixture LongQuest() {
     Fixture f;
     f.quest =
@@ -176,6 +249,10 @@ INSTANTIATE_TEST_SUITE_P(
              "the success mark at 'Mark' (shown at the win) lies under the top band", 1},
         Slip{"ThingsPastTheRightEdge", PastTheEdge(),
              "'Box' reaches past the play area's right edge", 2},
+        Slip{"SunPaintedUnderTheBand", SunUnderTheBand(),
+             "the backdrop's art lies under the top band around (-3.0, ", 1},
+        Slip{"SlotOverArt", SlotOverTheStar(), "search slot 'Slots/Slot' covers", 1},
+        Slip{"SearchItemShowsOutsideItsCover", SearchItemPeeks(), "search item 'Ball' leaks: ", 1},
         Slip{"QuestTooLong", LongQuest(), "does not fit its label at 1080x1920", 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
