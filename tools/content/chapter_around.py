@@ -74,7 +74,7 @@ def level1():
 
 
 def road():
-    return frame(SKY, LEAF, 760, [cloud(300, 240, 1.1), circle(950, 200, 70, SUN),
+    return frame(SKY, LEAF, 760, [cloud(300, 380, 1.1), circle(950, 330, 70, SUN),
                                   path("M6 860 L1154 860 L1154 1080 L6 1080 Z", "#9AA0A6"),
                                   line("M60 970 L200 970 M340 970 L480 970 M620 970 L760 970 "
                                        "M900 970 L1040 970", 12, PAPER)])
@@ -101,11 +101,20 @@ def level2():
     write_svg(A + "car_happy.svg", car("happy"))
     write_svg(A + "rock.svg", rock())
     first = [sprite("Car", A + "car_stuck.svg", (-3.3, 0.8), 2)]
-    success = [sprite("CarGoes", A + "car_happy.svg", (3.3, 0.8), 2)]
+    success = [sprite("CarGoes", A + "car_happy.svg", (-0.5, 0.8), 2)]
     item = sprite("Rock", A + "rock.svg", (0.6, 0.6), 6)
     write_json("LevelsChapterAround/Level2.json", drag_level(
         "Level2", "A big rock blocks the road. Move it out of the way!", "Like",
-        A + "road.svg", [], first, success, item, (0.6, 0.6), (0, 6.6), hide_item=False, move_out=True))
+        A + "road.svg", [], first, success, item, (0.6, 0.6), (0, 6.6), hide_item=False, move_out=True,
+        anim="anim/levels/chapter_around2_win.json"))
+    # The car drives on into the place the rock has left, wherever the rock was pushed to.
+    write_json("anim/levels/chapter_around2_win.json", win_controller(
+        [track("Success", "active", [(0, True)]),
+         track("Success/CarGoes", "localPosition", [(0, (-3.3, 0.8, 0)), (0.48, (-1.4, 0.8, 0))])],
+        [track("Success/CarGoes", "localPosition", [(0, (-1.4, 0.8, 0)), (0.5, (-0.5, 0.8, 0))]),
+         track("Success/CarGoes", "localEulerAngles", [(0, (0, 0, 0)), (0.6, (0, 0, 0)), (0.75, (0, 0, 4)),
+                                                        (0.9, (0, 0, 0)), (1.05, (0, 0, 4)), (1.2, (0, 0, 0))])],
+        1.2))
 
 
 def party():

@@ -113,7 +113,7 @@ def level2():
                sprite("TextbookComic", A + "textbook_comic.svg", (-1.4, 0.1), 4)]
     item = sprite("Comic", A + "comic.svg", (2.6, -3.1), 6)
     write_json("LevelsChapterCheating/Level2.json", drag_level(
-        "Level2", "The teacher is coming! Hide the comic in the textbook!", "Socool",
+        "Level2", "Teacher's coming! Hide the comic in the textbook!", "Socool",
         A + "classroom.svg", scene, first, success, item, (-1.4, 0.1), (-3.6, 6.4)))
 
 

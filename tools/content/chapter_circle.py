@@ -64,7 +64,7 @@ def level1():
 
 
 def sea():
-    return frame(SKY, WATER, 900, [circle(960, 200, 80, SUN), cloud(300, 300, 1.0),
+    return frame(SKY, WATER, 900, [circle(960, 340, 80, SUN), cloud(300, 300, 1.0),
                                    line("M120 1050 Q170 1020 220 1050 M620 1160 Q670 1130 720 1160 "
                                         "M880 1020 Q930 990 980 1020", 8, "#BFE0EE")])
 
@@ -103,7 +103,14 @@ def level2():
     # The nose tip: sprite (270, 104) at scale 1.2 from the centre (210, 260), at (-0.9, 3.7).
     write_json("LevelsChapterCircle/Level2.json", drag_level(
         "Level2", "The seal wants to play. Put the ball on its nose!", "Haha",
-        A + "sea.svg", [], first, success, item, (-1.0, 4.55), (2.6, 6.6)))
+        A + "sea.svg", [], first, success, item, (-1.0, 4.55), (2.6, 6.6),
+        anim="anim/levels/chapter_circle2_win.json"))
+    bounce = [(0, (-1.0, 4.55, 0)), (0.2, (-1.0, 5.3, 0)), (0.4, (-1.0, 4.55, 0))]
+    write_json("anim/levels/chapter_circle2_win.json", win_controller(
+        [track("Success", "active", [(0, True)]), track("Success/BallOnNose", "localPosition", bounce)],
+        [track("Success/BallOnNose", "localPosition", bounce + [(0.9, (-1.0, 4.55, 0))]),
+         track("Success/BallOnNose", "localEulerAngles", [(0, (0, 0, 0)), (0.4, (0, 0, 180)), (0.9, (0, 0, 180))])],
+        0.9, True))
 
 
 def garden(dawn):

@@ -54,8 +54,8 @@ def level1():
 
 def living_room():
     frame_ = [rect(140, 160, 260, 200, PAPER, 12), path("M170 330 L240 240 L300 300 L340 260 L380 330 Z", LEAF),
-              circle(330, 210, 24, SUN), rect(760, 120, 240, 320, SKY, 14),
-              line("M880 120 L880 440 M760 280 L1000 280")]
+              circle(330, 210, 24, SUN), rect(760, 260, 240, 280, SKY, 14),
+              line("M880 260 L880 540 M760 400 L1000 400")]
     return frame("#EDE3F0", "#C9A6C9", 1050, frame_ + [ellipse(580, 1300, 460, 90, "#B48AB3", False)])
 
 
@@ -87,13 +87,13 @@ def level2():
     write_svg(A + "glasses.svg", glasses())
     write_svg(A + "side_table.svg", side_table())
     scene = [sprite("Table", A + "side_table.svg", (2.6, -3.6), 2)]
-    first = [sprite("Grandma", A + "grandma_squints.svg", (-1.0, 2.4), 1, scale=1.2)]
-    success = [sprite("GrandmaReads", A + "grandma_reads.svg", (-1.0, 2.4), 1, scale=1.2)]
+    first = [sprite("Grandma", A + "grandma_squints.svg", (-1.0, 1.5), 1, scale=1.2)]
+    success = [sprite("GrandmaReads", A + "grandma_reads.svg", (-1.0, 1.5), 1, scale=1.2)]
     item = sprite("Glasses", A + "glasses.svg", (2.6, -2.5), 6)
     # Her eyes: the head's centre sits 1.3 above the sprite's centre, at this scale 1.56.
     write_json("LevelsChapterHuman/Level2.json", drag_level(
-        "Level2", "Grandma can't read her book. Bring her the glasses!", "Like",
-        A + "living_room.svg", scene, first, success, item, (-1.0, 3.9), (2.8, 6.6)))
+        "Level2", "Grandma can't read. Bring her the glasses!", "Like",
+        A + "living_room.svg", scene, first, success, item, (-1.0, 3.0), (2.8, 6.6)))
 
 
 def park():

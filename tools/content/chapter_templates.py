@@ -121,10 +121,16 @@ def with_ends(stroke, run=0.25):
 
 
 def drag_level(name, quest, emoji, bg, scene, first, success, item, target, icon, hide_item=True,
-               move_out=False):
+               move_out=False, anim=None):
+    """anim: the content path of the level's animator controller; its "Win" state then shows the
+    Success pictures itself, in place of the plain swap."""
     lm = {"type": "LevelManager", "mode": "Drag", "typeEmoji": emoji, "iconSuccess": "IconSuccess",
           "textQuest": quest, "first": "First", "success": "Success", "itemDrag": item["name"],
           "posSuccessDrag": "PosSuccessDrag", "hideItem": hide_item, "moveOut": move_out}
+    components = [lm]
+    if anim:
+        lm["anim"] = ":Animator"
+        components.append({"type": "Animator", "controller": anim})
     item = dict(item)
     item["components"] = item["components"] + [{"type": "ItemDrag", "smoothFollow": 0.25}]
     item["components"][0]["sortingOrder"] = 6
@@ -135,7 +141,23 @@ def drag_level(name, quest, emoji, bg, scene, first, success, item, target, icon
                 {"name": "Success", "active": False, "children": success},
                 {"name": "PosSuccessDrag", "transform": {"position": [target[0], target[1], 0]}},
                 item]
-    return {"name": name, "components": [lm], "children": children}
+    return {"name": name, "components": components, "children": children}
+
+
+def win_controller(win_tracks, after_tracks=(), after_length=1.0, loop=False):
+    """An animator controller for a level's win: "Win" (at most 0.5 s, before "WinAnimation"
+    takes over) and, when given, "WinAnimation"."""
+    states = [{"name": "Idle"}, {"name": "Win", "clip": {"length": 0.48, "tracks": list(win_tracks)}}]
+    if after_tracks:
+        states.append({"name": "WinAnimation",
+                       "clip": {"length": after_length, "loop": loop, "tracks": list(after_tracks)}})
+    return {"defaultState": "Idle", "states": states}
+
+
+def track(path, prop, keys):
+    """keys: (time, value) pairs; vectors as tuples, colours as strings, active flags as bools."""
+    return {"path": path, "property": prop,
+            "keys": [[t, list(v) if isinstance(v, tuple) else v] for t, v in keys]}
 
 
 def write_json(rel, data):
