@@ -3,9 +3,12 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_depth.h"
+
 namespace services {
 
 std::variant<RemoteAnswer, std::string> ParseRemoteAnswer(std::string_view text) {
+    if (engine::JsonNestsDeeperThan(text)) return "the answer is " + engine::JsonTooDeepError();
     const nlohmann::json root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (root.is_discarded()) return std::string("the answer is not valid JSON");
     if (!root.is_object()) return std::string("the answer is not a JSON object");

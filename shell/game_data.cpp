@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "engine/core/json_depth.h"
+
 namespace {
 
 using nlohmann::json;
@@ -120,7 +122,10 @@ GameDataParse GameDataFromJson(const nlohmann::json& value) {
 }
 
 GameDataParse GameDataFromText(const std::string& text) {
-    json parsed = json::parse(text, nullptr, false);
+    // A record nested absurdly deep is no record of ours; reading it as unreadable keeps it
+    // aside like any other unreadable text.
+    json parsed = engine::JsonNestsDeeperThan(text) ? json(json::value_t::discarded)
+                                                    : json::parse(text, nullptr, false);
     if (parsed.is_discarded()) {
         GameDataParse result;
         result.outcome = GameDataParse::Outcome::Unreadable;

@@ -1,10 +1,13 @@
 #include "engine/prefs/prefs_store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
@@ -117,6 +120,40 @@ bool FileAtFault(int code) {
             return true;
         default:
             return false;
+    }
+}
+
+// The write journal (HUNCH_PREFS_JOURNAL): a line before each write and one once it is
+// committed, so a test that kills the game can tell which writes were reported done. Key and
+// value are hex, so no byte of theirs can break a line. Written with one write() per line on an
+// O_APPEND descriptor: a kill leaves whole lines.
+int JournalFd() {
+    static const int fd = [] {
+        const char* path = std::getenv("HUNCH_PREFS_JOURNAL");
+        if (!path || !*path) return -1;
+        return open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    }();
+    return fd;
+}
+
+std::string Hex(const std::string& bytes) {
+    static const char kDigits[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : bytes) {
+        out.push_back(kDigits[c >> 4]);
+        out.push_back(kDigits[c & 15]);
+    }
+    return out;
+}
+
+void Journal(const char* phase, const char* kind, const std::string& key,
+             const std::string& value) {
+    const int fd = JournalFd();
+    if (fd < 0) return;
+    const std::string line =
+        std::string(phase) + " " + kind + " " + Hex(key) + " " + Hex(value) + "\n";
+    if (write(fd, line.data(), line.size()) < 0) {
+        // Only a test reads the journal; the game goes on without it.
     }
 }
 
@@ -349,26 +386,35 @@ bool PrefsStore::HasKey(const std::string& key) const {
 }
 
 bool PrefsStore::SetInt(const std::string& key, int value) {
+    Journal("begin", "int", key, std::to_string(value));
     StatementRun run(connection_->upsert.get());
     int rc = BindText(run.get(), 1, key);
     if (rc == SQLITE_OK) rc = sqlite3_bind_int(run.get(), 2, value);
     if (rc == SQLITE_OK) rc = sqlite3_step(run.get());
-    return Commit("store", key, rc);
+    const bool done = Commit("store", key, rc);
+    if (done) Journal("done", "int", key, std::to_string(value));
+    return done;
 }
 
 bool PrefsStore::SetString(const std::string& key, const std::string& value) {
+    Journal("begin", "str", key, value);
     StatementRun run(connection_->upsert.get());
     int rc = BindText(run.get(), 1, key);
     if (rc == SQLITE_OK) rc = BindText(run.get(), 2, value);
     if (rc == SQLITE_OK) rc = sqlite3_step(run.get());
-    return Commit("store", key, rc);
+    const bool done = Commit("store", key, rc);
+    if (done) Journal("done", "str", key, value);
+    return done;
 }
 
 bool PrefsStore::DeleteKey(const std::string& key) {
+    Journal("begin", "del", key, "");
     StatementRun run(connection_->remove.get());
     int rc = BindText(run.get(), 1, key);
     if (rc == SQLITE_OK) rc = sqlite3_step(run.get());
-    return Commit("delete", key, rc);
+    const bool done = Commit("delete", key, rc);
+    if (done) Journal("done", "del", key, "");
+    return done;
 }
 
 std::vector<PrefsStore::Entry> PrefsStore::All() const {

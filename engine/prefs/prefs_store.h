@@ -10,6 +10,10 @@
 /// other kind (GetInt on a string, GetString on an integer) returns the caller's default, just
 /// as for a missing key. HasKey reports either kind.
 ///
+/// With HUNCH_PREFS_JOURNAL naming a file, every write appends "begin KIND KEY VALUE" before
+/// it and "done KIND KEY VALUE" once committed (KIND int, str or del; KEY and VALUE in hex):
+/// what the kill tests hold the store to.
+///
 /// Not thread-safe: use one store from one thread (the game's main thread). Several stores,
 /// in one process or several, may share a data dir: each sees the others' committed writes.
 

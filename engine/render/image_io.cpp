@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -33,8 +34,10 @@ uint32_t BigEndian32(const std::string& bytes, size_t at) {
     return value;
 }
 
-// The value of attribute `name` in the tag text, or "".
-std::string Attribute(const std::string& tag, const std::string& name) {
+// Every value of attribute `name` in the tag text, in order. A tag may repeat an attribute;
+// the rasteriser then takes the last, so a size check must see them all.
+std::vector<std::string> Attributes(const std::string& tag, const std::string& name) {
+    std::vector<std::string> values;
     for (size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
         const bool starts = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1]));
         size_t i = at + name.size();
@@ -42,11 +45,12 @@ std::string Attribute(const std::string& tag, const std::string& name) {
         if (!starts || i >= tag.size() || tag[i] != '=') continue;
         ++i;
         while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
-        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) return "";
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
         const size_t end = tag.find(tag[i], i + 1);
-        return end == std::string::npos ? "" : tag.substr(i + 1, end - i - 1);
+        if (end == std::string::npos) break;
+        values.push_back(tag.substr(i + 1, end - i - 1));
     }
-    return "";
+    return values;
 }
 
 // A length in pixels at 96 per inch, as the SVG rasteriser reads it; 0 for none or a percentage.
@@ -72,11 +76,13 @@ std::string Describe(double width, double height) {
     return text;
 }
 
-SDL_Surface* ReadSurface(const std::string& fullPath, int maxWidth, int maxHeight) {
-    if (!IsSvgPath(fullPath) || maxWidth <= 0 || maxHeight <= 0) return IMG_Load(fullPath.c_str());
+// An SVG always goes through the sized path, at the box or at its claimed size: its natural-size
+// path trusts the drawing's own bounds, which a broken file can make absurd or not a number.
+SDL_Surface* ReadSurface(const std::string& fullPath, bool svg, int width, int height) {
+    if (!svg) return IMG_Load(fullPath.c_str());
     SDL_RWops* rw = SDL_RWFromFile(fullPath.c_str(), "rb");
     if (!rw) return nullptr;
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, maxWidth, maxHeight);
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width, height);
     SDL_RWclose(rw);
     return s;
 }
@@ -97,17 +103,24 @@ ClaimedSize ClaimedImageSize(const std::string& bytes, bool svg) {
     const size_t close = bytes.find('>', open);
     if (close == std::string::npos) return {};
     const std::string tag = bytes.substr(open, close - open);
-    double width = SvgLength(Attribute(tag, "width"));
-    double height = SvgLength(Attribute(tag, "height"));
-    if (width <= 0 || height <= 0) {
-        // Without both lengths the rasteriser takes the view box's.
+    // The largest of every claim in the tag: whichever one the rasteriser settles on, it is no
+    // larger than that.
+    auto largest = [&tag](const char* name) {
+        double most = 0;
+        for (const std::string& value : Attributes(tag, name))
+            most = std::max(most, SvgLength(value));
+        return most;
+    };
+    double width = largest("width");
+    double height = largest("height");
+    // Without a length the rasteriser takes the view box's.
+    const bool noWidth = width <= 0, noHeight = height <= 0;
+    for (std::string box : Attributes(tag, "viewBox")) {
         double x = 0, y = 0, w = 0, h = 0;
-        std::string box = Attribute(tag, "viewBox");
         std::replace(box.begin(), box.end(), ',', ' ');
-        if (std::sscanf(box.c_str(), "%lf %lf %lf %lf", &x, &y, &w, &h) == 4 && w > 0 && h > 0) {
-            if (width <= 0) width = w;
-            if (height <= 0) height = h;
-        }
+        if (std::sscanf(box.c_str(), "%lf %lf %lf %lf", &x, &y, &w, &h) != 4) continue;
+        if (noWidth && std::isfinite(w) && w > width) width = w;
+        if (noHeight && std::isfinite(h) && h > height) height = h;
     }
     if (width <= 0 || height <= 0) return {};
     return {width, height};
@@ -115,21 +128,34 @@ ClaimedSize ClaimedImageSize(const std::string& bytes, bool svg) {
 
 std::optional<DecodedImage> DecodeImageFile(const std::string& fullPath, int maxWidth,
                                             int maxHeight, std::string* error) {
-    const bool svg = IsSvgPath(fullPath);
-    ClaimedSize claimed = ClaimedImageSize(ReadHead(fullPath, svg ? 4096 : 64), svg);
-    if (svg && maxWidth > 0 && maxHeight > 0 && claimed.width > 0) {
+    auto refuse = [&](const std::string& why) -> std::optional<DecodedImage> {
+        if (error) *error = "image '" + fullPath + "' " + why;
+        return std::nullopt;
+    };
+    // The decoder picks the format from the bytes, whatever the name says, so the check does
+    // too; only the two formats the game ships are let through to it.
+    const std::string head = ReadHead(fullPath, 4096);
+    const bool png = head.size() >= 8 && head.compare(0, 8, "\x89PNG\r\n\x1a\n", 8) == 0;
+    const bool svg = !png && head.find("<svg") != std::string::npos;
+    if (head.empty() && !std::ifstream(fullPath)) return refuse("cannot be read");
+    if (!png && !svg) return refuse("is neither a PNG nor an SVG picture");
+    const bool boxed = svg && IsSvgPath(fullPath) && maxWidth > 0 && maxHeight > 0;
+    ClaimedSize claimed = ClaimedImageSize(head, svg);
+    if (claimed.width <= 0 && !boxed)
+        return refuse(svg ? "states no width, height or view box" : "has no readable header");
+    if (boxed && claimed.width > 0) {
         // Rasterised to fit the box: that, not the file's own size, is what gets allocated.
         const double scale = std::min(maxWidth / claimed.width, maxHeight / claimed.height);
         claimed = {claimed.width * scale, claimed.height * scale};
     }
-    if (claimed.width > kMaxImageSide || claimed.height > kMaxImageSide) {
-        if (error)
-            *error = "image '" + fullPath + "' claims " + Describe(claimed.width, claimed.height) +
-                     " pixels, more than " + std::to_string(kMaxImageSide) +
-                     " per side; not decoded";
-        return std::nullopt;
-    }
-    SDL_Surface* raw = ReadSurface(fullPath, maxWidth, maxHeight);
+    if (claimed.width > kMaxImageSide || claimed.height > kMaxImageSide ||
+        (boxed && (maxWidth > kMaxImageSide || maxHeight > kMaxImageSide)))
+        return refuse("claims " + Describe(claimed.width, claimed.height) + " pixels, more than " +
+                      std::to_string(kMaxImageSide) + " per side; not decoded");
+    const int boxWidth = boxed ? maxWidth : std::max(1, static_cast<int>(std::ceil(claimed.width)));
+    const int boxHeight =
+        boxed ? maxHeight : std::max(1, static_cast<int>(std::ceil(claimed.height)));
+    SDL_Surface* raw = ReadSurface(fullPath, svg, boxWidth, boxHeight);
     if (!raw) {
         if (error) *error = "cannot read image '" + fullPath + "': " + IMG_GetError();
         return std::nullopt;
