@@ -48,7 +48,7 @@ TEST_F(SceneTest, TheInGameControllerHasEveryReference) {
         }
     }
     EXPECT_EQ(game->_Star.size(), 5u);
-    EXPECT_EQ(game->listUIMode.size(), 4u);
+    EXPECT_EQ(game->listUIMode.size(), 6u) << "the four modes' panels, then the Tap and X-ray badges";
     EXPECT_EQ(game->listAvatarChapter.size(), 4u);
     ASSERT_EQ(game->listMaterialEmoji.size(), 12u) << "one material per emoji";
     for (const auto& m : game->listMaterialEmoji) EXPECT_NE(m, nullptr);
