@@ -8,6 +8,7 @@
 
 #include "app/automation_wiring.h"
 #include "app/overrides.h"
+#include "app/record.h"
 #include "app/window_loop.h"
 #include "app/register_types.h"
 #include "engine/audio/audio_system.h"
@@ -91,7 +92,7 @@ struct Session {
 }  // namespace
 
 int RunGame(const ParsedCommand& command) {
-    const RunOptions& o = command.options;
+    RunOptions o = command.options;  // a recording being replayed brings its own
     if (const char* dir = std::getenv("HUNCH_CONTENT_DIR"); dir && *dir) engine::ContentPath::SetRoot(dir);
     else UseContentNextToBinary();
     RegisterAllTypes();
@@ -104,14 +105,20 @@ int RunGame(const ParsedCommand& command) {
             std::cerr << "hunch: --script: " << err << "\n";
             return 2;
         }
+        if (std::string err = ApplyRecordedStart(steps, o); !err.empty()) {
+            std::cerr << "hunch: --script: " << err << "\n";
+            return 2;
+        }
     }
+    PrepareRecording(o);
     services::StandInOptions standIns;
     standIns.ads = o.ads;
     standIns.network = o.network;
     standIns.remote = o.remote;
     standIns.servicesOk = o.servicesOk;
-    standIns.threadedWorker = !o.headless;  // deferred main-thread jobs keep headless runs repeatable
-    standIns.videoOverlay = !o.headless;
+    // Deferred main-thread jobs keep headless runs repeatable, and recorded ones replayable.
+    standIns.threadedWorker = !o.headless && !Recording();
+    standIns.videoOverlay = !o.headless || o.videoOverlay;
     if (std::string err = services::CheckStandInOptions(standIns); !err.empty()) {
         std::cerr << "hunch: " << err << "\n";
         return 2;
@@ -134,6 +141,10 @@ int RunGame(const ParsedCommand& command) {
         return 1;
     }
     if (!storeError.empty()) engine::Debug::LogWarning(storeError);  // a damaged file was moved aside
+    if (std::string err = RestoreRecordedState(*store, o.dataDir); !err.empty()) {
+        std::cerr << "hunch: --script: " << err << "\n";
+        return 1;
+    }
     engine::PlayerPrefs::Use(store.get());
 
     uint64_t seed = o.seed ? *o.seed
@@ -159,6 +170,8 @@ int RunGame(const ParsedCommand& command) {
     InstallAutomationHooks(o.headless);
 
     std::string scene = command.scene.empty() ? o.firstScene : command.scene;
+    if (std::string err = BeginRecording(o, scene, *session->store); !err.empty()) engine::Debug::LogError(err);
+    engine::AutomationHooks::Get().saveReport = SaveReport;
     if (!engine::Engine::Get().LoadSceneImmediately(scene)) {
         std::cerr << "hunch: cannot open scene '" << scene << "' (see log.txt)\n";
         services::Shutdown();
@@ -167,7 +180,12 @@ int RunGame(const ParsedCommand& command) {
     }
     int status = 1;
     if (o.headless) status = RunHeadless(o, std::move(steps));
-    else status = RunWindow(o, [](const SDL_Event& e) { engine::Input::HandleSdlEvent(e); });
+    else status = RunWindow(o, [](const SDL_Event& e) {
+        engine::Input::HandleSdlEvent(e);
+        RecordWindowEvent(e);
+    });
+    KeepLastFrame();
+    EndRecording();
     services::Shutdown();
     ReleaseAutomationHooks();
     engine::PlayerPrefs::Use(nullptr);

@@ -7,9 +7,11 @@
 
 #include "app/game_session.h"
 #include "app/options.h"
+#include "app/record.h"
 #include "engine/prefs/prefs_cli.h"
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::string(argv[1]) == "replay-check") return RunReplayCheck(argc, argv);
     ParsedCommand command;
     std::string error = ParseCommandLine(argc, argv, command);
     if (!error.empty()) {

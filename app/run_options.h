@@ -20,4 +20,6 @@ struct RunOptions {
     bool servicesOk = true;
     std::vector<std::string> sets;     // --set Type.field=VALUE, as given
     std::string firstScene = "Boot";   // the scene the game opens in
+    std::string recordPath;            // --record: empty for none (a window then records by default)
+    bool videoOverlay = false;         // videos show their overlay headless too (a replayed window run)
 };

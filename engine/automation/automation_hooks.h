@@ -33,6 +33,9 @@ struct AutomationHooks {
     /// The ad network stand-in's mode and the device's network flag.
     std::function<std::string(const std::string& mode)> setAdsMode;
     std::function<void(bool)> setNetwork;
+    /// Saves a bug report folder of that name under the data dir and shows where; "" or the
+    /// error (the `report` step, the F9 key and the developer panel's button).
+    std::function<std::string(const std::string& name)> saveReport;
 
     static AutomationHooks& Get();
 };

@@ -1,5 +1,6 @@
 #include "engine/automation/script_runner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -11,6 +12,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/input/key_code.h"
 
 namespace engine {
 namespace {
@@ -34,7 +37,9 @@ std::string CheckPos(const json& pos) {
 std::string CheckStep(const json& step, std::string& kind) {
     if (!step.is_object() || step.empty()) return "a step is an object with one key";
     // Keys come back sorted, so the two-key steps are told by their main key.
-    kind = step.contains("until") ? "until" : step.contains("stroke") ? "stroke" : step.begin().key();
+    kind = step.begin().key();
+    for (const char* main : {"until", "stroke", "frame", "mouse", "finger"})
+        if (step.contains(main)) kind = main;
     const json& v = step.at(kind);
     auto only = [&](std::initializer_list<const char*> allowed) -> std::string {
         for (auto it = step.begin(); it != step.end(); ++it) {
@@ -60,7 +65,29 @@ std::string CheckStep(const json& step, std::string& kind) {
             return "stroke needs \"seconds\" > 0";
         return "";
     }
+    if (kind == "frame") {
+        if (auto e = only({"frame", "steps"}); !e.empty()) return e;
+        if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < 0 || v.get<double>() > 60)
+            return "frame takes its length in seconds, 0 to 60";
+        if (!step.contains("steps") || !step["steps"].is_number_integer() || step["steps"].get<long long>() < 0 ||
+            step["steps"].get<long long>() > 1000)
+            return "frame needs \"steps\", a whole number of physics steps from 0 to 1000";
+        return "";
+    }
+    if (kind == "mouse" || kind == "finger") {
+        if (auto e = only({"mouse", "finger", "at"}); !e.empty()) return e;
+        if (v != "down" && v != "move" && v != "up") return kind + " takes \"down\", \"move\" or \"up\"";
+        const json* at = step.contains("at") ? &step["at"] : nullptr;
+        if (!at || !at->is_array() || at->size() != 2 || !(*at)[0].is_number() || !(*at)[1].is_number())
+            return kind + " needs \"at\": [x, y] in screen pixels";
+        return "";
+    }
     if (step.size() != 1) return "a step has exactly one key";
+    if (kind == "start") return v.is_object() ? "" : "start takes an object";
+    if (kind == "key_down" || kind == "key_up")
+        return v.is_string() && KeyCodeFromName(v.get<std::string>()) ? "" : kind + " takes a key name";
+    if (kind == "text") return v.is_string() ? "" : "text takes a string";
+    if (kind == "report") return v.is_string() && !v.get<std::string>().empty() ? "" : "report takes a folder name";
     if (kind == "wait") return v.is_number() && v.get<double>() >= 0 ? "" : "wait takes seconds >= 0";
     if (kind == "frames") return v.is_number_integer() && v.get<long long>() >= 0 ? "" : "frames takes a count >= 0";
     if (kind == "down" || kind == "move" || kind == "up" || kind == "tap") return CheckPos(v);
@@ -73,6 +100,26 @@ std::string CheckStep(const json& step, std::string& kind) {
     return "unknown step '" + kind + "'";
 }
 
+/// The event a checked input step stands for.
+InputEvent RecordedInput(const ScriptStep& step) {
+    InputEvent e;
+    const json& v = step.body.at(step.kind);
+    if (step.kind == "mouse" || step.kind == "finger") {
+        e.kind = InputEvent::Kind::Pointer;
+        e.touch = step.kind == "finger";
+        e.phase = v == "down" ? PointerPhase::Down : v == "up" ? PointerPhase::Up : PointerPhase::Move;
+        e.position = {step.body["at"][0].get<float>(), step.body["at"][1].get<float>()};
+    } else if (step.kind == "text") {
+        e.kind = InputEvent::Kind::Text;
+        e.text = v.get<std::string>();
+    } else {
+        e.kind = InputEvent::Kind::Key;
+        e.key = *KeyCodeFromName(v.get<std::string>());
+        e.down = step.kind == "key_down";
+    }
+    return e;
+}
+
 }  // namespace
 
 std::string ScriptRunner::Parse(const json& script, std::vector<ScriptStep>& steps) {
@@ -81,6 +128,7 @@ std::string ScriptRunner::Parse(const json& script, std::vector<ScriptStep>& ste
     for (size_t i = 0; i < script.size(); ++i) {
         std::string kind;
         std::string err = CheckStep(script[i], kind);
+        if (err.empty() && kind == "start" && i != 0) err = "start can only be the first step";
         if (!err.empty()) return "step " + std::to_string(i + 1) + ": " + err;
         steps.push_back({kind, script[i]});
     }
@@ -92,8 +140,16 @@ std::string ScriptRunner::Load(const std::string& path, std::vector<ScriptStep>&
     if (!in) return "cannot read script '" + path + "'";
     std::stringstream ss;
     ss << in.rdbuf();
-    json script = json::parse(ss.str(), nullptr, false);
-    if (script.is_discarded()) return "script '" + path + "' is not valid JSON";
+    const std::string text = ss.str();
+    json script;
+    try {
+        script = json::parse(text);
+    } catch (const json::parse_error& e) {
+        // A recording holds one step per line, so the line is what points at the damage.
+        size_t end = std::min(text.size(), static_cast<size_t>(e.byte > 0 ? e.byte - 1 : 0));
+        auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n');
+        return "script '" + path + "' is not valid JSON (line " + std::to_string(line) + ")";
+    }
     std::string err = Parse(script, steps);
     return err.empty() ? "" : "script '" + path + "': " + err;
 }
@@ -220,6 +276,20 @@ std::string ScriptRunner::RunStep(const ScriptStep& step) {
     if (k == "until") return Until(step.body);
     if (k == "down" || k == "move" || k == "up" || k == "tap") return Pointer(k, v);
     if (k == "stroke") return Stroke(step.body);
+    if (k == "start") return "";  // the session was set up from it before the first frame
+    if (k == "frame") {
+        Engine::Get().Frame(static_cast<float>(v.get<double>()), static_cast<int>(step.body["steps"].get<long long>()));
+        if (Engine::Get().quitRequested()) quit_ = true;
+        return "";
+    }
+    if (k == "mouse" || k == "finger" || k == "key_down" || k == "key_up" || k == "text") {
+        Input::Queue(RecordedInput(step));
+        return "";
+    }
+    if (k == "report") {
+        if (!hooks.saveReport) return "reports are not available";
+        return hooks.saveReport(v.get<std::string>());
+    }
     if (k == "click") return Click(v.get<std::string>());
     if (k == "type") {
         if (!hooks.typeText) return "text input is not available";

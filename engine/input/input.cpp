@@ -36,6 +36,7 @@ struct PointerState {
 
 struct InputState {
     std::vector<QueuedEvent> queue;
+    std::function<void(const InputEvent&)> tap;
     long long appliedFrame = -1;
     PointerState pointer;
     std::set<KeyCode> held, pressed, released;
@@ -101,6 +102,20 @@ void Apply(InputState& s, const QueuedEvent& e) {
     }
 }
 
+InputEvent Describe(const QueuedEvent& q) {
+    InputEvent e;
+    e.kind = q.kind == QueuedEvent::Kind::Pointer ? InputEvent::Kind::Pointer
+             : q.kind == QueuedEvent::Kind::Key   ? InputEvent::Kind::Key
+                                                  : InputEvent::Kind::Text;
+    e.phase = q.phase;
+    e.position = q.position;
+    e.touch = q.source == PointerSource::Touch;
+    e.key = q.key;
+    e.down = q.down;
+    e.text = q.text;
+    return e;
+}
+
 bool IsTouch() {
     return State().pointer.source == PointerSource::Touch;
 }
@@ -142,12 +157,17 @@ void Input::ApplyQueued(long long frame) {
     BeginFrameFlags(s);
     std::vector<QueuedEvent> events;
     events.swap(s.queue);
-    for (const QueuedEvent& e : events) Apply(s, e);
+    for (const QueuedEvent& e : events) {
+        if (s.tap) s.tap(Describe(e));
+        Apply(s, e);
+    }
 }
 
 void Input::Reset() {
     InputState& s = State();
+    auto tap = std::move(s.tap);  // a recording goes on across a fresh world
     s = InputState();
+    s.tap = std::move(tap);
 }
 
 bool Input::GetMouseButtonDown(int button) {
@@ -237,6 +257,25 @@ void Input::InjectKey(KeyCode key, bool down) {
 
 void Input::InjectText(std::string text) {
     input_detail::QueueText(std::move(text));
+}
+
+void Input::Queue(const InputEvent& event) {
+    switch (event.kind) {
+        case InputEvent::Kind::Pointer:
+            input_detail::QueuePointer(event.phase, event.position,
+                                       event.touch ? PointerSource::Touch : PointerSource::Mouse);
+            break;
+        case InputEvent::Kind::Key:
+            input_detail::QueueKey(event.key, event.down);
+            break;
+        case InputEvent::Kind::Text:
+            input_detail::QueueText(event.text);
+            break;
+    }
+}
+
+void Input::SetAppliedEventTap(std::function<void(const InputEvent&)> tap) {
+    State().tap = std::move(tap);
 }
 
 }  // namespace engine

@@ -44,6 +44,19 @@ struct Touch {
 /// Finger id the mouse reports (the touch's id is 0).
 inline constexpr int kMouseFingerId = -1;
 
+/// One event as the platform handed it to the queue: what a recording keeps and a replay
+/// queues again, so the replayed frame sees the same source (mouse or touch) as the played one.
+struct InputEvent {
+    enum class Kind { Pointer, Key, Text };
+    Kind kind = Kind::Pointer;
+    PointerPhase phase = PointerPhase::Move;
+    Vector2 position;
+    bool touch = false;  // a finger or an injected pointer, not the mouse
+    KeyCode key = KeyCode::None;
+    bool down = false;
+    std::string text;
+};
+
 /// A press or release of the primary pointer that took effect in this frame.
 struct PointerEvent {
     PointerPhase phase = PointerPhase::Down;
@@ -84,6 +97,11 @@ class Input {
     static void InjectPointer(PointerPhase phase, Vector2 screenPosition);
     static void InjectKey(KeyCode key, bool down);
     static void InjectText(std::string text);
+    /// Queues an event exactly as described (a replayed recording).
+    static void Queue(const InputEvent& event);
+    /// Called with every event as a frame applies it, in order (the session recorder); an
+    /// empty function stops it.
+    static void SetAppliedEventTap(std::function<void(const InputEvent&)> tap);
 
     /// Turns an SDL event of the window into queued input. Mouse positions go through the
     /// window-to-screen conversion; touches are the first finger only.

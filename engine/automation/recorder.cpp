@@ -1,0 +1,158 @@
+#include "engine/automation/recorder.h"
+
+#include <charconv>
+#include <cstdlib>
+
+#include "engine/core/time.h"
+
+namespace engine {
+namespace {
+
+using json = nlohmann::json;
+
+// The closing of the array, rewritten after every frame.
+constexpr const char* kTail = "\n]\n";
+constexpr long kTailLength = 3;
+
+bool ReadsBackAs(const char* text, float value) {
+    return static_cast<float>(std::strtod(text, nullptr)) == value;
+}
+
+const char* PhaseName(PointerPhase phase) {
+    switch (phase) {
+        case PointerPhase::Down:
+            return "down";
+        case PointerPhase::Up:
+            return "up";
+        default:
+            return "move";
+    }
+}
+
+}  // namespace
+
+std::string ExactFloatText(float value) {
+    char buffer[64];
+    // The shortest text for the float almost always reads back through a double as the same
+    // float; when it does not, more digits of the double do, and 17 always do.
+    auto result = std::to_chars(buffer, buffer + sizeof buffer - 1, value);
+    *result.ptr = '\0';
+    if (ReadsBackAs(buffer, value)) return buffer;
+    for (int digits : {9, 12, 17}) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
+        if (ReadsBackAs(buffer, value)) return buffer;
+    }
+    return buffer;
+}
+
+std::string InputStepText(const InputEvent& event) {
+    switch (event.kind) {
+        case InputEvent::Kind::Pointer:
+            return std::string("{\"") + (event.touch ? "finger" : "mouse") + "\": \"" +
+                   PhaseName(event.phase) + "\", \"at\": [" + ExactFloatText(event.position.x) +
+                   ", " + ExactFloatText(event.position.y) + "]}";
+        case InputEvent::Kind::Key: {
+            const auto& names = EnumTraits<KeyCode>::names;
+            auto index = static_cast<size_t>(event.key);
+            std::string name = index < names.size() ? std::string(names[index]) : "None";
+            return json{{event.down ? "key_down" : "key_up", name}}.dump();
+        }
+        case InputEvent::Kind::Text:
+            return json{{"text", event.text}}.dump(-1, ' ', false, json::error_handler_t::replace);
+    }
+    return "{}";
+}
+
+std::string FrameStepText(float unscaledDelta, int physicsSteps) {
+    return "{\"frame\": " + ExactFloatText(unscaledDelta) +
+           ", \"steps\": " + std::to_string(physicsSteps) + "}";
+}
+
+bool Recorder::Open(const std::string& path, const json& start, std::string* error) {
+    Stop();
+    file_ = std::fopen(path.c_str(), "w");
+    if (!file_) {
+        if (error) *error = "cannot write the recording '" + path + "'";
+        return false;
+    }
+    path_ = path;
+    between_.clear();
+    inputs_.clear();
+    std::fputs("[\n", file_);
+    std::string first = json{{"start", start}}.dump(-1, ' ', false, json::error_handler_t::replace);
+    std::fputs(first.c_str(), file_);
+    std::fputs(kTail, file_);
+    std::fflush(file_);
+    return true;
+}
+
+void Recorder::Start() {
+    if (started_) return;
+    started_ = true;
+    lastPaused_ = Engine::Get().paused();
+    Input::SetAppliedEventTap([this](const InputEvent& e) { inputs_.push_back(InputStepText(e)); });
+    Engine::Get().AddSystem(this);
+}
+
+void Recorder::Stop() {
+    if (started_) {
+        started_ = false;
+        Input::SetAppliedEventTap(nullptr);
+        Engine::Get().RemoveSystem(this);
+    }
+    if (!file_) return;
+    // Whatever happened after the last frame (a report, a pause) still belongs to the session.
+    WriteLines(between_);
+    between_.clear();
+    std::fclose(file_);
+    file_ = nullptr;
+}
+
+Recorder::~Recorder() {
+    Stop();
+}
+
+void Recorder::AddStep(const json& step) {
+    between_.push_back(step.dump(-1, ' ', false, json::error_handler_t::replace));
+}
+
+void Recorder::NotePause() {
+    bool paused = Engine::Get().paused();
+    if (paused == lastPaused_) return;
+    lastPaused_ = paused;
+    AddStep({{"pause", paused}});
+}
+
+void Recorder::BeginFrame() {
+    NotePause();
+    frame_ = Time::frameCount;
+    delta_ = Time::unscaledDeltaTime;
+    steps_ = 0;
+}
+
+void Recorder::PhysicsStep(float) {
+    ++steps_;
+}
+
+void Recorder::EndFrame() {
+    if (frame_ != Time::frameCount) return;  // joined in the middle of a frame
+    std::vector<std::string> lines;
+    lines.swap(between_);
+    lines.insert(lines.end(), inputs_.begin(), inputs_.end());
+    inputs_.clear();
+    lines.push_back(FrameStepText(delta_, steps_));
+    WriteLines(lines);
+}
+
+void Recorder::WriteLines(const std::vector<std::string>& lines) {
+    if (!file_ || lines.empty()) return;
+    std::fseek(file_, -kTailLength, SEEK_END);
+    for (const std::string& line : lines) {
+        std::fputs(",\n", file_);
+        std::fputs(line.c_str(), file_);
+    }
+    std::fputs(kTail, file_);
+    std::fflush(file_);
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+/// Records a session as a script the headless runner replays exactly (docs/automation.md,
+/// "Recording a session").
+///
+/// The file opens with a `start` step (what the session began from: options, stored
+/// preferences, device id, remote answer), then, frame by frame, the input the frame applied
+/// (`mouse`, `finger`, `key_down`, `key_up`, `text` steps, which only queue) and the frame
+/// itself (`frame` with its length and physics steps). Things that happen between frames
+/// (pause, a change of the ad or network stand-in, a report saved by key) are steps of their
+/// own, written before the next frame.
+///
+/// The file is valid JSON after every frame: the closing bracket is written each time and
+/// overwritten by the next frame, so a report, a crash or a killed process leaves a file that
+/// replays up to its last whole frame.
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+
+namespace engine {
+
+/// Shortest text that reads back as the same float (through a double, as JSON is read).
+std::string ExactFloatText(float value);
+/// One input event as a recorded step, e.g. {"mouse": "down", "at": [10, 20]}.
+std::string InputStepText(const InputEvent& event);
+/// A recorded frame step, e.g. {"frame": 0.0167, "steps": 1}.
+std::string FrameStepText(float unscaledDelta, int physicsSteps);
+
+class Recorder : public EngineSystem {
+  public:
+    /// Opens `path` for writing and writes the start step; false (and `*error`) when the file
+    /// cannot be written.
+    bool Open(const std::string& path, const nlohmann::json& start, std::string* error);
+    bool isOpen() const { return file_ != nullptr; }
+    const std::string& path() const { return path_; }
+
+    /// Taps the input and joins the frame loop; Stop undoes both and closes the file.
+    void Start();
+    void Stop();
+
+    /// A step that happened between frames (it is written before the next frame).
+    void AddStep(const nlohmann::json& step);
+    /// Checks whether the engine was paused or resumed since last seen, and records it.
+    void NotePause();
+
+    void BeginFrame() override;
+    void PhysicsStep(float fixedDelta) override;
+    void EndFrame() override;
+
+    ~Recorder() override;
+
+  private:
+    void WriteLines(const std::vector<std::string>& lines);
+
+    std::FILE* file_ = nullptr;
+    std::string path_;
+    bool started_ = false;
+    bool lastPaused_ = false;
+    long long frame_ = -1;
+    int steps_ = 0;
+    float delta_ = 0;
+    std::vector<std::string> between_;
+    std::vector<std::string> inputs_;
+};
+
+}  // namespace engine
