@@ -67,7 +67,7 @@ def level1():
     write_json("LevelsChapterAround/Level1.json", draw_level(
         "Level1", "Lead the ant home around the puddle", "Think",
         A + "meadow.svg", scene, first, success, points, (0, 6.6), radius=0.8))
-    write_playtest("LevelsChapterAround/Level1.json", [
+    write_playtest("LevelsChapterAround/Level1", [
         ("tight curve", with_ends(arc(ant_head, home, 1.5))),
         ("wide arc", with_ends(arc(ant_head, home, 2.3))),
         ("square detour", [(-2.8, 0.4), (-2.3, 2.2), (2.4, 2.2), (3.0, 0.3)])])
@@ -171,7 +171,7 @@ def level3():
     write_json("LevelsChapterAround/Level3.json", draw_level(
         "Level3", "Wrap a ribbon all the way around the present", "Tym", A + "party.svg",
         scene, first, success, points, (0, 3.9), radius=0.6))
-    write_playtest("LevelsChapterAround/Level3.json", [
+    write_playtest("LevelsChapterAround/Level3", [
         ("snug loop", ring(0, -0.3, 2.55, 1.85, 90, -1.05)),
         ("roomy oval", ring(0, -0.3, 2.95, 2.2, 180, 1.05)),
         ("boxy loop", [(-0.3, 1.45), (2.45, 1.45), (2.45, -2.1), (-2.45, -2.1), (-2.45, 1.45), (0.4, 1.45)])])

@@ -89,7 +89,7 @@ def level1():
     write_json("LevelsChapterCheating/Level1.json", draw_level(
         "Level1", "Pass the note to your friend. Keep it low!", "Smirked", A + "classroom.svg",
         scene, first, success, points, (0, 2.6), pos_emoji=(0, 0.6), radius=0.75))
-    write_playtest("LevelsChapterCheating/Level1.json", [
+    write_playtest("LevelsChapterCheating/Level1", [
         ("low curve", with_ends(arc(kid_hand, friend_hand, -1.45))),
         ("v under the desks", with_ends([kid_hand, (0, -2.3), friend_hand])),
         ("along the floor", [(-2.35, -0.4), (-2.1, -2.6), (2.1, -2.6), (2.35, -0.4)])])
@@ -176,7 +176,7 @@ def level3():
     write_json("LevelsChapterCheating/Level3.json", draw_level(
         "Level3", "Grown-ups only! Draw the kid a mustache", "Haha", A + "club.svg",
         [], first, success, points, (-3.4, 6.6), radius=0.6))
-    write_playtest("LevelsChapterCheating/Level3.json", [
+    write_playtest("LevelsChapterCheating/Level3", [
         ("short bar", [(-1.05, 3.65), (0.05, 3.65)]),
         ("handlebar", [(-1.8, 3.95), (-1.3, 3.5), (-0.5, 3.62), (0.3, 3.5), (0.8, 3.95)]),
         ("wavy", [(-1.3, 3.6), (-0.9, 3.75), (-0.5, 3.55), (-0.1, 3.75), (0.3, 3.6)])])

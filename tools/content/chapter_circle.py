@@ -57,7 +57,7 @@ def level1():
     write_json("LevelsChapterCircle/Level1.json", draw_level(
         "Level1", "The bike lost a wheel. Draw a new one!", "Woaw", A + "street.svg",
         scene, first, success, points, (0, 6.6), radius=0.6))
-    write_playtest("LevelsChapterCircle/Level1.json", [
+    write_playtest("LevelsChapterCircle/Level1", [
         ("round wheel", ring(1.3, 0.4, 1.2, 1.2, 90, -1.05)),
         ("smaller, the other way", ring(1.35, 0.35, 1.0, 1.0, 0, 1.05)),
         ("squashed wheel", ring(1.3, 0.4, 1.4, 1.05, 270, 1.05))])
@@ -165,7 +165,7 @@ def level3():
     write_json("LevelsChapterCircle/Level3.json", draw_level(
         "Level3", "Draw a round sun so the flowers wake up", "SideSmile", A + "garden_dawn.svg",
         [], first, success, points, (3.0, 6.8), radius=0.6))
-    write_playtest("LevelsChapterCircle/Level3.json", [
+    write_playtest("LevelsChapterCircle/Level3", [
         ("round sun", ring(0, 4.6, 1.1, 1.1, 90, 1.05)),
         ("small sun, clockwise", ring(0.05, 4.55, 0.85, 0.85, 0, -1.05)),
         ("big sun to the rays", ring(0, 4.6, 1.35, 1.3, 200, 1.05))])

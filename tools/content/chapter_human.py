@@ -46,7 +46,7 @@ def level1():
     write_json("LevelsChapterHuman/Level1.json", draw_level(
         "Level1", "He forgot how to smile. Draw him a big one!", "Tym", A + "dots.svg",
         [], first, success, points, (2.8, 6.6), radius=0.6))
-    write_playtest("LevelsChapterHuman/Level1.json", [
+    write_playtest("LevelsChapterHuman/Level1", [
         ("big u", with_ends(arc((-1.4, 1.35), (1.4, 1.35), -0.75), 0.1)),
         ("wide and shallow", with_ends(arc((-1.7, 1.2), (1.7, 1.2), -0.35), 0.1)),
         ("deep half-circle", ring(0, 1.5, 1.1, 1.0, 180, 0.5, 16))])
@@ -149,7 +149,7 @@ def level3():
     write_json("LevelsChapterHuman/Level3.json", draw_level(
         "Level3", "Give the dog its leash so they can go for a walk", "Blink", A + "park.svg",
         [], first, success, points, (0, 6.6), radius=0.75))
-    write_playtest("LevelsChapterHuman/Level3.json", [
+    write_playtest("LevelsChapterHuman/Level3", [
         ("taut leash", with_ends([hand, collar])),
         ("sagging leash", with_ends(arc(hand, collar, -0.8))),
         ("loose leash", with_ends([hand, (-1.2, 0.7), (-0.4, 0.6), (0.4, -0.1), (1.3, -0.3), collar]))])

@@ -4,6 +4,8 @@ import math
 import os
 import re
 
+from common import POINT_RADIUS, arc, points_parent, ring, with_ends, write_playtest
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 
 
@@ -27,10 +29,6 @@ def background(art):
             "components": [{"type": "SpriteRenderer", "sprite": art, "sortingOrder": -10}]}
 
 
-# The point template's trigger radius; a level widens it by scaling the points' parent.
-POINT_RADIUS = 0.45
-
-
 def draw_level(name, quest, emoji, bg, scene, first, success, points, icon, pos_emoji=None,
                radius=POINT_RADIUS):
     lm = {"type": "LevelManager", "mode": "Draw", "typeEmoji": emoji, "iconSuccess": "IconSuccess",
@@ -51,14 +49,6 @@ def draw_level(name, quest, emoji, bg, scene, first, success, points, icon, pos_
     return {"name": name, "components": [lm], "children": children}
 
 
-def points_parent(radius):
-    node = {"name": "Points"}
-    if abs(radius - POINT_RADIUS) > 1e-6:
-        k = round(radius / POINT_RADIUS, 3)
-        node["transform"] = {"scale": [k, k, 1]}
-    return node
-
-
 def looping(name, art, pos, order, clip, scale=None):
     """A picture whose own animator starts its one looping state whenever the picture shows."""
     o = sprite(name, art, pos, order, scale=scale)
@@ -77,47 +67,6 @@ def hop(pos, height, length):
     return {"length": length, "tracks": [{"path": "", "property": "localPosition", "keys": [
         [0, [x, y, 0]], [length * 0.3, [x, round(y + height, 3), 0]], [length * 0.6, [x, y, 0]],
         [length, [x, y, 0]]]}]}
-
-
-def write_playtest(rel, sensible):
-    """The strokes a person would plausibly draw for the quest; each must win (world units)."""
-    def fmt(v):
-        t = ("%.2f" % v).rstrip("0").rstrip(".")
-        return "0" if t in ("-0", "") else t
-    rows = ",\n".join('    {"name": %s, "stroke": [%s]}' % (
-        json.dumps(name), ", ".join("[%s, %s]" % (fmt(x), fmt(y)) for x, y in stroke))
-        for name, stroke in sensible)
-    path = os.path.join(ROOT, "playtest", rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as out:
-        out.write('{\n  "sensible": [\n' + rows + '\n  ]\n}\n')
-
-
-def arc(a, b, height, n=12):
-    """A parabola from a to b bulging `height` to the left of a->b (up when a is left of b)."""
-    dx, dy = b[0] - a[0], b[1] - a[1]
-    length = math.hypot(dx, dy)
-    nx, ny = -dy / length, dx / length
-    return [(a[0] + dx * i / n + nx * 4 * height * i / n * (1 - i / n),
-             a[1] + dy * i / n + ny * 4 * height * i / n * (1 - i / n)) for i in range(n + 1)]
-
-
-def ring(cx, cy, rx, ry, start_deg=90, turns=1.0, n=24):
-    """An ellipse from start_deg, counter-clockwise (turns < 0: clockwise)."""
-    steps = max(4, int(abs(turns) * n))
-    a0 = math.radians(start_deg)
-    return [(cx + rx * math.cos(a0 + 2 * math.pi * turns * i / steps),
-             cy + ry * math.sin(a0 + 2 * math.pi * turns * i / steps)) for i in range(steps + 1)]
-
-
-def with_ends(stroke, run=0.25):
-    """As a finger draws it: a little before the first mark and past the last."""
-    (x0, y0), (x1, y1) = stroke[0], stroke[1]
-    (xa, ya), (xb, yb) = stroke[-2], stroke[-1]
-    d0 = math.hypot(x0 - x1, y0 - y1) or 1
-    d1 = math.hypot(xb - xa, yb - ya) or 1
-    return ([(x0 + (x0 - x1) / d0 * run, y0 + (y0 - y1) / d0 * run)] + list(stroke)
-            + [(xb + (xb - xa) / d1 * run, yb + (yb - ya) / d1 * run)])
 
 
 def drag_level(name, quest, emoji, bg, scene, first, success, item, target, icon, hide_item=True,

@@ -126,6 +126,16 @@ def wave(a, b, amp, waves=1.5, n=16):
     return [(a[0] + dx * i / n + nx * amp * math.sin(math.pi * 2 * waves * i / n),
              a[1] + dy * i / n + ny * amp * math.sin(math.pi * 2 * waves * i / n)) for i in range(n + 1)]
 
+def with_ends(stroke, run=0.25):
+    """A stroke as a finger draws it: it starts a little before the first mark and ends past the last."""
+    import math
+    (x0, y0), (x1, y1) = stroke[0], stroke[1]
+    (xa, ya), (xb, yb) = stroke[-2], stroke[-1]
+    d0 = math.hypot(x0 - x1, y0 - y1) or 1
+    d1 = math.hypot(xb - xa, yb - ya) or 1
+    return ([(x0 + (x0 - x1) / d0 * run, y0 + (y0 - y1) / d0 * run)] + list(stroke)
+            + [(xb + (xb - xa) / d1 * run, yb + (yb - ya) / d1 * run)])
+
 def ring(cx, cy, rx, ry, start_deg=90, turns=1.0, n=24):
     """World points of an ellipse, from start_deg counter-clockwise (turns < 0: clockwise)."""
     import math

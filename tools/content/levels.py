@@ -22,15 +22,6 @@ def write_box(level, name, box, body):
     x0, y0, x1, y1 = box
     open(f"{level.art}/{name.lower()}.svg", "w").write(svg(body, x1 - x0, y1 - y0, f"{x0} {y0} {x1-x0} {y1-y0}"))
 
-def with_ends(stroke, run=0.25):
-    """A stroke as a finger draws it: it starts a little before the first mark and ends past the last."""
-    (x0, y0), (x1, y1) = stroke[0], stroke[1]
-    (xa, ya), (xb, yb) = stroke[-2], stroke[-1]
-    d0 = math.hypot(x0 - x1, y0 - y1) or 1
-    d1 = math.hypot(xb - xa, yb - ya) or 1
-    return ([(x0 + (x0 - x1) / d0 * run, y0 + (y0 - y1) / d0 * run)] + list(stroke)
-            + [(xb + (xb - xa) / d1 * run, yb + (yb - ya) / d1 * run)])
-
 active = lambda path, v: {"path": path, "property": "active", "keys": [[0, v]]}
 nod = lambda deg, length: {"length": length, "tracks": [{"path": "", "property": "localEulerAngles", "keys": [
     [0, [0, 0, -deg]], [length / 2, [0, 0, deg]], [length, [0, 0, -deg]]]}]}
