@@ -364,10 +364,7 @@ void RecordWindowEvent(const SDL_Event& e) {
     RecordState& s = S();
     if (s.recorder.isOpen()) s.recorder.NotePause();
     if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F9 && !e.key.repeat) {
-        std::string name = NextReportName();
-        // The report's toast is part of the session: the replay saves it too.
-        if (s.recorder.isOpen()) s.recorder.AddStep({{"report", name}});
-        if (std::string err = SaveReport(name); !err.empty()) engine::Debug::LogError(err);
+        if (std::string err = SaveReport(""); !err.empty()) engine::Debug::LogError(err);
     }
 }
 
@@ -395,6 +392,9 @@ std::string SaveReport(const std::string& requested) {
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (ec) return "report: cannot make '" + dir + "': " + ec.message();
+    // A report asked for between frames (a key, a script step) is a step of the session, as
+    // its toast is part of it; one asked for by a press replays with the press.
+    if (s.recorder.isOpen() && s.recorder.betweenFrames()) s.recorder.AddStep({{"report", name}});
     if (s.recorder.isOpen()) CopyInto(s.recorder.path(), dir + "/recording.json");
     CopyInto(s.dataDir + "/log.txt", dir + "/log.txt");
     if (auto& screenshot = engine::AutomationHooks::Get().screenshot) {

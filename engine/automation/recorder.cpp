@@ -90,6 +90,7 @@ void Recorder::Start() {
     if (started_) return;
     started_ = true;
     lastPaused_ = Engine::Get().paused();
+    lastEnded_ = Time::frameCount;
     Input::SetAppliedEventTap([this](const InputEvent& e) { inputs_.push_back(InputStepText(e)); });
     Engine::Get().AddSystem(this);
 }
@@ -123,6 +124,10 @@ void Recorder::NotePause() {
     AddStep({{"pause", paused}});
 }
 
+bool Recorder::betweenFrames() const {
+    return Time::frameCount == lastEnded_;
+}
+
 void Recorder::BeginFrame() {
     NotePause();
     frame_ = Time::frameCount;
@@ -135,6 +140,7 @@ void Recorder::PhysicsStep(float) {
 }
 
 void Recorder::EndFrame() {
+    lastEnded_ = Time::frameCount;
     if (frame_ != Time::frameCount) return;  // joined in the middle of a frame
     std::vector<std::string> lines;
     lines.swap(between_);

@@ -46,6 +46,8 @@ class Recorder : public EngineSystem {
     void AddStep(const nlohmann::json& step);
     /// Checks whether the engine was paused or resumed since last seen, and records it.
     void NotePause();
+    /// True outside the engine's frames: what happens now is not the replay of a frame's input.
+    bool betweenFrames() const;
 
     void BeginFrame() override;
     void PhysicsStep(float fixedDelta) override;
@@ -61,6 +63,7 @@ class Recorder : public EngineSystem {
     bool started_ = false;
     bool lastPaused_ = false;
     long long frame_ = -1;
+    long long lastEnded_ = -1;
     int steps_ = 0;
     float delta_ = 0;
     std::vector<std::string> between_;

@@ -1,0 +1,13 @@
+# Recording and replay: a headless session with a report, altered and broken copies of its
+# recording; and a session played in a real window (Xvfb, xdotool) replayed headless.
+set(replay_e2e_dir ${CMAKE_CURRENT_SOURCE_DIR}/replay)
+add_test(NAME e2e.replay_recording_errors
+         COMMAND ${replay_e2e_dir}/recording_errors.sh $<TARGET_FILE:hunch>
+                 ${CMAKE_CURRENT_BINARY_DIR}/data/replay_recording_errors ${replay_e2e_dir}/journey.json)
+set_tests_properties(e2e.replay_recording_errors PROPERTIES LABELS e2e TIMEOUT 300)
+# A real window and X server: slow under the sanitizers.
+add_test(NAME e2e.replay_window_roundtrip
+         COMMAND ${replay_e2e_dir}/window_roundtrip.sh $<TARGET_FILE:hunch>
+                 ${CMAKE_CURRENT_BINARY_DIR}/data/replay_window_roundtrip)
+set_tests_properties(e2e.replay_window_roundtrip PROPERTIES LABELS "e2e;nosan" TIMEOUT 900
+                     SKIP_RETURN_CODE 77)
