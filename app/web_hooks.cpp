@@ -8,8 +8,11 @@
 #include <sstream>
 #include <string>
 
+#include "engine/automation/automation_hooks.h"
 #include "engine/automation/selectors.h"
+#include "engine/automation/targets.h"
 #include "engine/core/engine.h"
+#include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "engine/input/key_code.h"
 #include "engine/prefs/player_prefs.h"
@@ -72,6 +75,23 @@ EMSCRIPTEN_KEEPALIVE const char* hunch_web_world_to_screen(float x, float y) {
     if (!camera) return Hand("");
     engine::Vector3 s = camera->WorldToScreenPoint(engine::Vector3(x, y, 0));
     return Hand(nlohmann::json::array({s.x, s.y}).dump());
+}
+
+/// Opens the store page as the rating popup's fifth star does.
+EMSCRIPTEN_KEEPALIVE void hunch_web_open_store_page() {
+    engine::Device::OpenStorePage();
+}
+
+/// The centre of a shown control named by a script TARGET ("#Type.Method", a path...) as
+/// logical screen pixels "[x,y]", for a test's finger; "" when it is not on screen.
+EMSCRIPTEN_KEEPALIVE const char* hunch_web_control_center(const char* target) {
+    std::string error;
+    engine::GameObject* object = engine::ResolveTarget(target, &error);
+    if (!object || !object->activeInHierarchy()) return Hand("");
+    const auto& center = engine::AutomationHooks::Get().controlCenter;
+    auto pos = center ? center(*object) : std::nullopt;
+    if (!pos) return Hand("");
+    return Hand(nlohmann::json::array({pos->x, pos->y}).dump());
 }
 
 }  // extern "C"

@@ -1,5 +1,6 @@
 # The browser build's page: build-web/index.html loads content.js (the packed content/ and the
-# font, hunch.data) and hunch.js with hunch.wasm. Content is packed apart from the program, so
+# font, hunch.data) and hunch.js with hunch.wasm, all under the build's name; sw.js keeps them
+# for offline starts, manifest.webmanifest and the icons make it installable. Content is packed apart from the program, so
 # an edit under content/ repacks without relinking, and a code edit relinks without repacking.
 
 set(HUNCH_WEB_FONT "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc" CACHE FILEPATH
@@ -66,11 +67,39 @@ function(hunch_web_page target)
     DEPENDS ${content_files} "${font}"
     COMMENT "Packing content/ for the page"
     VERBATIM)
+  # The home-screen icons, drawn from the game's logo at build time.
+  find_program(HUNCH_RSVG rsvg-convert)
+  if(NOT HUNCH_RSVG)
+    message(FATAL_ERROR "rsvg-convert is missing (apt-get install librsvg2-bin): it draws the page's icons")
+  endif()
+  set(logo "${CMAKE_SOURCE_DIR}/content/art/boot/logo.svg")
   add_custom_command(
-    OUTPUT "${out}/index.html"
-    COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/web/index.html" "${out}/index.html"
-    DEPENDS "${CMAKE_SOURCE_DIR}/web/index.html"
+    OUTPUT "${out}/icon.svg" "${out}/icon-192.png" "${out}/icon-512.png"
+    COMMAND ${CMAKE_COMMAND} -DLOGO=${logo} -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/icon.svg.in
+            -DOUT=${out}/icon.svg -P "${CMAKE_SOURCE_DIR}/cmake/WebIcon.cmake"
+    COMMAND "${HUNCH_RSVG}" -w 192 -h 192 -o "${out}/icon-192.png" "${out}/icon.svg"
+    COMMAND "${HUNCH_RSVG}" -w 512 -h 512 -o "${out}/icon-512.png" "${out}/icon.svg"
+    DEPENDS "${logo}" "${CMAKE_SOURCE_DIR}/web/icon.svg.in" "${CMAKE_SOURCE_DIR}/cmake/WebIcon.cmake"
+    COMMENT "Drawing the page's icons"
     VERBATIM)
-  add_custom_target(hunch_web_files ALL DEPENDS "${out}/hunch.data" "${out}/content.js" "${out}/index.html")
+  add_custom_command(
+    OUTPUT "${out}/manifest.webmanifest"
+    COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/web/manifest.webmanifest" "${out}/manifest.webmanifest"
+    DEPENDS "${CMAKE_SOURCE_DIR}/web/manifest.webmanifest"
+    VERBATIM)
+  add_custom_target(hunch_web_files ALL DEPENDS "${out}/hunch.data" "${out}/content.js"
+                    "${out}/icon-192.png" "${out}/icon-512.png" "${out}/manifest.webmanifest")
   add_dependencies(${target} hunch_web_files)
+
+  # Last, once the program and everything it loads are made: the page and the service worker,
+  # named after the build (cmake/WebOffline.cmake). `hunch_web` is the whole page.
+  add_custom_command(
+    OUTPUT "${out}/index.html" "${out}/sw.js" "${out}/build.txt"
+    COMMAND ${CMAKE_COMMAND} -DOUT=${out} -DSRC=${CMAKE_SOURCE_DIR} -P "${CMAKE_SOURCE_DIR}/cmake/WebOffline.cmake"
+    DEPENDS ${target} "${out}/hunch.data" "${out}/content.js" "${out}/icon-192.png"
+            "${out}/icon-512.png" "${out}/manifest.webmanifest" "${CMAKE_SOURCE_DIR}/web/index.html"
+            "${CMAKE_SOURCE_DIR}/web/sw.js" "${CMAKE_SOURCE_DIR}/cmake/WebOffline.cmake"
+    COMMENT "Naming the page's build and writing its offline worker"
+    VERBATIM)
+  add_custom_target(hunch_web ALL DEPENDS "${out}/index.html" "${out}/sw.js")
 endfunction()

@@ -11,6 +11,8 @@
 #include <set>
 #include <thread>
 
+#include "services/worker.h"
+
 namespace services {
 namespace {
 
@@ -168,6 +170,15 @@ HttpResult HttpGet(const std::string& url, const HttpLimits& limits) {
     std::lock_guard<std::mutex> lock(registry.mutex);
     registry.live.erase(flight);
     return result;
+}
+
+void HttpGetAsync(const std::string& url, const HttpLimits& limits,
+                  std::function<void(HttpResult)> done) {
+    auto result = std::make_shared<HttpResult>();
+    Worker::Run([url, limits, result] { *result = HttpGet(url, limits); },
+                [result, done = std::move(done)] {
+                    if (done) done(std::move(*result));
+                });
 }
 
 void CancelHttpFetches() {

@@ -2,6 +2,7 @@
 /// One HTTP(S) GET with a time limit and a size limit. Blocking: call it from a Worker job.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace services {
@@ -23,6 +24,12 @@ struct HttpLimits {
 /// GETs `url` ("http://host[:port][/path]", or https:// when this build has TLS); anything but
 /// status 200 with the whole body within the limits is an error.
 HttpResult HttpGet(const std::string& url, const HttpLimits& limits);
+
+/// The same GET without holding up the frame: `done` gets the result on the main thread at the
+/// start of a later frame (MainThread). The desktop runs HttpGet as a Worker job; the browser
+/// uses its own asynchronous fetch, under the same limits and with the same errors.
+void HttpGetAsync(const std::string& url, const HttpLimits& limits,
+                  std::function<void(HttpResult)> done);
 
 /// Makes every fetch in flight, and any started until ResumeHttpFetches, fail at once with
 /// "cancelled". Safe from any thread; quitting calls it so that no fetch holds the exit.

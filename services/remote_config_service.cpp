@@ -78,17 +78,13 @@ void Complete(const std::string& text, const Done& done) {
 }
 
 void AskUrl(const std::string& url, const Done& done) {
-    auto result = std::make_shared<HttpResult>();
     const int run = S().run;
-    Worker::Run(
-        [url, result] {
-            *result = HttpGet(url, {kRemoteFetchTimeoutSeconds, kRemoteAnswerMaxBytes});
-        },
-        [run, result, done] {
-            if (run != S().run) return;
-            if (!result->ok) return Fail(result->error, done);
-            Complete(result->body, done);
-        });
+    HttpGetAsync(url, {kRemoteFetchTimeoutSeconds, kRemoteAnswerMaxBytes},
+                 [run, done](const HttpResult& result) {
+                     if (run != S().run) return;
+                     if (!result.ok) return Fail(result.error, done);
+                     Complete(result.body, done);
+                 });
 }
 
 void AskSource(const Done& done) {

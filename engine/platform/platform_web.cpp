@@ -28,12 +28,12 @@ EM_JS(void, hunch_sync_storage, (), {
     FS.syncfs(false, done);
 });
 
-EM_JS(void, hunch_echo_line, (const char* channel, int channelLength, const char* line,
-                              int lineLength), {
-    var c = UTF8ToString(channel, channelLength);
-    var l = UTF8ToString(line, lineLength);
-    console.log('[hunch:' + c + '] ' + l);
-});
+EM_JS(void, hunch_echo_line,
+      (const char* channel, int channelLength, const char* line, int lineLength), {
+          var c = UTF8ToString(channel, channelLength);
+          var l = UTF8ToString(line, lineLength);
+          console.log('[hunch:' + c + '] ' + l);
+      });
 
 // The page keeps its loading screen up until the first frame is drawn.
 EM_JS(void, hunch_first_frame, (), {
@@ -51,9 +51,16 @@ std::function<bool()>& Frame() {
     return *frame;
 }
 
+// Counted for the page's own frame figures (the browser tests' frames per second).
+EM_JS(void, hunch_frame_counted, (), {
+    var state = Module.hunch = Module.hunch || {};
+    state.frames = (state.frames || 0) + 1;
+});
+
 void OneFrame() {
     static bool first = true;
     if (Frame()()) {
+        hunch_frame_counted();
         if (first) hunch_first_frame();
         first = false;
         return;

@@ -1,51 +1,66 @@
-// Browser journeys of the web build, in Debian's chromium driven by playwright-core, as a
-// phone: a portrait 390 x 844 viewport, touch, a mobile user agent.
+// Browser journeys of the web build, in Debian's chromium driven by playwright-core, as phones:
+// touch, a mobile user agent, portrait 390 x 844 unless a journey says otherwise. One browser
+// and one local server serve every journey; each journey gets a fresh browser context (its own
+// storage, caches and service worker).
 //
-//   node tests/web/journeys.mjs WEB_DIR OUT_DIR JOURNEY
+//   node tests/web/journeys.mjs WEB_DIR OUT_DIR [JOURNEY...]      (no JOURNEY: all of them)
 //
-// JOURNEY: boot   the page loads, shows its first frame, reaches the game scene; journals
-//                 reach the console; a screenshot of the phone goes to OUT_DIR/boot.png
-//          draw   level 1 (a Draw level) is won by a touch stroke
-//          reload after the win, a reload continues where the player was (CurrentLevel), and
-//                 every stored key survives it
+// boot      the page loads, shows its first frame, reaches the game scene; journals reach the
+//           console; pause on a hidden tab; the back gesture keeps the page
+// install   the manifest is served and valid (fields, icons that load at their sizes)
+// progress  level 1 (Draw) won by a touch stroke, sound after that first touch; a reload
+//           continues at level 2 and keeps every stored key
+// offline   after one visit, with the context offline and the server gone, a reload boots to
+//           the game and a stroke wins level 1; then a new build is served: the next start runs
+//           it, CurrentLevel is kept and only the new build's cache is left
+// remote    the remote configuration fetched through the browser: a value of the local
+//           server's answer (ads_interval) reaches the game and the store; a malformed answer
+//           and an answer that never comes change nothing stored
+// screens   four portrait sizes, a notched phone (safe-area insets) and a landscape phone
+//           (letterboxed, with the hint to turn it); screenshots OUT_DIR/screen-*.png
+// device    vibration through navigator.vibrate, the store page in a new tab, and the quit
+//           button ending on the "thanks for playing" screen
+// speed     main-thread time per frame idle and during a stroke, frames per second, and the
+//           same at a 4x CPU throttle with the first frame's time (Chrome's own metrics)
 //
-// Exit status: 0 passed, 1 failed, 77 skipped (the web toolchain or browser is not available
-// here, or the game does not play its levels yet): CTest reports 77 as SKIPPED.
+// Each journey prints PASSED or FAILED with what it saw; the page's console goes to
+// OUT_DIR/<journey>-console.txt. The last line counts them. Exit status: 0 all passed, 1 one
+// failed, 77 skipped (no web build, browser or playwright here): CTest reports 77 as SKIPPED.
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
+import os from 'node:os';
 import { execFileSync } from 'node:child_process';
 
 const SKIP = 77;
-const [webArg, outArg, journey] = process.argv.slice(2);
+const ALL = ['boot', 'install', 'progress', 'offline', 'remote', 'screens', 'device', 'speed'];
+const [webArg, outArg, ...asked] = process.argv.slice(2);
 const webDir = webArg && path.resolve(webArg);
 const outDir = outArg && path.resolve(outArg);
-const PHONE = {
-  viewport: { width: 390, height: 844 },
-  deviceScaleFactor: 2,
-  isMobile: true,
-  hasTouch: true,
-  userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) ' +
-    'Chrome/120.0 Mobile Safari/537.36',
-};
+const journeys = asked.length ? asked : ALL;
+const PHONE_UA = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) ' +
+  'Chrome/120.0 Mobile Safari/537.36';
+const phone = (width, height, extra = {}) => ({ viewport: { width, height }, deviceScaleFactor: 2,
+  isMobile: true, hasTouch: true, userAgent: PHONE_UA, ...extra });
 
 function skip(why) {
   console.log(`SKIPPED: ${why}`);
   process.exit(SKIP);
 }
-function fail(why) {
+function usage(why) {
   console.error(`FAILED: ${why}`);
   process.exit(1);
 }
 
-if (!webDir || !outDir || !['boot', 'draw', 'reload'].includes(journey))
-  fail('usage: journeys.mjs WEB_DIR OUT_DIR boot|draw|reload');
+if (!webDir || !outDir) usage(`usage: journeys.mjs WEB_DIR OUT_DIR [${ALL.join('|')} ...]`);
+for (const j of journeys) if (!ALL.includes(j)) usage(`unknown journey '${j}' (${ALL.join(', ')})`);
 const unavailable = path.join(webDir, 'UNAVAILABLE');
 if (fs.existsSync(unavailable)) skip(fs.readFileSync(unavailable, 'utf8').trim());
-for (const f of ['index.html', 'hunch.js', 'hunch.wasm', 'hunch.data', 'content.js'])
-  if (!fs.existsSync(path.join(webDir, f))) fail(`${webDir}/${f} is missing: the web build did not finish`);
-if ((journey === 'draw' || journey === 'reload') && process.env.HUNCH_WEB_LEVELS_PENDING)
-  skip('the game does not register the level flow yet (app/register_types.cpp), so level 1 cannot be played');
+const SHIPPED = ['index.html', 'hunch.js', 'hunch.wasm', 'hunch.data', 'content.js', 'sw.js',
+  'manifest.webmanifest', 'icon-192.png', 'icon-512.png', 'build.txt'];
+for (const f of SHIPPED)
+  if (!fs.existsSync(path.join(webDir, f))) usage(`${webDir}/${f} is missing: the web build did not finish`);
+const levelsPending = !!process.env.HUNCH_WEB_LEVELS_PENDING;
 
 let chromiumPath;
 try {
@@ -60,14 +75,32 @@ try {
   skip(`playwright-core is not installed (npm ci in tests/web): ${e.message}`);
 }
 fs.mkdirSync(outDir, { recursive: true });
+const BUILD = fs.readFileSync(path.join(webDir, 'build.txt'), 'utf8').trim();
 
-// A static server for the build folder on loopback.
+// --- the local server ------------------------------------------------------------------------
+// Serves one build folder (switchable, for the update journey), answers the remote
+// configuration's URLs from `answers`, and, while `offline`, drops every connection.
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream', '.png': 'image/png' };
+  '.data': 'application/octet-stream', '.png': 'image/png', '.webmanifest': 'application/manifest+json',
+  '.json': 'application/json' };
+const served = { dir: webDir, offline: false, answers: {}, hits: [] };
 const server = http.createServer((req, res) => {
-  const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
-  const file = path.join(webDir, path.normalize(name));
-  if (!file.startsWith(webDir + path.sep) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+  const url = new URL(req.url, 'http://x');
+  served.hits.push(url.pathname + url.search);
+  if (served.offline) {
+    req.socket.destroy();
+    return;
+  }
+  const answer = served.answers[url.pathname];
+  if (answer) {
+    if (answer.never) return;  // headers never come: the fetch's own deadline must end it
+    res.writeHead(answer.status || 200, { 'Content-Type': 'application/json', 'Cache-Control': 'no-store' });
+    res.end(answer.body);
+    return;
+  }
+  const name = decodeURIComponent(url.pathname).replace(/^\/+/, '') || 'index.html';
+  const file = path.join(served.dir, path.normalize(name));
+  if (!file.startsWith(served.dir + path.sep) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
     res.writeHead(404).end();
     return;
   }
@@ -76,7 +109,9 @@ const server = http.createServer((req, res) => {
   fs.createReadStream(file).pipe(res);
 });
 await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
-const url = `http://127.0.0.1:${server.address().port}/index.html`;
+const origin = `http://127.0.0.1:${server.address().port}`;
+const pageUrl = (args = []) => `${origin}/index.html` +
+  (args.length ? '?' + args.map((a) => 'arg=' + encodeURIComponent(a)).join('&') : '');
 
 const browser = await chromium.launch({
   executablePath: chromiumPath,
@@ -86,186 +121,595 @@ const browser = await chromium.launch({
     // As on a phone: no sound before the player touches the page.
     '--autoplay-policy=document-user-activation-required'],
 });
-const context = await browser.newContext(PHONE);
-const page = await context.newPage();
-const consoleLines = [];
-page.on('console', (m) => consoleLines.push(m.text()));
-page.on('pageerror', (e) => consoleLines.push(`pageerror: ${e.stack || e.message}`));
 
-let finished = false;
-async function finish(code, message) {
-  if (finished) return;
-  finished = true;
-  if (message) (code === 0 ? console.log : console.error)(message);
-  fs.writeFileSync(path.join(outDir, `${journey}-console.txt`), consoleLines.join('\n') + '\n');
-  if (code !== 0) {
-    console.error(`console of the page: ${path.join(outDir, `${journey}-console.txt`)}`);
-    await page.screenshot({ path: path.join(outDir, `${journey}-failed.png`) }).catch(() => {});
+// --- one game in one context -------------------------------------------------------------------
+class Game {
+  constructor(name, options = phone(390, 844)) {
+    this.name = name;
+    this.options = options;
+    this.console = [];
   }
-  await browser.close().catch(() => {});
-  server.close();
-  process.exit(code);
-}
-const deadline = setTimeout(() => finish(1, `FAILED: ${journey} took longer than 240 s`), 240000);
-deadline.unref();
 
-// --- talking to the game -------------------------------------------------------------------
-const call = (fn, ...args) => page.evaluate(([f, a]) => {
-  const types = a.map((v) => (typeof v === 'number' ? 'number' : 'string'));
-  const ret = f === 'hunch_web_pref_int' ? 'number' : 'string';
-  return Module.ccall(f, ret, types, a);
-}, [fn, args]);
-const check = (selectors) => call('hunch_web_check', JSON.stringify(selectors));
-
-async function until(what, probe, seconds) {
-  const end = Date.now() + seconds * 1000;
-  let last;
-  for (;;) {
-    last = await probe();
-    if (last === true || last === '') return;
-    if (Date.now() > end) throw new Error(`${what} did not happen within ${seconds} s (${last})`);
-    await page.waitForTimeout(100);
+  async open() {
+    this.context = await browser.newContext(this.options);
+    // Nothing from outside this machine: the store page and any other host get a stand-in.
+    await this.context.route((url) => !url.href.startsWith(origin), (route) =>
+      route.fulfill({ status: 200, contentType: 'text/html', body: '<title>elsewhere</title>' }));
+    this.page = await this.context.newPage();
+    this.watch(this.page);
+    return this;
   }
-}
 
-async function boot() {
-  await page.goto(url);
-  await until('the first frame', () => page.evaluate(() => !!(window.Module && Module.hunch &&
-    Module.hunch.firstFrameMs) || 'still loading'), 120);
-  await until('the game scene', () => check({ scene: 'GamePlay' }), 60);
-  return page.evaluate(() => Module.hunch.firstFrameMs);
-}
-
-// World units to the page's CSS pixels: the main camera gives the game's screen pixels, which
-// the canvas shows fitted (letterboxed) into its box.
-async function toPage(world) {
-  const screen = JSON.parse(await call('hunch_web_world_to_screen', world[0], world[1]));
-  const box = await page.locator('#canvas').boundingBox();
-  const [w, h] = await page.evaluate(() => Module.hunch.screen);  // the game's screen in pixels
-  const scale = Math.min(box.width / w, box.height / h);
-  const x0 = box.x + (box.width - w * scale) / 2;
-  const y0 = box.y + (box.height - h * scale) / 2;
-  return { x: x0 + screen[0] * scale, y: y0 + screen[1] * scale };
-}
-
-// A finger along the polyline at even speed, one touch event per 16 ms.
-async function stroke(worldPoints, seconds) {
-  const pts = [];
-  for (const w of worldPoints) pts.push(await toPage(w));
-  const lengths = [0];
-  for (let i = 1; i < pts.length; i++)
-    lengths.push(lengths[i - 1] + Math.hypot(pts[i].x - pts[i - 1].x, pts[i].y - pts[i - 1].y));
-  const total = lengths[lengths.length - 1];
-  const at = (d) => {
-    let i = 1;
-    while (i < pts.length - 1 && lengths[i] < d) i++;
-    const span = lengths[i] - lengths[i - 1] || 1;
-    const f = Math.min(1, Math.max(0, (d - lengths[i - 1]) / span));
-    return { x: pts[i - 1].x + (pts[i].x - pts[i - 1].x) * f, y: pts[i - 1].y + (pts[i].y - pts[i - 1].y) * f };
-  };
-  const cdp = await context.newCDPSession(page);
-  const touch = (type, p) => cdp.send('Input.dispatchTouchEvent',
-    { type, touchPoints: p ? [{ x: p.x, y: p.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }] : [] });
-  await touch('touchStart', pts[0]);
-  const steps = Math.max(2, Math.round((seconds * 1000) / 16));
-  for (let s = 1; s <= steps; s++) {
-    await page.waitForTimeout(16);
-    await touch('touchMove', at((total * s) / steps));
+  watch(page) {
+    page.on('console', (m) => this.console.push(m.text()));
+    page.on('pageerror', (e) => this.console.push(`pageerror: ${e.stack || e.message}`));
   }
-  await touch('touchEnd', null);
-}
 
-async function storageSettled() {
-  await until('the storage sync', () => page.evaluate(() => {
-    const h = Module.hunch || {};
-    return (!h.syncing && (h.syncsDone || 0) > 0) || `syncing=${h.syncing} done=${h.syncsDone}`;
-  }), 20);
-}
-
-const countLines = (re) => consoleLines.filter((l) => re.test(l)).length;
-
-// The tab goes to the background and comes back, twice: the game saves its play time on each
-// pause (a "TimePLay" log line), which it does only when it was running again in between.
-async function pauseAndResume() {
-  const setHidden = (hidden) => page.evaluate((h) => {
-    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
-    Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
-    document.dispatchEvent(new Event('visibilitychange'));
-  }, hidden);
-  const saves = () => countLines(/^\[hunch:log\] TimePLay :/);
-  for (let round = 1; round <= 2; round++) {
-    const before = saves();
-    await setHidden(true);
-    await until(`pause ${round}`, () => saves() > before || 'no TimePLay line', 5);
-    await setHidden(false);
-    await page.waitForTimeout(200);
+  async cdp() {
+    if (!this.session) this.session = await this.context.newCDPSession(this.page);
+    return this.session;
   }
-}
 
-// The browser's back gesture reaches the game as its back key; the page stays.
-async function backGesture() {
-  const before = page.url();
-  await page.goBack().catch(() => {});
-  await page.waitForTimeout(300);
-  if (page.url() !== before) throw new Error(`the back gesture left the game for ${page.url()}`);
-  await until('a frame after the back gesture', () => check({ scene: 'GamePlay' }), 5);
+  call(fn, ...args) {
+    return this.page.evaluate(([f, a]) => {
+      const types = a.map((v) => (typeof v === 'number' ? 'number' : 'string'));
+      const ret = f === 'hunch_web_pref_int' ? 'number' : f === 'hunch_web_open_store_page' ? null : 'string';
+      return Module.ccall(f, ret, types, a);
+    }, [fn, args]);
+  }
+
+  check(selectors) {
+    return this.call('hunch_web_check', JSON.stringify(selectors));
+  }
+
+  async until(what, probe, seconds) {
+    const end = Date.now() + seconds * 1000;
+    let last;
+    for (;;) {
+      last = await probe();
+      if (last === true || last === '') return;
+      if (Date.now() > end) throw new Error(`${what} did not happen within ${seconds} s (${last})`);
+      await this.page.waitForTimeout(100);
+    }
+  }
+
+  // Loads the page (or reloads it) and waits for the game scene; the first frame's time after
+  // navigation, in ms.
+  async boot(args = [], how = 'goto') {
+    if (how === 'reload') await this.page.reload();
+    else await this.page.goto(pageUrl(args));
+    await this.until('the first frame', () => this.page.evaluate(() => !!(window.Module && Module.hunch &&
+      Module.hunch.firstFrameMs) || 'still loading'), 120);
+    await this.until('the game scene', () => this.check({ scene: 'GamePlay' }), 60);
+    return this.page.evaluate(() => Module.hunch.firstFrameMs);
+  }
+
+  // The canvas's box and the game's screen fitted into it (letterboxed), in CSS pixels.
+  async fitted() {
+    const box = await this.page.locator('#canvas').boundingBox();
+    const [w, h] = await this.page.evaluate(() => Module.hunch.screen);
+    const scale = Math.min(box.width / w, box.height / h);
+    return { box, scale, x0: box.x + (box.width - w * scale) / 2, y0: box.y + (box.height - h * scale) / 2 };
+  }
+
+  async screenToPage(screen) {
+    const f = await this.fitted();
+    return { x: f.x0 + screen[0] * f.scale, y: f.y0 + screen[1] * f.scale };
+  }
+
+  async worldToPage(world) {
+    return this.screenToPage(JSON.parse(await this.call('hunch_web_world_to_screen', world[0], world[1])));
+  }
+
+  async touch(type, p) {
+    const cdp = await this.cdp();
+    await cdp.send('Input.dispatchTouchEvent',
+      { type, touchPoints: p ? [{ x: p.x, y: p.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }] : [] });
+  }
+
+  async tap(p) {
+    await this.touch('touchStart', p);
+    await this.page.waitForTimeout(60);
+    await this.touch('touchEnd', null);
+  }
+
+  // A finger along the polyline (world units) at even speed, one touch event per 16 ms.
+  async stroke(worldPoints, seconds) {
+    const pts = [];
+    for (const w of worldPoints) pts.push(await this.worldToPage(w));
+    const lengths = [0];
+    for (let i = 1; i < pts.length; i++)
+      lengths.push(lengths[i - 1] + Math.hypot(pts[i].x - pts[i - 1].x, pts[i].y - pts[i - 1].y));
+    const total = lengths[lengths.length - 1];
+    const at = (d) => {
+      let i = 1;
+      while (i < pts.length - 1 && lengths[i] < d) i++;
+      const span = lengths[i] - lengths[i - 1] || 1;
+      const f = Math.min(1, Math.max(0, (d - lengths[i - 1]) / span));
+      return { x: pts[i - 1].x + (pts[i].x - pts[i - 1].x) * f, y: pts[i - 1].y + (pts[i].y - pts[i - 1].y) * f };
+    };
+    await this.touch('touchStart', pts[0]);
+    const steps = Math.max(2, Math.round((seconds * 1000) / 16));
+    for (let s = 1; s <= steps; s++) {
+      await this.page.waitForTimeout(16);
+      await this.touch('touchMove', at((total * s) / steps));
+    }
+    await this.touch('touchEnd', null);
+  }
+
+  async storageSettled() {
+    await this.until('the storage sync', () => this.page.evaluate(() => {
+      const h = Module.hunch || {};
+      return (!h.syncing && (h.syncsDone || 0) > 0) || `syncing=${h.syncing} done=${h.syncsDone}`;
+    }), 20);
+  }
+
+  async prefs() {
+    return JSON.parse(await this.call('hunch_web_prefs_dump', '/data'));
+  }
+
+  lines(re) {
+    return this.console.filter((l) => re.test(l));
+  }
+
+  async screenshot(file) {
+    await this.page.screenshot({ path: path.join(outDir, file) });
+  }
+
+  async close(failed) {
+    fs.writeFileSync(path.join(outDir, `${this.name}-console.txt`), this.console.join('\n') + '\n');
+    if (failed && this.page) await this.screenshot(`${this.name}-failed.png`).catch(() => {});
+    if (this.context) await this.context.close().catch(() => {});
+  }
 }
 
 // Level 1's winning line, as the level flow's headless journey draws it.
 const LEVEL1_STROKE = [[-1.9, -1.55], [-0.75, 0.9], [0.55, 3.2], [1.75, 5.0], [1.8, 5.2]];
+// A line that touches none of level 1's points: it fails, as a player's wrong try would.
+const MISSING_STROKE = [[-4.5, -4.5], [-3.0, -4.2], [-1.5, -4.6], [0.0, -4.3]];
 
-const audioState = () => page.evaluate(() =>
-  (Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state) || 'none');
-
-async function winLevel1() {
-  await until('level 1 in play', () => check({ 'GamePlayManager.currentLevel': 1,
+async function playingLevel(game, level) {
+  await game.until(`level ${level} in play`, () => game.check({ 'GamePlayManager.currentLevel': level,
     'GamePlayManager.gameState': 'Playing' }), 30);
-  await page.waitForTimeout(300);
+  await game.page.waitForTimeout(300);
+}
+
+async function winLevel1(game) {
+  await playingLevel(game, 1);
+  await game.stroke(LEVEL1_STROKE, 1.2);
+  await game.until('the win', () => game.check({ 'GamePlayManager.gameState': 'Win', 'pref:CurrentLevel': 2 }), 15);
+}
+
+// --- the journeys ------------------------------------------------------------------------------
+const JOURNEYS = {};
+
+JOURNEYS.boot = async (game) => {
+  const firstFrameMs = await game.boot();
+  const sizes = ['hunch.wasm', 'hunch.data', 'hunch.js', 'content.js']
+    .map((f) => `${f} ${(fs.statSync(path.join(webDir, f)).size / 1e6).toFixed(2)} MB`).join(', ');
+  const { box } = await game.fitted();
+  if (box.height <= box.width) throw new Error(`the canvas is not portrait: ${box.width} x ${box.height}`);
+  const viewport = game.page.viewportSize();
+  if (Math.abs(box.width - viewport.width) > 1 || Math.abs(box.height - viewport.height) > 1)
+    throw new Error(`the canvas (${box.width} x ${box.height}) does not fill the phone's viewport`);
+  if (!game.lines(/^\[hunch:device\] .*"type":"scene","name":"GamePlay"/).length)
+    throw new Error('no device journal line for the GamePlay scene on the console');
+  await game.page.waitForTimeout(1000);
+  await game.screenshot('boot.png');
+  // The tab goes to the background and comes back, twice: the game saves its play time on
+  // each pause (a "TimePLay" log line), which it does only when it was running in between.
+  const setHidden = (hidden) => game.page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  const saves = () => game.lines(/^\[hunch:log\] TimePLay :/).length;
+  for (let round = 1; round <= 2; round++) {
+    const before = saves();
+    await setHidden(true);
+    await game.until(`pause ${round}`, () => saves() > before || 'no TimePLay line', 5);
+    await setHidden(false);
+    await game.page.waitForTimeout(200);
+  }
+  // The browser's back gesture reaches the game as its back key; the page stays.
+  const before = game.page.url();
+  await game.page.goBack().catch(() => {});
+  await game.page.waitForTimeout(300);
+  if (game.page.url() !== before) throw new Error(`the back gesture left the game for ${game.page.url()}`);
+  await game.until('a frame after the back gesture', () => game.check({ scene: 'GamePlay' }), 5);
+  return `first frame ${Math.round(firstFrameMs)} ms after navigation; canvas ${Math.round(box.width)} x ` +
+    `${Math.round(box.height)} CSS px, game screen ${(await game.page.evaluate(() => Module.hunch.screen)).join(' x ')}; ${sizes}`;
+};
+
+// PNG width and height from its header.
+function pngSize(bytes) {
+  const sig = [137, 80, 78, 71, 13, 10, 26, 10];
+  if (bytes.length < 24 || sig.some((b, i) => bytes[i] !== b)) return null;
+  return [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
+}
+
+JOURNEYS.install = async (game) => {
+  await game.boot();
+  const cdp = await game.cdp();
+  const got = await cdp.send('Page.getAppManifest');
+  if (!got.url || !got.url.endsWith('/manifest.webmanifest')) throw new Error(`no manifest linked (${got.url})`);
+  if (got.errors && got.errors.length)
+    throw new Error(`the browser rejects the manifest: ${got.errors.map((e) => e.message).join('; ')}`);
+  const m = JSON.parse(got.data);
+  const want = { name: 'Hunch', short_name: 'Hunch', display: 'standalone', orientation: 'portrait' };
+  for (const [k, v] of Object.entries(want))
+    if (m[k] !== v) throw new Error(`manifest ${k} is ${JSON.stringify(m[k])}, not ${JSON.stringify(v)}`);
+  for (const k of ['theme_color', 'background_color'])
+    if (!/^#[0-9a-fA-F]{6}$/.test(m[k] || '')) throw new Error(`manifest ${k} is not a colour: ${m[k]}`);
+  const start = new URL(m.start_url, got.url);
+  if (start.origin !== origin) throw new Error(`start_url ${m.start_url} leaves the site`);
+  const seen = [];
+  for (const px of [192, 512]) {
+    const icon = (m.icons || []).find((i) => i.sizes === `${px}x${px}` && i.type === 'image/png');
+    if (!icon) throw new Error(`no ${px}x${px} PNG icon in the manifest`);
+    const res = await game.page.request.get(new URL(icon.src, got.url).href);
+    if (!res.ok()) throw new Error(`icon ${icon.src}: HTTP ${res.status()}`);
+    const size = pngSize(await res.body());
+    if (!size || size[0] !== px || size[1] !== px) throw new Error(`icon ${icon.src} is ${size}, not ${px}x${px}`);
+    seen.push(`${icon.src} ${px}x${px}`);
+  }
+  const start_ = await game.page.request.get(start.href);
+  if (!start_.ok()) throw new Error(`start_url ${start.href}: HTTP ${start_.status()}`);
+  return `manifest valid for the browser; ${seen.join(', ')}; theme ${m.theme_color}, background ${m.background_color}`;
+};
+
+JOURNEYS.progress = async (game) => {
+  if (levelsPending) return 'SKIP: the game does not register the level flow yet';
+  await game.boot();
   // Phones' browsers hold sound back until the player touches the page, and the page resumes
   // it on that touch: the stroke is the first touch. (Headless chromium may let it run before;
   // what counts is that it runs after.)
-  const soundBefore = await audioState();
-  await stroke(LEVEL1_STROKE, 1.2);
-  await until('the sound after the first touch', async () => (await audioState()) === 'running' ||
-    `audio ${await audioState()} (before the touch: ${soundBefore})`, 5);
-  await until('the win', () => check({ 'GamePlayManager.gameState': 'Win', 'pref:CurrentLevel': 2 }), 15);
-}
-
-try {
-  const firstFrameMs = await boot();
-  if (journey === 'boot') {
-    const sizes = ['hunch.wasm', 'hunch.data', 'hunch.js', 'content.js']
-      .map((f) => `${f} ${(fs.statSync(path.join(webDir, f)).size / 1e6).toFixed(2)} MB`).join(', ');
-    const box = await page.locator('#canvas').boundingBox();
-    if (box.height <= box.width) throw new Error(`the canvas is not portrait: ${box.width} x ${box.height}`);
-    const viewport = page.viewportSize();
-    if (Math.abs(box.width - viewport.width) > 1 || Math.abs(box.height - viewport.height) > 1)
-      throw new Error(`the canvas (${box.width} x ${box.height}) does not fill the phone's viewport`);
-    if (!consoleLines.some((l) => /^\[hunch:device\] .*"type":"scene","name":"GamePlay"/.test(l)))
-      throw new Error('no device journal line for the GamePlay scene on the console');
-    await page.waitForTimeout(1000);
-    await page.screenshot({ path: path.join(outDir, 'boot.png') });
-    await pauseAndResume();
-    await backGesture();
-    await finish(0, `PASSED: boot; first frame ${Math.round(firstFrameMs)} ms after navigation; ` +
-      `canvas ${Math.round(box.width)} x ${Math.round(box.height)} CSS px, game screen ` +
-      `${(await page.evaluate(() => Module.hunch.screen)).join(' x ')}; ${sizes}`);
-  }
-  await winLevel1();
-  await page.screenshot({ path: path.join(outDir, `${journey}-won.png`) });
-  if (journey === 'draw') await finish(0, 'PASSED: draw; level 1 won by a touch stroke');
-
-  await storageSettled();
-  const before = JSON.parse(await call('hunch_web_prefs_dump', '/data'));
-  await page.reload();
-  await boot();
-  const after = JSON.parse(await call('hunch_web_prefs_dump', '/data'));
+  const audio = () => game.page.evaluate(() =>
+    (Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state) || 'none');
+  const soundBefore = await audio();
+  await winLevel1(game);
+  await game.until('the sound after the first touch', async () => (await audio()) === 'running' ||
+    `audio ${await audio()} (before the touch: ${soundBefore})`, 5);
+  await game.screenshot('progress-won.png');
+  await game.storageSettled();
+  const before = await game.prefs();
+  await game.boot([], 'reload');
+  const after = await game.prefs();
   const lost = Object.keys(before).filter((k) => !(k in after));
   if (lost.length) throw new Error(`keys lost in the reload: ${lost.join(', ')}`);
-  await until('level 2 after the reload', () => check({ 'pref:CurrentLevel': 2,
+  await game.until('level 2 after the reload', () => game.check({ 'pref:CurrentLevel': 2,
     'GamePlayManager.currentLevel': 2 }), 30);
-  await page.screenshot({ path: path.join(outDir, 'reload.png') });
-  await finish(0, `PASSED: reload; CurrentLevel ${after.CurrentLevel} and ${Object.keys(after).length} keys kept`);
-} catch (e) {
-  await finish(1, `FAILED: ${journey}: ${e.message}`);
+  await game.screenshot('reload.png');
+  return `level 1 won by a touch stroke; after a reload CurrentLevel ${after.CurrentLevel} and ${Object.keys(after).length} keys kept`;
+};
+
+// The build folder again under a new build's name: what the next deployment looks like to the
+// browser (every versioned file name and the worker change; the bytes are the same).
+function newBuildDir() {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'hunch-web-next-'));
+  const next = (BUILD.slice(1) + 'x').slice(0, BUILD.length);
+  for (const f of SHIPPED) {
+    const from = path.join(webDir, f);
+    if (['index.html', 'sw.js', 'build.txt'].includes(f))
+      fs.writeFileSync(path.join(dir, f), fs.readFileSync(from, 'utf8').split(BUILD).join(next));
+    else
+      fs.symlinkSync(from, path.join(dir, f));
+  }
+  return { dir, next };
 }
+
+const offlineState = (game) => game.page.evaluate(async () => {
+  const keys = await caches.keys();
+  const reg = await navigator.serviceWorker.getRegistration();
+  return { caches: keys, controlled: !!navigator.serviceWorker.controller,
+    active: !!(reg && reg.active && reg.active.state === 'activated'),
+    waiting: !!(reg && (reg.installing || reg.waiting)) };
+});
+
+JOURNEYS.offline = async (game) => {
+  if (levelsPending) return 'SKIP: the game does not register the level flow yet';
+  await game.boot();
+  await game.until('the offline copy', async () => {
+    const s = await offlineState(game);
+    return (s.active && s.controlled && s.caches.includes(`hunch-${BUILD}`)) || JSON.stringify(s);
+  }, 60);
+  // No network at all: the browser context is offline and the server drops every connection.
+  await game.context.setOffline(true);
+  served.offline = true;
+  const hitsBefore = served.hits.length;
+  try {
+    await game.boot([], 'reload');
+    await winLevel1(game);
+    await game.storageSettled();
+    await game.screenshot('offline-won.png');
+  } finally {
+    served.offline = false;
+    await game.context.setOffline(false);
+  }
+  const offlineFirstFrame = await game.page.evaluate(() => Math.round(Module.hunch.firstFrameMs));
+  const reached = served.hits.length - hitsBefore;
+
+  const { dir, next } = newBuildDir();
+  served.dir = dir;
+  try {
+    await game.boot([], 'reload');
+    const running = await game.page.evaluate(() => Module.hunch.build);
+    if (running !== next) throw new Error(`the next start after a new build ran build ${running}, not ${next}`);
+    await game.until('CurrentLevel kept across the new build', () => game.check({ 'pref:CurrentLevel': 2,
+      'GamePlayManager.currentLevel': 2 }), 30);
+    await game.until('only the new build cached', async () => {
+      const s = await offlineState(game);
+      return (s.active && !s.waiting && s.caches.length === 1 && s.caches[0] === `hunch-${next}`) ||
+        `${JSON.stringify(s)}; sw.js fetched ${served.hits.filter((h) => h.startsWith('/sw.js')).length} times`;
+    }, 60);
+  } finally {
+    served.dir = webDir;
+  }
+  return `offline reload booted (first frame ${offlineFirstFrame} ms, ${reached} connections refused) and level 1 ` +
+    `won; new build ${next} ran on the next start with CurrentLevel 2 kept, old cache removed`;
+};
+
+const REMOTE_KEYS = ['fullads_enable', 'banner_enable', 'ads_interval', 'ads_interval_ios', 'level_noads',
+  'level_active_shop'];
+
+JOURNEYS.remote = async (game) => {
+  served.answers['/remote/good.json'] = { body: JSON.stringify({ ads_interval: 37, level_noads: 4 }) };
+  served.answers['/remote/bad.json'] = { body: '{"ads_interval": 55, "level_noads": ' };
+  served.answers['/remote/never.json'] = { never: true };
+  const remote = (name) => ['--remote', `${origin}/remote/${name}.json`];
+  const fetched = (name) => served.hits.filter((h) => h === `/remote/${name}.json`).length;
+
+  await game.boot(remote('good'));
+  await game.until('the remote value in the game', () => game.check({
+    'RemoteConfigControl.ads_interval': 37, 'RemoteConfigControl.level_noads': 4,
+    'pref:ads_interval': 37, 'pref:level_noads': 4 }), 15);
+  if (!fetched('good')) throw new Error('the server never saw the fetch');
+  await game.storageSettled();
+  const stored = await game.prefs();
+
+  const keep = async (name, failure, seconds) => {
+    await game.boot(remote(name));
+    await game.until(`the ${name} answer's failure`, () => game.lines(failure).length > 0 ||
+      'no failed fetch in the log', seconds);
+    await game.page.waitForTimeout(300);
+    const now = await game.prefs();
+    const changed = REMOTE_KEYS.filter((k) => now[k] !== stored[k]);
+    if (changed.length)
+      throw new Error(`the ${name} answer changed ${changed.map((k) => `${k} ${stored[k]} -> ${now[k]}`).join(', ')}`);
+    const held = await game.check({ 'RemoteConfigControl.ads_interval': 37 });
+    if (held) throw new Error(`after the ${name} answer: ${held}`);
+  };
+  await keep('bad', /remote config: fetch from .*bad\.json.* failed: the answer is not valid JSON/, 10);
+  const start = Date.now();
+  await keep('never', /remote config: fetch from .*never\.json.* failed: no whole answer within 5 s/, 12);
+  const waited = (Date.now() - start) / 1000;
+  return `ads_interval 37 and level_noads 4 from the local server reached the game and the store; a ` +
+    `malformed answer and one that never came (given up after the 5 s deadline, ${waited.toFixed(1)} s ` +
+    `with the boot) changed nothing stored`;
+};
+
+// The screens a player holds: each boots, and the game's box must lie inside what the phone
+// leaves free, with the game's screen shape.
+const SCREENS = [
+  { name: '360x640', options: phone(360, 640) },
+  { name: '390x844', options: phone(390, 844) },
+  { name: '430x932', options: phone(430, 932) },
+  { name: '768x1024', options: phone(768, 1024, { deviceScaleFactor: 2 }) },
+  { name: '390x844-notch', options: phone(390, 844), insets: { top: 47, bottom: 34, left: 0, right: 0 } },
+  { name: '844x390-landscape', options: phone(844, 390), insets: { top: 0, bottom: 21, left: 47, right: 47 },
+    landscape: true },
+];
+
+JOURNEYS.screens = async (_game) => {
+  const seen = [];
+  for (const s of SCREENS) {
+    const game = await new Game(`screens-${s.name}`, s.options).open();
+    let ok = false;
+    try {
+      if (s.insets) {
+        const cdp = await game.cdp();
+        await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: s.insets });
+      }
+      await game.boot();
+      await game.page.waitForTimeout(800);
+      const { box } = await game.fitted();
+      const vp = s.options.viewport;
+      const ins = s.insets || { top: 0, bottom: 0, left: 0, right: 0 };
+      const free = { left: ins.left, top: ins.top, right: vp.width - ins.right, bottom: vp.height - ins.bottom };
+      const eps = 1;
+      if (box.x < free.left - eps || box.y < free.top - eps || box.x + box.width > free.right + eps ||
+          box.y + box.height > free.bottom + eps)
+        throw new Error(`${s.name}: the game (${JSON.stringify(box)}) reaches outside the safe area ${JSON.stringify(free)}`);
+      const [w, h] = await game.page.evaluate(() => Module.hunch.screen);
+      if (Math.abs(box.width / box.height - w / h) > 0.01)
+        throw new Error(`${s.name}: the canvas ${box.width} x ${box.height} is squeezed (game screen ${w} x ${h})`);
+      // Fills the free area along one side at least: letterboxed, never shrunk for nothing.
+      const fills = Math.abs(box.width - (free.right - free.left)) <= eps || Math.abs(box.height - (free.bottom - free.top)) <= eps;
+      if (!fills) throw new Error(`${s.name}: the game box ${box.width} x ${box.height} fills neither side`);
+      const hint = await game.page.evaluate(() => {
+        const t = document.getElementById('turn');
+        const r = t.getBoundingClientRect();
+        return { shown: getComputedStyle(t).display !== 'none', text: t.textContent, box: [r.left, r.top, r.width, r.height] };
+      });
+      if (s.landscape) {
+        if (w / h > 0.6) throw new Error(`${s.name}: landscape runs a ${w} x ${h} screen, not the upright game`);
+        if (!hint.shown || !/turn your phone/i.test(hint.text))
+          throw new Error(`${s.name}: no "turn your phone" hint (${JSON.stringify(hint)})`);
+        if (hint.box[0] + hint.box[2] > box.x + eps) throw new Error(`${s.name}: the hint covers the game`);
+      } else if (hint.shown) {
+        throw new Error(`${s.name}: the "turn your phone" hint shows on an upright phone`);
+      }
+      await game.screenshot(`screen-${s.name}.png`);
+      seen.push(`${s.name} ${Math.round(box.width)}x${Math.round(box.height)}@${Math.round(box.x)},${Math.round(box.y)} (${w}x${h})`);
+      ok = true;
+    } finally {
+      await game.close(!ok);
+    }
+  }
+  return seen.join('; ');
+};
+
+JOURNEYS.device = async (game) => {
+  // The vibration calls the page makes, kept for the test (the browser's own call still runs).
+  await game.context.addInitScript(() => {
+    window.hunchVibrations = [];
+    const real = navigator.vibrate ? navigator.vibrate.bind(navigator) : null;
+    navigator.vibrate = (p) => { window.hunchVibrations.push(p); return real ? real(p) : true; };
+  });
+  await game.boot();
+  if (!levelsPending) {
+    await playingLevel(game, 1);
+    await game.stroke(MISSING_STROKE, 0.6);
+    await game.until('a vibration for the failed stroke', () => game.page.evaluate(() =>
+      window.hunchVibrations.length > 0 || 'navigator.vibrate was not called'), 5);
+  }
+  const vibrations = await game.page.evaluate(() => window.hunchVibrations);
+
+  // The store page: a new tab, the game's own tab still running.
+  const framesBefore = await game.page.evaluate(() => Module.hunch.frames);
+  const opened = game.context.waitForEvent('page', { timeout: 10000 });
+  await game.call('hunch_web_open_store_page');
+  const tab = await opened;
+  await tab.waitForLoadState('domcontentloaded').catch(() => {});
+  const tabUrl = tab.url();
+  if (!/^https:\/\/play\.google\.com\/store\/apps\/details\?id=/.test(tabUrl))
+    throw new Error(`the new tab shows ${tabUrl}, not the store page`);
+  if (game.page.url().indexOf('/index.html') < 0) throw new Error(`the game's tab moved to ${game.page.url()}`);
+  await tab.close();
+  await game.page.bringToFront();
+  await game.until('frames after the store page', async () =>
+    (await game.page.evaluate(() => Module.hunch.frames)) > framesBefore + 5 || 'no frames', 5);
+
+  // Quit: the back key opens the quit popup, its button ends the game on the thanks screen.
+  await game.call('hunch_web_back');
+  let quit = '';
+  await game.until('the quit popup', async () => (quit = await game.call('hunch_web_control_center',
+    '#GamePlayManager.QuitGame')) !== '' || 'no quit button shown', 5);
+  await game.page.waitForTimeout(600);  // the popup's opening animation
+  quit = await game.call('hunch_web_control_center', '#GamePlayManager.QuitGame');
+  await game.tap(await game.screenToPage(JSON.parse(quit)));
+  await game.until('the thanks screen', () => game.page.evaluate(() => {
+    const e = document.getElementById('ended');
+    return (getComputedStyle(e).display !== 'none' && /thanks for playing/i.test(e.textContent)) ||
+      'not shown';
+  }), 10);
+  await game.screenshot('device-thanks.png');
+  // A tap there plays again.
+  await game.tap({ x: 195, y: 422 });
+  await game.until('the game again after the thanks screen', async () => {
+    try {
+      return (await game.page.evaluate(() => !!(window.Module && Module.hunch && Module.hunch.firstFrameMs &&
+        !Module.hunch.ended))) || 'not yet';
+    } catch (e) {
+      return e.message;
+    }
+  }, 60);
+  return `navigator.vibrate(${JSON.stringify(vibrations)}); store page in a new tab (${tabUrl}); ` +
+    `quit ended on the thanks screen, a tap played again`;
+};
+
+// --- speed -------------------------------------------------------------------------------------
+// Goals for the page's main thread (Chrome's TaskDuration over the game's frames); a figure
+// past 1.5x its goal fails.
+const GOALS = { idleMs: 5, strokeMs: 8, throttledMs: 20, fps: 50, throttledFirstFrameMs: 3000 };
+const SLACK = 1.5;
+
+async function sample(game, seconds, during) {
+  const cdp = await game.cdp();
+  await cdp.send('Performance.enable');
+  const read = async () => {
+    const { metrics } = await cdp.send('Performance.getMetrics');
+    const m = Object.fromEntries(metrics.map((x) => [x.name, x.value]));
+    return { task: m.TaskDuration, script: m.ScriptDuration, t: m.Timestamp,
+      frames: await game.page.evaluate(() => Module.hunch.frames) };
+  };
+  const a = await read();
+  if (during) await during();
+  else await game.page.waitForTimeout(seconds * 1000);
+  const b = await read();
+  const frames = Math.max(1, b.frames - a.frames);
+  return { msPerFrame: ((b.task - a.task) * 1000) / frames, scriptMsPerFrame: ((b.script - a.script) * 1000) / frames,
+    fps: frames / (b.t - a.t) };
+}
+
+// Back and forth over level 1's empty ground, touching none of its points.
+const RUB = [[-4, -4], [4, -4.4], [-4, -4.8], [4, -5.2], [-4, -4.2], [4, -4.6]];
+
+async function measure(game) {
+  await playingLevel(game, 1);
+  await game.page.waitForTimeout(1000);
+  const idle = await sample(game, 3);
+  const stroke = await sample(game, 0, () => game.stroke(RUB, 2.5));
+  return { idle, stroke };
+}
+
+JOURNEYS.speed = async (game) => {
+  if (levelsPending) return 'SKIP: the game does not register the level flow yet';
+  await game.boot();
+  const plain = await measure(game);
+  await game.close(false);
+
+  const slow = await new Game('speed-throttled').open();
+  let throttled;
+  let firstFrameMs;
+  try {
+    const cdp = await slow.cdp();
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+    firstFrameMs = await slow.boot();
+    throttled = await measure(slow);
+  } finally {
+    await slow.close(false);
+  }
+  const f = (x) => x.toFixed(1);
+  const figures = `unthrottled: idle ${f(plain.idle.msPerFrame)} ms/frame (script ${f(plain.idle.scriptMsPerFrame)}) at ` +
+    `${f(plain.idle.fps)} fps, stroke ${f(plain.stroke.msPerFrame)} ms/frame (script ${f(plain.stroke.scriptMsPerFrame)}) at ` +
+    `${f(plain.stroke.fps)} fps; 4x throttle: first frame ${Math.round(firstFrameMs)} ms, idle ` +
+    `${f(throttled.idle.msPerFrame)} ms/frame at ${f(throttled.idle.fps)} fps, stroke ${f(throttled.stroke.msPerFrame)} ` +
+    `ms/frame at ${f(throttled.stroke.fps)} fps`;
+  fs.writeFileSync(path.join(outDir, 'speed.json'), JSON.stringify({ goals: GOALS, plain, throttled, firstFrameMs }, null, 1));
+  const over = [];
+  const most = (what, value, goal) => { if (value > goal * SLACK) over.push(`${what} ${f(value)} > ${SLACK} x ${goal}`); };
+  most('idle ms/frame', plain.idle.msPerFrame, GOALS.idleMs);
+  most('stroke ms/frame', plain.stroke.msPerFrame, GOALS.strokeMs);
+  most('throttled idle ms/frame', throttled.idle.msPerFrame, GOALS.throttledMs);
+  most('throttled stroke ms/frame', throttled.stroke.msPerFrame, GOALS.throttledMs);
+  most('throttled first frame ms', firstFrameMs, GOALS.throttledFirstFrameMs);
+  if (plain.idle.fps < GOALS.fps / SLACK) over.push(`idle fps ${f(plain.idle.fps)} < ${GOALS.fps} / ${SLACK}`);
+  if (over.length) throw new Error(`${over.join('; ')} (${figures})`);
+  return figures;
+};
+
+// --- run ---------------------------------------------------------------------------------------
+let passed = 0;
+let failed = 0;
+let skipped = 0;
+for (const name of journeys) {
+  const started = Date.now();
+  const game = new Game(name);
+  let result;
+  let error;
+  try {
+    await game.open();
+    result = await Promise.race([JOURNEYS[name](game), new Promise((_, no) =>
+      setTimeout(() => no(new Error('took longer than 240 s')), 240000).unref())]);
+  } catch (e) {
+    error = e;
+  }
+  await game.close(!!error);
+  const secs = ((Date.now() - started) / 1000).toFixed(1);
+  if (error) {
+    failed++;
+    console.error(`FAILED: ${name} (${secs} s): ${error.message}`);
+    console.error(`  console of the page: ${path.join(outDir, `${name}-console.txt`)}`);
+  } else if (typeof result === 'string' && result.startsWith('SKIP: ')) {
+    skipped++;
+    console.log(`SKIPPED: ${name}: ${result.slice(6)}`);
+  } else {
+    passed++;
+    console.log(`PASSED: ${name} (${secs} s): ${result}`);
+  }
+}
+await browser.close().catch(() => {});
+server.close();
+console.log(`journeys: ${passed} passed, ${failed} failed` + (skipped ? `, ${skipped} skipped` : ''));
+process.exit(failed ? 1 : passed ? 0 : SKIP);
