@@ -5,6 +5,7 @@
 #include "services/devtools/game_play_manager_mode_cut.h"
 #include "services/devtools/hack_lv.h"
 #include "services/devtools/rotate.h"
+#include "services/devtools/save_report.h"
 #include "services/devtools/show_fps.h"
 
 void registerDevtoolsTypes(engine::TypeRegistry& r) {
@@ -18,4 +19,5 @@ void registerDevtoolsTypes(engine::TypeRegistry& r) {
         .field("seconds", &ShowFps::seconds);
     r.add<Rotate>("Rotate").field("angle", &Rotate::angle);
     r.add<GamePlayManagerModeCut>("GamePlayManagerModeCut");
+    r.add<SaveReport>("SaveReport").op("Save", &SaveReport::Save);
 }

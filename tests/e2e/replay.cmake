@@ -11,3 +11,10 @@ add_test(NAME e2e.replay_window_roundtrip
                  ${CMAKE_CURRENT_BINARY_DIR}/data/replay_window_roundtrip)
 set_tests_properties(e2e.replay_window_roundtrip PROPERTIES LABELS "e2e;nosan" TIMEOUT 900
                      SKIP_RETURN_CODE 77)
+# The developer panel's Report button, in a recorded run.
+add_test(NAME e2e.replay_dev_report
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/levelflow/run_with_prefs.sh $<TARGET_FILE:hunch>
+                 ${CMAKE_CURRENT_BINARY_DIR}/data/replay_dev_report ${replay_e2e_dir}/dev_report.json
+                 "CurrentLevel=2 MaxLevel=2 FirstTutLv1=1 FirstTutLv2=0 FirstTutLv3=1 FirstTutLv7=1"
+                 --record ${CMAKE_CURRENT_BINARY_DIR}/data/replay_dev_report/session.json)
+set_tests_properties(e2e.replay_dev_report PROPERTIES LABELS e2e TIMEOUT 300)

@@ -146,6 +146,11 @@ canvas_kids = [
             node("Next", [rect((0, 0.5), None, (500, 0), (180, 100), (0, 0.5)), image(A + "button_wide_plain.svg", raycast=True),
                           button("Next1lv", target="Canvas/DevMode/HackPanel:Hack_LV")],
                  [label("Caption", "+1", (0, 0), (0, 0), (0, 0), 40, INK, amax=(1, 1))])]),
+        # Saves a bug report (recording, log, screenshot) under the data dir.
+        node("Report", [rect((0, 1), None, (560, -20), (170, 100), (0, 1)),
+                        image(A + "button_wide_plain.svg", raycast=True), {"type": "SaveReport"},
+                        button("Save", target="Canvas/DevMode/Report:SaveReport")],
+             [label("Caption", "Report", (0, 0), (0, 0), (0, 0), 36, INK, amax=(1, 1))]),
         node("Fps", [rect((1, 1), None, (-40, -30), (300, 60), (1, 1)), text("FPS:", 36, PAPER, "MiddleRight"),
                      {"type": "ShowFps", "textFPS": "Canvas/DevMode/Fps:Text"}]),
         node("Gear", [rect((1, 1), None, (-120, -170), (90, 90)), image(A + "btn_settings.svg", aspect=True),
