@@ -10,7 +10,7 @@ WEB_TESTS := build-web-tests
 WEB_PORT ?= 8080
 CMAKE_FLAGS := -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DHUNCH_SKIP_FOLDERS=
 
-.PHONY: deps build play test test-release test-asan bench format clean web play-web test-web
+.PHONY: deps build play test test-release test-asan bench format clean web play-web test-web fuzz soak
 
 deps:
 	@scripts/install-deps
@@ -53,8 +53,25 @@ test-web:
 test: test-release test-asan test-web
 	@scripts/test-summary $(BUILD)/ctest-summary.txt $(ASAN_BUILD)/ctest-summary.txt $(WEB_TESTS)/ctest-summary.txt
 
+# Each figure with its goal beside it: the benchmark binary, then memory over every main level
+# played in one run.
 bench: build
 	$(BUILD)/bin/hunch_bench
+	bench/level_memory.py --hunch $(BUILD)/bin/hunch
+
+# Long fuzz runs of every harness (FUZZ_SECONDS each, libFuzzer where clang has it), printing
+# executions and crashes. `make test` runs the same harnesses briefly.
+FUZZ_SECONDS ?= 300
+fuzz: deps
+	@scripts/run-fuzz $(FUZZ_SECONDS)
+
+# An hour of play with memory sampled, the level bot beside it, and 1,000 kills (not part of
+# `make test`).
+SOAK_MINUTES ?= 60
+SOAK_KILLS ?= 1000
+soak: build
+	python3 tests/kill/soak.py --hunch $(BUILD)/bin/hunch --minutes $(SOAK_MINUTES) --kills $(SOAK_KILLS) \
+	  --work $(BUILD)/soak
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -19,6 +19,11 @@ function(hunch_target_settings target)
     target_precompile_headers(${target} PRIVATE <nlohmann/json.hpp> <string> <vector> <functional>)
   endif()
   target_compile_definitions(${target} PRIVATE HUNCH_CONTENT_DIR="${HUNCH_CONTENT_DIR}")
+  if(HUNCH_FUZZ)
+    # Coverage for libFuzzer in every library a harness reaches (`make fuzz`, clang); clang's
+    # warnings are not the ones the GCC build stops on.
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link -Wno-error)
+  endif()
   if(HUNCH_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
                                              -fno-sanitize-recover=undefined)

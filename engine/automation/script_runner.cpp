@@ -10,6 +10,7 @@
 #include "engine/automation/state_dump.h"
 #include "engine/automation/targets.h"
 #include "engine/core/engine.h"
+#include "engine/core/json_depth.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -141,6 +142,7 @@ std::string ScriptRunner::Load(const std::string& path, std::vector<ScriptStep>&
     std::stringstream ss;
     ss << in.rdbuf();
     const std::string text = ss.str();
+    if (JsonNestsDeeperThan(text)) return "script '" + path + "' is " + JsonTooDeepError();
     json script;
     try {
         script = json::parse(text);
@@ -149,6 +151,9 @@ std::string ScriptRunner::Load(const std::string& path, std::vector<ScriptStep>&
         size_t end = std::min(text.size(), static_cast<size_t>(e.byte > 0 ? e.byte - 1 : 0));
         auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n');
         return "script '" + path + "' is not valid JSON (line " + std::to_string(line) + ")";
+    } catch (const json::exception& e) {
+        // A number past the range of a double, say: the text parses, its value cannot be held.
+        return "script '" + path + "' is not valid JSON: " + e.what();
     }
     std::string err = Parse(script, steps);
     return err.empty() ? "" : "script '" + path + "': " + err;

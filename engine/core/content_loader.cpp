@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/content_path.h"
+#include "engine/core/json_depth.h"
 #include "engine/core/log.h"
 #include "engine/core/object_path.h"
 #include "engine/core/type_registry.h"
@@ -77,8 +78,9 @@ class SiblingSteps {
     std::map<std::string, size_t> seen_;
 };
 
-std::string BuildNode(const json& j, LoadContext& ctx, const std::string& path, std::unique_ptr<GameObject>& out) {
-    ctx.objectPath = path;
+// ctx.objectPath is the path of the node being built: each child appends its step and takes it
+// off again, so a deep tree costs one path, not a copy per level.
+std::string BuildNode(const json& j, LoadContext& ctx, std::unique_ptr<GameObject>& out) {
     if (!j.is_object()) return Where(ctx, "node") + "expected an object";
     static const char* const allowed[] = {"name", "tag", "active", "transform", "components", "children"};
     for (auto it = j.begin(); it != j.end(); ++it) {
@@ -113,13 +115,15 @@ std::string BuildNode(const json& j, LoadContext& ctx, const std::string& path, 
         if (!j["children"].is_array()) return Where(ctx, "children") + "expected a list";
         SiblingSteps steps;
         for (const auto& child : j["children"]) {
-            std::string childName = steps.Next(child);
+            const size_t parentLength = ctx.objectPath.size();
+            if (!ctx.objectPath.empty()) ctx.objectPath += '/';
+            ctx.objectPath += steps.Next(child);
             std::unique_ptr<GameObject> built;
-            std::string err = BuildNode(child, ctx, path.empty() ? childName : path + "/" + childName, built);
+            std::string err = BuildNode(child, ctx, built);
             if (!err.empty()) return err;
+            ctx.objectPath.resize(parentLength);
             object->AddChildWhileDetached(std::move(built));
         }
-        ctx.objectPath = path;
     }
     out = std::move(object);
     return "";
@@ -151,7 +155,8 @@ std::string ContentLoader::BuildPrefab(const Prefab& prefab, std::unique_ptr<Gam
         return rootRaw ? rootRaw->Find(path) : nullptr;
     };
     std::unique_ptr<GameObject> root;
-    std::string err = BuildNode(prefab.root, ctx, "", root);
+    ctx.objectPath.clear();
+    std::string err = BuildNode(prefab.root, ctx, root);
     if (!err.empty()) return err;
     rootRaw = root.get();
     err = ResolvePending(ctx);
@@ -178,7 +183,8 @@ std::string ContentLoader::BuildScene(const std::string& file, const json& scene
         for (const auto& node : scene["children"]) {
             std::string name = steps.Next(node);
             std::unique_ptr<GameObject> root;
-            std::string err = BuildNode(node, ctx, name, root);
+            ctx.objectPath = name;
+            std::string err = BuildNode(node, ctx, root);
             if (!err.empty()) return err;
             built.push_back(std::move(root));
         }
@@ -195,6 +201,11 @@ std::shared_ptr<const Prefab> ContentLoader::ReadFile(const std::string& relativ
     if (!text) return nullptr;
     auto prefab = std::make_shared<Prefab>();
     prefab->file = relative;
+    // Checked before parsing: building the tree recurses once per level.
+    if (JsonNestsDeeperThan(*text)) {
+        if (error) *error = relative + ": " + JsonTooDeepError();
+        return nullptr;
+    }
     prefab->root = json::parse(*text, nullptr, false);
     if (prefab->root.is_discarded()) {
         if (error) *error = relative + ": not valid JSON";

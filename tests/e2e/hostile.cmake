@@ -1,0 +1,23 @@
+# Hostile inputs against the real game: counters at the integer limits, a stored row outside
+# the store's type rule, an absurd remote boot wait, servers that trickle or never stop.
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_Interpreter_FOUND)
+  foreach(case counters type_rule remote_wait slow_server endless_server)
+    add_test(NAME e2e.hostile_${case}
+             COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/hostile/journeys.py
+                     $<TARGET_FILE:hunch> ${CMAKE_CURRENT_BINARY_DIR}/data/hostile_${case} ${case})
+    set_tests_properties(e2e.hostile_${case} PROPERTIES LABELS e2e TIMEOUT 300)
+  endforeach()
+endif()
+
+# Scripts that cannot be run as written: an expected value nested 100,000 deep, a number past
+# the range of a double. One line and status 2, the store untouched.
+set(hostile_fixtures ${CMAKE_CURRENT_BINARY_DIR}/hostile-fixtures)
+file(MAKE_DIRECTORY ${hostile_fixtures})
+file(WRITE ${hostile_fixtures}/huge_number.json "[{\"wait\": 2.1e3086}]")
+string(REPEAT "[" 100000 hostile_open)
+string(REPEAT "]" 100000 hostile_close)
+file(WRITE ${hostile_fixtures}/deep_expect.json
+     "[{\"expect\": {\"pref:MaxLevel\": ${hostile_open}1${hostile_close}}}]")
+hunch_cli_error(script_deep_expect --script ${hostile_fixtures}/deep_expect.json)
+hunch_cli_error(script_huge_number --script ${hostile_fixtures}/huge_number.json)
