@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A session played in a real window by real input (xdotool on an Xvfb display): a hint paid
-# with the video, level 4 won by a stroke, the next level, the menu and a chapter's card. It is
-# recorded, replayed headless, and must leave the same journals, store and last frame; a copy
-# with one move of the stroke shifted must replay to a reported difference.
+# with the video, level 4 won by a stroke, the next level, the menu, a chapter's card and a
+# report saved with F9. It is recorded, replayed headless, and must leave the same journals,
+# store and last frame; a copy with one move of the stroke shifted must replay to a reported
+# difference.
 #   window_roundtrip.sh HUNCH WORK_DIR
 # Exit 77 (skipped) when there is no Xvfb or xdotool. No timing is asserted: the driver waits
 # for what the game writes to its journals, with generous limits for a loaded machine.
@@ -90,12 +91,23 @@ wait_for device.jsonl '"name":"Menu1"' 30
 sleep 1
 tap 148 605  # the Cheating chapter's card
 sleep 2
+# F9 saves a report; its toast is part of the session the replay must show too.
+xdotool windowfocus --sync "$wid" 2>/dev/null
+sleep 0.3
+xdotool key --clearmodifiers F9
+wait_for device.jsonl '"text":"Report saved: reports/report-' 30
+sleep 1
 kill -TERM $game  # SDL turns it into the window's quit
 wait $game
 status=$?
 [ $status -eq 0 ] || { cat "$work/stderr.txt"; echo "FAIL: the windowed game exited $status"; exit 1; }
 grep -q '"use_help","_yes"\],\["level","4"\]' "$rec/analytics.jsonl" ||
   { echo "FAIL: level 4 was not won with the hint"; exit 1; }
+
+report=$(ls -d "$rec"/reports/report-* 2>/dev/null | head -1)
+for f in recording.json log.txt screenshot.png; do
+  [ -s "$report/$f" ] || { echo "FAIL: the F9 report has no $f"; exit 1; }
+done
 
 echo "--- replay"
 "$hunch" replay-check "$rec/session.json" "$rec" --out "$replay" || { echo "FAIL: the replay differs"; exit 1; }
