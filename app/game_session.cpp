@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/automation_wiring.h"
+#include "app/memory_log.h"
 #include "app/overrides.h"
 #include "app/record.h"
 #include "app/window_loop.h"
@@ -86,6 +87,7 @@ struct Session {
     engine::DeviceSystem device;
     engine::InputSystem input;
     engine::UiSystem ui;
+    std::unique_ptr<MemoryLog> memoryLog;
     std::unique_ptr<PlatformSystems> systems;
 };
 
@@ -127,6 +129,11 @@ int RunGame(const ParsedCommand& command) {
         std::cerr << "hunch: " << err << "\n";
         return 2;
     }
+    auto memoryLog = std::make_unique<MemoryLog>();
+    if (std::string err; !o.memoryLog.empty() && !memoryLog->Open(o.memoryLog, &err)) {
+        std::cerr << "hunch: " << err << "\n";
+        return 2;
+    }
     if (!o.headless && !engine::platform::DisplayAvailable()) {
         std::cerr << "hunch: no display available (set DISPLAY or use --headless)\n";
         return 1;
@@ -163,9 +170,11 @@ int RunGame(const ParsedCommand& command) {
     auto session = std::make_unique<Session>();
     session->store = std::move(store);
     session->audio.Start(o.headless);
-    session->systems = std::make_unique<PlatformSystems>(std::vector<engine::EngineSystem*>{
-        &session->input, &session->ui, &engine::PhysicsSystem::Get(), &session->audio, &session->device,
-        &engine::RenderSystem::Get()});
+    session->memoryLog = std::move(memoryLog);
+    std::vector<engine::EngineSystem*> systems{&session->input, &session->ui, &engine::PhysicsSystem::Get(),
+                                               &session->audio, &session->device, &engine::RenderSystem::Get()};
+    if (!o.memoryLog.empty()) systems.push_back(session->memoryLog.get());
+    session->systems = std::make_unique<PlatformSystems>(std::move(systems));
     engine::InstallUiDrawing();
     InstallAutomationHooks(o.headless);
 
@@ -186,6 +195,7 @@ int RunGame(const ParsedCommand& command) {
     });
     KeepLastFrame();
     EndRecording();
+    session->memoryLog->Close();
     services::Shutdown();
     ReleaseAutomationHooks();
     engine::PlayerPrefs::Use(nullptr);

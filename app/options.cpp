@@ -58,6 +58,7 @@ std::string ParseCommandLine(int argc, char** argv, ParsedCommand& out) {
     app.add_option("--remote", o.remote, "remote configuration: FILE, URL or off");
     app.add_option("--services", services, "services dependency check outcome: ok, fail");
     app.add_option("--set", o.sets, "Type.field=VALUE given to every such component at creation");
+    app.add_option("--memory-log", o.memoryLog, "write memory figures at every scene change to FILE");
     app.add_option("--scene", out.scene, "open this scene instead of the boot scene (development)");
     app.add_option("--record", o.recordPath, "record the session as a replayable script in FILE");
     std::reverse(args.begin(), args.end());

@@ -22,4 +22,5 @@ struct RunOptions {
     std::string firstScene = "Boot";   // the scene the game opens in
     std::string recordPath;            // --record: empty for none (a window then records by default)
     bool videoOverlay = false;         // videos show their overlay headless too (a replayed window run)
+    std::string memoryLog;             // --memory-log: empty for none
 };

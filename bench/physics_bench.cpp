@@ -85,3 +85,18 @@ void BM_HeldLine(benchmark::State& state) {
 BENCHMARK(BM_HeldLine);
 
 }  // namespace
+
+namespace {
+
+// A Draw frame while a finished 10,000-point line is held still among the level's triggers.
+// Goal: 20 us a frame, whatever the line's length.
+void BM_HeldLongLine(benchmark::State& state) {
+    EdgeCollider2D* line = BuildLevel();
+    line->SetPoints(Stroke(static_cast<int>(state.range(0)), 0));
+    Engine::Get().Frame(0.02f, 1);
+    for (auto _ : state) Engine::Get().Frame(0.02f, 1);
+    state.SetLabel("goal <= 20 us a frame");
+}
+BENCHMARK(BM_HeldLongLine)->Arg(300)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -51,7 +51,7 @@ void BM_Frame200Sprites(benchmark::State& state) {
         benchmark::Counter(kSprites, benchmark::Counter::kIsIterationInvariantRate);
     engine::Engine::Get().Reset();
 }
-BENCHMARK(BM_Frame200Sprites)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame200Sprites)->Unit(benchmark::kMillisecond);  // goal <= 5 ms
 
 // Apply on a 1024 x 1024 texture that a renderer holds, after changing a block of side N
 // (16: a brush step; 1024: everything) through a full SetPixels32, as the eraser writes it.
@@ -96,5 +96,37 @@ void BM_TextureApplyPixels(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TextureApplyPixels)->Arg(16)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// A screenshot step headless: the frame drawn on the screenshot surface and written as PNG.
+// The scene is a full-screen picture under a few upright ones, as a level looks.
+// Goal: 20 ms a screenshot frame.
+void BM_HeadlessScreenshotFrame(benchmark::State& state) {
+    FreshWorld();
+    auto* cam =
+        engine::World::Get().CreateGameObject("Main Camera")->AddComponent<engine::Camera>();
+    cam->orthographicSize = 9.6f;
+    auto* bg = engine::World::Get().CreateGameObject("Background");
+    bg->transform().localScale = {6, 6, 1};
+    bg->AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprite::Load("art/test/sun.svg");
+    const char* art[] = {"art/test/tree.svg", "art/test/buddy.svg", "art/test/star.svg"};
+    for (int i = 0; i < 12; ++i) {
+        auto* go = engine::World::Get().CreateGameObject("Prop" + std::to_string(i));
+        go->transform().localPosition = {-4.0f + (i % 4) * 2.6f, -6.0f + (i / 4) * 5.0f, 0};
+        auto* r = go->AddComponent<engine::SpriteRenderer>();
+        r->sprite = engine::Sprite::Load(art[i % 3]);
+        r->sortingOrder = 1;
+    }
+    const std::string path = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +
+                             "/hunch_bench_shot.png";
+    engine::RenderSystem::Get().Screenshot(path);  // uploads the pictures once
+    for (auto _ : state) engine::RenderSystem::Get().Screenshot(path);
+    state.SetLabel("goal <= 20 ms");
+    engine::Engine::Get().Reset();
+}
+BENCHMARK(BM_HeadlessScreenshotFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <tuple>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -32,12 +35,11 @@ bool LensCover::MakeWorkingCopy() {
     w_ = source->width();
     h_ = source->height();
     original_ = source->GetPixels32();
-    working_ = original_;
-    texture_ = std::make_shared<engine::Texture2D>(w_, h_);
+    // The shown texture is the one working copy: holes are cut into it and restored from
+    // original_, row by row.
+    texture_ = engine::Texture2D::FromPixels(w_, h_, original_);
     texture_->filterMode = source->filterMode;
     texture_->name = source->name + " (lens)";
-    texture_->SetPixels32(working_);
-    texture_->Apply();
     renderer_->sprite =
         engine::Sprite::Create(texture_, sprite->rect(), sprite->pivot(), sprite->pixelsPerUnit());
     return true;
@@ -64,57 +66,85 @@ void LensCover::LateUpdate() {
     Circle circle;
     const bool shown = LensOnPicture(circle);
     if (shown && hasLast_ && circle == last_) return;
-    const erase::PixelBox before = hole_;
-    Restore(before);
+    if (!shown && hole_.empty()) return;
+    Restore(hole_);
     hole_ = shown ? Cut(circle) : erase::PixelBox{};
     last_ = circle;
     hasLast_ = shown;
-    Upload(before.Union(hole_));
+    texture_->Apply();
 }
 
 void LensCover::Restore(const erase::PixelBox& box) {
+    if (box.empty()) return;
+    Color32* pixels = texture_->EditPixels({box.x0, box.y0, box.x1, box.y1});
+    const size_t bytes = static_cast<size_t>(box.x1 - box.x0) * sizeof(Color32);
     for (int y = box.y0; y < box.y1; ++y) {
-        const size_t row = static_cast<size_t>(y) * w_;
-        std::copy(original_.begin() + static_cast<std::ptrdiff_t>(row + box.x0),
-                  original_.begin() + static_cast<std::ptrdiff_t>(row + box.x1),
-                  working_.begin() + static_cast<std::ptrdiff_t>(row + box.x0));
+        const size_t at = static_cast<size_t>(y) * w_ + box.x0;
+        std::memcpy(pixels + at, original_.data() + at, bytes);
     }
 }
 
+namespace {
+
+/// The run [x0, x1) of a row's pixels whose centres pass `inside`, a convex test along the
+/// row: estimated from the circle, then settled on the exact test at both ends so the run
+/// holds exactly the pixels that the test passes.
+template <class Inside>
+std::pair<int, int> RunOf(const Inside& inside, float centre, float half, int lo, int hi) {
+    int a = std::clamp(static_cast<int>(std::ceil(centre - 0.5f - half)), lo, hi);
+    int b = std::clamp(static_cast<int>(std::floor(centre - 0.5f + half)) + 1, lo, hi);
+    if (b < a) b = a;
+    while (a > lo && inside(a - 1)) --a;
+    while (a < b && !inside(a)) ++a;
+    while (b < hi && inside(b)) ++b;
+    while (b > a && !inside(b - 1)) --b;
+    return {a, b};
+}
+
+}  // namespace
+
 // Inside the rim the cover is fully see-through; across the rim its own alpha comes back
-// linearly, so the lens has a soft edge instead of a jagged one.
+// linearly, so the lens has a soft edge instead of a jagged one. Each row is cut as spans: the
+// clear middle at once, only the rim pixel by pixel.
 erase::PixelBox LensCover::Cut(const Circle& c) {
     const erase::PixelBox box{std::clamp(static_cast<int>(std::floor(c.x - c.radius)), 0, w_),
                               std::clamp(static_cast<int>(std::floor(c.y - c.radius)), 0, h_),
                               std::clamp(static_cast<int>(std::ceil(c.x + c.radius)) + 1, 0, w_),
                               std::clamp(static_cast<int>(std::ceil(c.y + c.radius)) + 1, 0, h_)};
+    if (box.empty()) return box;
+    Color32* pixels = texture_->EditPixels({box.x0, box.y0, box.x1, box.y1});
     const float r2 = c.radius * c.radius;
     const float inner = std::max(0.0f, c.radius - c.soft);
     const float inner2 = inner * inner;
+    const float rim = std::max(1e-4f, c.radius - inner);
     for (int y = box.y0; y < box.y1; ++y) {
         const float dy = static_cast<float>(y) + 0.5f - c.y;
-        Color32* row = working_.data() + static_cast<size_t>(y) * w_;
-        const Color32* from = original_.data() + static_cast<size_t>(y) * w_;
-        for (int x = box.x0; x < box.x1; ++x) {
+        const float dy2 = dy * dy;
+        if (dy2 >= r2) continue;
+        auto distance2 = [&](int x) {
             const float dx = static_cast<float>(x) + 0.5f - c.x;
-            const float d2 = dx * dx + dy * dy;
-            if (d2 >= r2 || from[x].a == 0) continue;
-            float keep = 0;
-            if (d2 > inner2) keep = (std::sqrt(d2) - inner) / std::max(1e-4f, c.radius - inner);
-            row[x].a = static_cast<uint8_t>(std::lround(from[x].a * std::clamp(keep, 0.0f, 1.0f)));
-        }
+            return dx * dx + dy2;
+        };
+        const auto [o0, o1] = RunOf([&](int x) { return distance2(x) < r2; }, c.x,
+                                    std::sqrt(r2 - dy2), box.x0, box.x1);
+        int i0 = o0, i1 = o0;
+        if (dy2 <= inner2)
+            std::tie(i0, i1) = RunOf([&](int x) { return distance2(x) <= inner2; }, c.x,
+                                     std::sqrt(inner2 - dy2), o0, o1);
+        if (i1 <= i0) i0 = i1 = o1;
+        Color32* row = pixels + static_cast<size_t>(y) * w_;
+        for (int x = i0; x < i1; ++x) row[x].a = 0;
+        auto fadeRim = [&](int from, int to) {
+            const Color32* original = original_.data() + static_cast<size_t>(y) * w_;
+            for (int x = from; x < to; ++x) {
+                if (original[x].a == 0) continue;
+                const float keep = (std::sqrt(distance2(x)) - inner) / rim;
+                row[x].a =
+                    static_cast<uint8_t>(std::lround(original[x].a * std::clamp(keep, 0.0f, 1.0f)));
+            }
+        };
+        fadeRim(o0, i0);
+        fadeRim(i1, o1);
     }
     return box;
-}
-
-void LensCover::Upload(const erase::PixelBox& box) {
-    if (box.empty()) return;
-    const int bw = box.x1 - box.x0, bh = box.y1 - box.y0;
-    scratch_.resize(static_cast<size_t>(bw) * bh);
-    for (int y = 0; y < bh; ++y) {
-        const Color32* row = working_.data() + static_cast<size_t>(box.y0 + y) * w_ + box.x0;
-        std::copy(row, row + bw, scratch_.begin() + static_cast<std::ptrdiff_t>(y) * bw);
-    }
-    texture_->SetPixels32(box.x0, box.y0, bw, bh, scratch_);
-    texture_->Apply();
 }

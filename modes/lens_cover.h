@@ -1,9 +1,9 @@
 #pragma once
 /// A cover of a Search or X-ray level that the shown glass sees through: wherever the lens is,
 /// the cover's pixels are cut away in a soft-edged circle, so the player sees what lies under
-/// it. The cover keeps its own copy of its picture; each frame only the box around the old and
-/// the new circle is rewritten and uploaded. The object carries a SpriteRenderer whose sprite
-/// has a readable texture.
+/// it. The cover keeps its picture as it was and one working texture; each frame only the box
+/// around the old and the new circle is rewritten and uploaded. The object carries a SpriteRenderer
+/// whose sprite has a readable texture.
 
 #include <memory>
 #include <vector>
@@ -39,13 +39,10 @@ class LensCover : public engine::Component {
     bool LensOnPicture(Circle& out) const;
     void Restore(const erase::PixelBox& box);
     erase::PixelBox Cut(const Circle& circle);
-    void Upload(const erase::PixelBox& box);
 
     engine::Ref<engine::SpriteRenderer> renderer_;
     std::shared_ptr<engine::Texture2D> texture_;
     std::vector<engine::Color32> original_;
-    std::vector<engine::Color32> working_;
-    std::vector<engine::Color32> scratch_;
     int w_ = 0, h_ = 0;
     erase::PixelBox hole_;
     Circle last_;

@@ -30,7 +30,8 @@ class DeviceSound {
 class AudioDevice {
   public:
     virtual ~AudioDevice() = default;
-    /// Decodes a sound file (a full path); null, with the reason, when it cannot.
+    /// Opens a sound file (a full path): short sounds are decoded whole, long ones (music) may
+    /// be streamed from the file as they play. Null, with the reason, when it cannot.
     virtual std::shared_ptr<DeviceSound> Load(const std::string& fullPath, std::string* error) = 0;
     /// Starts a sound at `volume` in [0, 1]; an empty voice when no channel is free.
     virtual Voice Play(const DeviceSound& sound, bool loop, float volume) = 0;

@@ -29,6 +29,26 @@ class SdlSound : public DeviceSound {
     double length_;
 };
 
+// Longer sounds (the music) are streamed from their file as they play instead of being decoded
+// whole up front: a 24 s clip decoded is 4 MB and a noticeable stall at start.
+constexpr double kStreamFromSeconds = 8.0;
+
+// SDL_mixer plays one stream at a time; voices of streams carry this channel number.
+constexpr int kStreamChannel = kMixChannels;
+
+class SdlStream : public DeviceSound {
+  public:
+    SdlStream(Mix_Music* music, double length) : music_(music), length_(length) {}
+    // Freeing the music that plays halts it first.
+    ~SdlStream() override { Mix_FreeMusic(music_); }
+    double lengthSeconds() const override { return length_; }
+    Mix_Music* music() const { return music_; }
+
+  private:
+    Mix_Music* music_;
+    double length_;
+};
+
 double ChunkSeconds(const Mix_Chunk& chunk) {
     int frequency = 0, channels = 0;
     Uint16 format = 0;
@@ -43,8 +63,9 @@ int MixVolume(float volume) {
 
 class SdlAudioDevice : public AudioDevice {
   public:
-    SdlAudioDevice() : owners_(static_cast<size_t>(Mix_AllocateChannels(kMixChannels)), 0) {}
+    SdlAudioDevice() : owners_(static_cast<size_t>(Mix_AllocateChannels(kMixChannels)) + 1, 0) {}
     ~SdlAudioDevice() override {
+        Mix_HaltMusic();
         Mix_HaltChannel(-1);
         Mix_CloseAudio();
         Mix_Quit();
@@ -52,6 +73,11 @@ class SdlAudioDevice : public AudioDevice {
     }
 
     std::shared_ptr<DeviceSound> Load(const std::string& fullPath, std::string* error) override {
+        if (Mix_Music* music = Mix_LoadMUS(fullPath.c_str())) {
+            double length = Mix_MusicDuration(music);
+            if (length >= kStreamFromSeconds) return std::make_shared<SdlStream>(music, length);
+            Mix_FreeMusic(music);
+        }
         Mix_Chunk* chunk = Mix_LoadWAV(fullPath.c_str());
         if (!chunk) {
             if (error) *error = Mix_GetError();
@@ -61,6 +87,13 @@ class SdlAudioDevice : public AudioDevice {
     }
 
     Voice Play(const DeviceSound& sound, bool loop, float volume) override {
+        if (const auto* stream = dynamic_cast<const SdlStream*>(&sound)) {
+            if (Mix_PlayMusic(stream->music(), loop ? -1 : 1) != 0) return {};
+            Mix_VolumeMusic(MixVolume(volume));
+            Voice voice{kStreamChannel, AudioOutput::NextPlayId()};
+            owners_[kStreamChannel] = voice.play;
+            return voice;
+        }
         Mix_Chunk* chunk = static_cast<const SdlSound&>(sound).chunk();
         int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
         if (channel < 0 || static_cast<size_t>(channel) >= owners_.size()) return {};
@@ -71,16 +104,32 @@ class SdlAudioDevice : public AudioDevice {
     }
 
     void SetVolume(const Voice& voice, float volume) override {
-        if (Owns(voice)) Mix_Volume(voice.channel, MixVolume(volume));
+        if (!Owns(voice)) return;
+        if (voice.channel == kStreamChannel)
+            Mix_VolumeMusic(MixVolume(volume));
+        else
+            Mix_Volume(voice.channel, MixVolume(volume));
     }
     void Pause(const Voice& voice) override {
-        if (Owns(voice)) Mix_Pause(voice.channel);
+        if (!Owns(voice)) return;
+        if (voice.channel == kStreamChannel)
+            Mix_PauseMusic();
+        else
+            Mix_Pause(voice.channel);
     }
     void Resume(const Voice& voice) override {
-        if (Owns(voice)) Mix_Resume(voice.channel);
+        if (!Owns(voice)) return;
+        if (voice.channel == kStreamChannel)
+            Mix_ResumeMusic();
+        else
+            Mix_Resume(voice.channel);
     }
     void Stop(const Voice& voice) override {
-        if (Owns(voice)) Mix_HaltChannel(voice.channel);
+        if (!Owns(voice)) return;
+        if (voice.channel == kStreamChannel)
+            Mix_HaltMusic();
+        else
+            Mix_HaltChannel(voice.channel);
     }
 
   private:
@@ -89,8 +138,9 @@ class SdlAudioDevice : public AudioDevice {
         if (voice.empty() || voice.channel < 0 ||
             static_cast<size_t>(voice.channel) >= owners_.size())
             return false;
-        return owners_[static_cast<size_t>(voice.channel)] == voice.play &&
-               Mix_Playing(voice.channel);
+        if (owners_[static_cast<size_t>(voice.channel)] != voice.play) return false;
+        return voice.channel == kStreamChannel ? Mix_PlayingMusic() || Mix_PausedMusic()
+                                               : Mix_Playing(voice.channel);
     }
 
     std::vector<uint64_t> owners_;  // per channel: the play id of the sound last started on it

@@ -81,6 +81,7 @@ bool Engine::LoadSceneImmediately(const std::string& name) {
 }
 
 void Engine::AfterSceneLoad(const std::string& name) {
+    for (auto* s : systems_) s->OnSceneLoaded();
     Journal::Write("device", {{"type", "scene"}, {"name", name}});
 }
 

@@ -19,6 +19,8 @@ public:
     virtual void EndFrame() {}
     /// The world was reset: drop everything that refers to objects.
     virtual void OnReset() {}
+    /// A scene has replaced the previous one (whose objects are gone): drop what only it used.
+    virtual void OnSceneLoaded() {}
 };
 
 class Engine {

@@ -132,9 +132,29 @@ void Box2DWorld::SyncCollider(Collider2D& collider) {
     if (!record) return;
     ColliderFixtures& cf = impl_->colliders[&collider];
     cf.owner = &collider;
-    collider.GetGeometry(cf.wanted);
     bool fresh = cf.record != record || cf.trigger != collider.isTrigger ||
                  !cf.frame.Near(record->pose.frame);
+    // A shape that says it has not changed is neither fetched nor compared: a long line held
+    // still costs nothing per step.
+    const uint64_t version = collider.shapeVersion();
+    if (!fresh && version != 0 && collider.offset == cf.builtOffset) {
+        if (version == cf.builtVersion) return;
+        // A line that only grew keeps its segments and adds the new ones, as UpdateSegments
+        // would after comparing the whole line.
+        std::vector<Vector2>& line = cf.built.polyline;
+        const size_t before = line.size();
+        if (before >= 2 && cf.built.polygons.empty() && cf.built.circles.empty() &&
+            collider.AppendPointsSince(cf.builtVersion, line)) {
+            for (size_t k = before - 1; k + 1 < line.size(); ++k)
+                if (!(line[k] == line[k + 1])) AddSegment(cf, line[k], line[k + 1], k);
+            cf.builtVersion = version;
+            if (line.size() > before && record->dynamic()) record->body->SetAwake(true);
+            return;
+        }
+    }
+    collider.GetGeometry(cf.wanted);
+    cf.builtVersion = version;
+    cf.builtOffset = collider.offset;
     if (fresh) StartOver(cf, *record, collider.isTrigger);
     bool solidsChanged = fresh || !cf.wanted.SameSolids(cf.built);
     bool lineChanged = fresh || cf.wanted.polyline != cf.built.polyline;

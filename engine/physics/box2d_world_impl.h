@@ -57,6 +57,8 @@ struct ColliderFixtures {
     std::vector<b2Fixture*> segments;
     std::vector<size_t> segmentStart;  // index of each segment's first point, ascending
     ColliderGeometry built;
+    uint64_t builtVersion = 0;  // the collider's shapeVersion() that `built` came from
+    Vector2 builtOffset;
     ColliderGeometry wanted;  // scratch, kept to reuse its storage
 };
 

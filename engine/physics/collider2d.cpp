@@ -42,10 +42,20 @@ void Collider2D::OnDisable() {
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
+    uintptr_t chain = 0;
     for (const GameObject* o = &gameObject(); o; o = o->parent())
+        chain = chain * 1000003u ^ reinterpret_cast<uintptr_t>(o);
+    const uint64_t epoch = PhysicsScene::Get().bodyEpoch();
+    if (epoch == bodyEpoch_ && chain == bodyChain_ &&
+        (!body_ || (body_->isActiveAndEnabled() && !body_->IsDestroying())))
+        return body_;
+    body_ = nullptr;
+    for (const GameObject* o = &gameObject(); o && !body_; o = o->parent())
         if (auto* body = o->GetComponent<Rigidbody2D>(); body && body->isActiveAndEnabled())
-            return body;
-    return nullptr;
+            body_ = body;
+    bodyEpoch_ = epoch;
+    bodyChain_ = chain;
+    return body_;
 }
 
 bool Collider2D::participates() const {

@@ -12,6 +12,9 @@
 /// the moving side a Rigidbody2D (Kinematic if code moves it). Colliders of one object or one
 /// Rigidbody2D never report to each other, nor do two edge colliders.
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/physics/bounds2d.h"
@@ -43,9 +46,25 @@ class Collider2D : public Component {
 
     /// The shape in local space; `out` is cleared first.
     virtual void GetGeometry(ColliderGeometry& out) const = 0;
+    /// Changes whenever GetGeometry's answer may have changed (offset aside); 0 when the
+    /// collider does not keep count, so its shape is fetched and compared at every step.
+    virtual uint64_t shapeVersion() const { return 0; }
+    /// When the shape has only gained polyline points since shapeVersion() was `since`:
+    /// appends those points (local space, offset applied) to `line`, which holds the polyline
+    /// of that version, and returns true. False when anything else may have changed.
+    virtual bool AppendPointsSince(uint64_t /*since*/, std::vector<Vector2>& /*line*/) const {
+        return false;
+    }
 
     void OnEnable() final;
     void OnDisable() final;
+
+  private:
+    // attachedRigidbody() is asked for every collider at every step; the answer is kept until
+    // a Rigidbody2D comes or goes anywhere or the object's chain of ancestors changes.
+    mutable Rigidbody2D* body_ = nullptr;
+    mutable uint64_t bodyEpoch_ = 0;
+    mutable uintptr_t bodyChain_ = 0;
 };
 
 }  // namespace engine

@@ -49,13 +49,16 @@ void PhysicsScene::Remove(Collider2D& collider) {
 
 void PhysicsScene::Add(Rigidbody2D& body) {
     AddOnce(rigidbodies_, &body);
+    ++bodyEpoch_;
 }
 
 void PhysicsScene::Remove(Rigidbody2D& body) {
     std::erase(rigidbodies_, &body);
+    ++bodyEpoch_;
 }
 
 void PhysicsScene::Reset() {
+    ++bodyEpoch_;
     colliders_.clear();
     rigidbodies_.clear();
     triggers_.Clear();

@@ -41,6 +41,9 @@ class PhysicsScene {
     Collider2D* OverlapPoint(Vector2 point);
 
     const TriggerTracker& triggers() const { return triggers_; }
+    /// Grows whenever a Rigidbody2D is enabled, disabled or destroyed, or everything is reset:
+    /// answers derived from which bodies exist stay good while it stays the same.
+    uint64_t bodyEpoch() const { return bodyEpoch_; }
     /// Back-end bodies alive now (for tests).
     size_t bodyCount() const;
 
@@ -56,6 +59,7 @@ class PhysicsScene {
     std::vector<Rigidbody2D*> rigidbodies_;
     std::vector<std::pair<Collider2D*, Collider2D*>> pairs_;  // scratch of one step
     std::vector<Collider2D*> found_;                          // scratch of one query
+    uint64_t bodyEpoch_ = 1;
 };
 
 }  // namespace engine

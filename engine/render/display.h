@@ -13,6 +13,9 @@ class Display {
     virtual ~Display() = default;
     /// The drawing target for one frame, sized to the logical screen.
     virtual DrawContext BeginDraw() = 0;
+    /// The same for a frame that is then saved (SavePng): drawn at exactly the logical size,
+    /// whatever size the display shows frames at.
+    virtual DrawContext BeginCapture() { return BeginDraw(); }
     /// Shows the drawn frame (the window presents; the headless surface keeps it).
     virtual void EndDraw() = 0;
     /// Writes the last drawn frame as PNG; "" or what went wrong.

@@ -113,7 +113,80 @@ bool CopyAxisAlignedQuad(SDL_Renderer* renderer, SDL_Texture* texture,
     return true;
 }
 
+/// A rotated or mirrored textured rectangle in one colour (a turned sprite) goes through SDL's
+/// rotated copy, one textured quad for a GPU renderer. (SDL's software renderer rotates a whole
+/// copy of the picture for each call, slower than its split triangles, so it keeps those.)
+/// False when the quad is anything else (skewed, several colours, not a picture's rectangle).
+bool CopyRotatedQuad(SDL_Renderer* renderer, SDL_Texture* texture, const std::vector<SDL_Vertex>& v,
+                     const std::vector<int>& idx) {
+    if (v.size() != 4 || idx.size() != 6) return false;
+    float u0 = v[0].tex_coord.x, u1 = u0, t0 = v[0].tex_coord.y, t1 = t0;
+    for (const auto& p : v) {
+        if (!SameColor(p.color, v[0].color)) return false;
+        u0 = std::min(u0, p.tex_coord.x), u1 = std::max(u1, p.tex_coord.x);
+        t0 = std::min(t0, p.tex_coord.y), t1 = std::max(t1, p.tex_coord.y);
+    }
+    // The corners by where they sample the picture: top-left, top-right, bottom-left, bottom-right.
+    const SDL_Vertex* corner[4] = {};
+    for (const auto& p : v) {
+        const bool left = p.tex_coord.x == u0, top = p.tex_coord.y == t0;
+        if ((!left && p.tex_coord.x != u1) || (!top && p.tex_coord.y != t1)) return false;
+        const SDL_Vertex*& slot = corner[(top ? 0 : 2) + (left ? 0 : 1)];
+        if (slot) return false;
+        slot = &p;
+    }
+    // Two triangles over all four corners, split along a diagonal.
+    int uses[4] = {};
+    for (int i : idx) {
+        if (i < 0 || i > 3) return false;
+        ++uses[i];
+    }
+    const int tl = static_cast<int>(corner[0] - v.data()),
+              br = static_cast<int>(corner[3] - v.data());
+    const int tr = static_cast<int>(corner[1] - v.data()),
+              bl = static_cast<int>(corner[2] - v.data());
+    const bool splitTlBr = uses[tl] == 2 && uses[br] == 2 && uses[tr] == 1 && uses[bl] == 1;
+    const bool splitTrBl = uses[tr] == 2 && uses[bl] == 2 && uses[tl] == 1 && uses[br] == 1;
+    if (!splitTlBr && !splitTrBl) return false;
+    const SDL_FPoint o = corner[0]->position;
+    const float ex = corner[1]->position.x - o.x, ey = corner[1]->position.y - o.y;
+    const float fx = corner[2]->position.x - o.x, fy = corner[2]->position.y - o.y;
+    const float w = std::hypot(ex, ey), h = std::hypot(fx, fy);
+    if (w < 1e-3f || h < 1e-3f) return false;
+    // A rectangle: square corners, the fourth where both sides meet.
+    if (std::fabs(ex * fx + ey * fy) > 1e-3f * w * h) return false;
+    if (std::hypot(o.x + ex + fx - corner[3]->position.x, o.y + ey + fy - corner[3]->position.y) >
+        0.01f)
+        return false;
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return false;
+    SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(t0 * th)),
+                 static_cast<int>(std::lround((u1 - u0) * tw)),
+                 static_cast<int>(std::lround((t1 - t0) * th))};
+    if (src.w <= 0 || src.h <= 0) return false;
+    // Pixels run y down: an unmirrored picture has its left side a quarter turn clockwise from
+    // its top side.
+    const bool mirrored = ex * fy - ey * fx < 0;
+    const double degrees = std::atan2(ey, ex) * 180.0 / 3.14159265358979323846;
+    const float cx = o.x + (ex + fx) / 2, cy = o.y + (ey + fy) / 2;
+    SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
+    SDL_SetTextureColorMod(texture, v[0].color.r, v[0].color.g, v[0].color.b);
+    SDL_SetTextureAlphaMod(texture, v[0].color.a);
+    SDL_RenderCopyExF(renderer, texture, &src, &dst, degrees, nullptr,
+                      mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
+}
+
 }  // namespace
+
+DrawContext::DrawContext(SDL_Renderer* renderer, int width, int height)
+    : renderer_(renderer), width_(width), height_(height) {
+    SDL_RendererInfo info;
+    software_ = !renderer || SDL_GetRendererInfo(renderer, &info) != 0 ||
+                (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 PixelRect PixelRect::Union(const PixelRect& o) const {
     if (o.empty()) return *this;
@@ -149,6 +222,11 @@ void DrawContext::DrawTriangles(SDL_Texture* texture, const std::vector<DrawVert
     // SDL blends untextured geometry by the renderer's draw mode, textured by the texture's.
     if (texture && CopyAxisAlignedQuad(renderer_, texture, out, indices)) {
         // drawn exactly
+    } else if (texture && !software_ && CopyRotatedQuad(renderer_, texture, out, indices)) {
+        // drawn in one pass
+    } else if (texture && !software_) {
+        SDL_RenderGeometry(renderer_, texture, out.data(), static_cast<int>(out.size()),
+                           indices.data(), static_cast<int>(indices.size()));
     } else if (texture) {
         static std::vector<SDL_Vertex> split;  // main thread only, like Scratch()
         split.clear();

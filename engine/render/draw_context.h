@@ -41,8 +41,7 @@ struct PixelRect {
 
 class DrawContext {
   public:
-    DrawContext(SDL_Renderer* renderer, int width, int height)
-        : renderer_(renderer), width_(width), height_(height) {}
+    DrawContext(SDL_Renderer* renderer, int width, int height);
 
     /// The SDL renderer behind the target, for code that needs SDL directly (text textures).
     SDL_Renderer* sdl() const { return renderer_; }
@@ -72,6 +71,8 @@ class DrawContext {
     int width_;
     int height_;
     PixelRect touched_;
+    // Only SDL's software rasteriser needs large textured triangles split (see draw_context.cpp).
+    bool software_ = true;
 };
 
 }  // namespace engine

@@ -14,6 +14,17 @@ std::vector<GpuCache*>& LiveCaches() {
     return *caches;
 }
 
+size_t& LiveBytes() {
+    static size_t bytes = 0;
+    return bytes;
+}
+
+size_t BytesOf(SDL_Texture* texture) {
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return 0;
+    return static_cast<size_t>(w) * h * 4;
+}
+
 }  // namespace
 
 GpuCache::GpuCache() {
@@ -32,7 +43,8 @@ SDL_Texture* GpuCache::Find(SDL_Renderer* renderer) const {
 }
 
 void GpuCache::Add(SDL_Renderer* renderer, SDL_Texture* texture) {
-    entries_.push_back({renderer, texture});
+    entries_.push_back({renderer, texture, BytesOf(texture)});
+    LiveBytes() += entries_.back().bytes;
 }
 
 void GpuCache::ForEach(const std::function<void(SDL_Texture*)>& fn) const {
@@ -40,7 +52,10 @@ void GpuCache::ForEach(const std::function<void(SDL_Texture*)>& fn) const {
 }
 
 void GpuCache::Clear() {
-    for (const Entry& e : entries_) SDL_DestroyTexture(e.texture);
+    for (const Entry& e : entries_) {
+        SDL_DestroyTexture(e.texture);
+        LiveBytes() -= e.bytes;
+    }
     entries_.clear();
 }
 
@@ -48,6 +63,7 @@ void GpuCache::Forget(SDL_Renderer* renderer) {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->renderer == renderer) {
             SDL_DestroyTexture(it->texture);
+            LiveBytes() -= it->bytes;
             it = entries_.erase(it);
         } else {
             ++it;
@@ -57,6 +73,10 @@ void GpuCache::Forget(SDL_Renderer* renderer) {
 
 void GpuCache::ForgetRenderer(SDL_Renderer* renderer) {
     for (GpuCache* cache : LiveCaches()) cache->Forget(renderer);
+}
+
+size_t GpuCache::liveBytes() {
+    return LiveBytes();
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 /// texture. Displays call ForgetRenderer before they destroy their renderer, so no copy ever
 /// outlives the renderer that made it.
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -29,11 +30,14 @@ class GpuCache {
 
     /// Drops every picture's copy on that renderer; call before SDL_DestroyRenderer.
     static void ForgetRenderer(SDL_Renderer* renderer);
+    /// Bytes of pixels that renderers hold for every live cache (4 a pixel).
+    static size_t liveBytes();
 
   private:
     struct Entry {
         SDL_Renderer* renderer;
         SDL_Texture* texture;
+        size_t bytes;
     };
     void Forget(SDL_Renderer* renderer);
     std::vector<Entry> entries_;

@@ -5,8 +5,17 @@
 #include "engine/core/log.h"
 #include "engine/render/gpu_cache.h"
 #include "engine/render/image_io.h"
+#include "engine/render/png_writer.h"
 
 namespace engine {
+
+std::string SaveScreenshotPng(SDL_Surface* surface, const std::string& path) {
+#ifdef HUNCH_FAST_PNG
+    return WriteFastPng(surface, path);
+#else
+    return WritePng(surface, path);
+#endif
+}
 
 HeadlessDisplay::HeadlessDisplay(int width, int height) : width_(width), height_(height) {
     // RGB888 has no alpha channel: a saved frame is fully opaque whatever was blended into it.
@@ -40,7 +49,7 @@ void HeadlessDisplay::EndDraw() {
 std::string HeadlessDisplay::SavePng(const std::string& path) {
     if (!ok()) return "no headless frame to save";
     SDL_RenderFlush(renderer_);
-    return WritePng(surface_, path);
+    return SaveScreenshotPng(surface_, path);
 }
 
 Color32 HeadlessDisplay::ReadPixel(int x, int y) const {

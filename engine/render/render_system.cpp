@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/render/animator_controller.h"
@@ -11,6 +15,7 @@
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
 
 namespace engine {
 namespace {
@@ -38,6 +43,15 @@ void DrawThrough(const Camera& camera, DrawContext& target,
     view.worldToPixels = camera.WorldToPixels(target.width(), target.height());
     view.pixelsPerUnit = camera.PixelsPerUnit(target.width(), target.height());
     for (Renderer* r : renderers) r->Render(view);
+}
+
+// Pictures are large blocks; once a level's are freed the C library may keep the pages for
+// itself, so the process would never shrink back. Handing them back keeps memory flat from
+// level to level.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -110,7 +124,7 @@ std::string RenderSystem::Screenshot(const std::string& path) {
             screenshotSurface_ = std::make_unique<HeadlessDisplay>(Screen::width, Screen::height);
         display = screenshotSurface_.get();
     }
-    DrawContext context = display->BeginDraw();
+    DrawContext context = display->BeginCapture();
     DrawWorld(context);
     DrawOverlays(context);
     // Read before EndDraw: a window's frame is undefined once presented.
@@ -121,6 +135,15 @@ std::string RenderSystem::Screenshot(const std::string& path) {
 
 void RenderSystem::EndFrame() {
     if (presenting_) RenderFrameTo(*presenting_);
+    if (++framesSinceSweep_ >= kSweepFrames) {
+        framesSinceSweep_ = 0;
+        if (Sprite::SweepIdle() > 0) ReturnFreedMemory();
+    }
+}
+
+void RenderSystem::OnSceneLoaded() {
+    if (Sprite::PruneCache() > 0) ReturnFreedMemory();
+    framesSinceSweep_ = 0;
 }
 
 void RenderSystem::OnReset() {

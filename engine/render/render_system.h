@@ -49,6 +49,8 @@ class RenderSystem : public EngineSystem {
 
     void EndFrame() override;
     void OnReset() override;
+    /// A level or menu has replaced the last one: the sprites only it used are let go.
+    void OnSceneLoaded() override;
 
   private:
     RenderSystem();
@@ -66,6 +68,9 @@ class RenderSystem : public EngineSystem {
     Display* presenting_ = nullptr;
     std::unique_ptr<HeadlessDisplay> screenshotSurface_;
     size_t lastDrawCount_ = 0;
+    // Pictures nothing has held for two sweeps this far apart are let go (1 to 2 s later).
+    static constexpr int kSweepFrames = 50;
+    int framesSinceSweep_ = 0;
 };
 
 }  // namespace engine

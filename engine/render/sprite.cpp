@@ -5,8 +5,13 @@
 namespace engine {
 namespace {
 
-std::unordered_map<std::string, std::shared_ptr<Sprite>>& Cache() {
-    static std::unordered_map<std::string, std::shared_ptr<Sprite>> cache;
+struct Cached {
+    std::shared_ptr<Sprite> sprite;
+    bool idle = false;  // held by nothing but the cache at the last sweep
+};
+
+std::unordered_map<std::string, Cached>& Cache() {
+    static std::unordered_map<std::string, Cached> cache;
     return cache;
 }
 
@@ -32,7 +37,7 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect re
 std::shared_ptr<Sprite> Sprite::Load(std::string_view path, std::string* error) {
     std::string key(path);
     auto& cache = Cache();
-    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    if (auto it = cache.find(key); it != cache.end()) return it->second.sprite;
     if (auto it = Failures().find(key); it != Failures().end()) {
         if (error) *error = it->second;
         return nullptr;
@@ -47,13 +52,39 @@ std::shared_ptr<Sprite> Sprite::Load(std::string_view path, std::string* error) 
     Rect whole{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
     auto sprite = Create(texture, whole);
     sprite->path_ = key;
-    cache[key] = sprite;
+    cache[key] = Cached{sprite};
     return sprite;
 }
 
 void Sprite::ClearCache() {
     Cache().clear();
     Failures().clear();
+}
+
+size_t Sprite::PruneCache() {
+    Failures().clear();
+    return std::erase_if(Cache(),
+                         [](const auto& entry) { return entry.second.sprite.use_count() == 1; });
+}
+
+size_t Sprite::SweepIdle() {
+    auto& cache = Cache();
+    size_t dropped = 0;
+    for (auto it = cache.begin(); it != cache.end();) {
+        const bool unused = it->second.sprite.use_count() == 1;
+        if (unused && it->second.idle) {
+            it = cache.erase(it);
+            ++dropped;
+        } else {
+            it->second.idle = unused;
+            ++it;
+        }
+    }
+    return dropped;
+}
+
+size_t Sprite::cachedCount() {
+    return Cache().size();
 }
 
 Texture2D* Sprite::texture2D() const {

@@ -24,6 +24,16 @@ class Sprite {
     /// Forgets every cached sprite and every failed path (textures live on while something
     /// still uses them). Cached sprites share their texture: copy it before editing pixels.
     static void ClearCache();
+    /// Forgets the cached sprites that nothing else holds any more (a level change: what the
+    /// previous level used goes, what the new one holds stays) and the failed paths. Returns
+    /// how many sprites went.
+    static size_t PruneCache();
+    /// Forgets the cached sprites that nothing else held at this sweep nor at the one before:
+    /// levels that follow each other in one scene let go of each other's pictures this way.
+    /// Returns how many sprites went.
+    static size_t SweepIdle();
+    /// Sprites in the cache now.
+    static size_t cachedCount();
 
     const std::shared_ptr<Texture>& texture() const { return texture_; }
     /// The texture when it keeps editable pixels (null for a render texture).

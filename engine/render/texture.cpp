@@ -38,10 +38,27 @@ Color32 Color32::From(Color c) {
     return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
 }
 
+namespace {
+size_t& LiveBytes() {
+    static size_t bytes = 0;
+    return bytes;
+}
+}  // namespace
+
 Texture2D::Texture2D(int width, int height)
     : width_(std::max(1, width)),
       height_(std::max(1, height)),
-      pixels_(static_cast<size_t>(width_) * height_) {}
+      pixels_(static_cast<size_t>(width_) * height_) {
+    LiveBytes() += pixels_.size() * sizeof(Color32);
+}
+
+Texture2D::~Texture2D() {
+    LiveBytes() -= pixels_.size() * sizeof(Color32);
+}
+
+size_t Texture2D::liveBytes() {
+    return LiveBytes();
+}
 
 std::shared_ptr<Texture2D> Texture2D::Load(std::string_view path, std::string* error) {
     return LoadFromContent(path, 0, 0, error);
@@ -112,22 +129,28 @@ void Texture2D::SetPixels32(int x, int y, int blockWidth, int blockHeight,
                             const std::vector<Color32>& block) {
     if (block.size() < static_cast<size_t>(std::max(0, blockWidth)) * std::max(0, blockHeight))
         return;
-    for (int by = 0; by < blockHeight; ++by)
-        for (int bx = 0; bx < blockWidth; ++bx)
-            SetPixel32(x + bx, y + by, block[static_cast<size_t>(by) * blockWidth + bx]);
+    const int x0 = std::max(x, 0), x1 = std::min(x + blockWidth, width_);
+    const int y0 = std::max(y, 0), y1 = std::min(y + blockHeight, height_);
+    for (int row = y0; row < y1 && x0 < x1; ++row)
+        MarkSpanChanges(row, x0, x1, &block[static_cast<size_t>(row - y) * blockWidth + (x0 - x)]);
 }
 
 // Copies one incoming row and widens the pending rectangle by the span that really changed,
 // so rewriting a whole array after a small edit uploads only the edit.
 void Texture2D::MarkRowChanges(int y, const Color32* incoming) {
-    Color32* row = &pixels_[static_cast<size_t>(y) * width_];
-    if (std::memcmp(row, incoming, static_cast<size_t>(width_) * sizeof(Color32)) == 0) return;
-    int first = 0, last = width_ - 1;
+    MarkSpanChanges(y, 0, width_, incoming);
+}
+
+void Texture2D::MarkSpanChanges(int y, int x0, int x1, const Color32* incoming) {
+    Color32* row = &pixels_[static_cast<size_t>(y) * width_ + x0];
+    const int n = x1 - x0;
+    if (std::memcmp(row, incoming, static_cast<size_t>(n) * sizeof(Color32)) == 0) return;
+    int first = 0, last = n - 1;
     while (row[first] == incoming[first]) ++first;
     while (row[last] == incoming[last]) --last;
     std::memcpy(row + first, incoming + first,
                 static_cast<size_t>(last - first + 1) * sizeof(Color32));
-    MarkDirty(first, y, last + 1, y + 1);
+    MarkDirty(x0 + first, y, x0 + last + 1, y + 1);
 }
 
 void Texture2D::MarkDirty(int x0, int y0, int x1, int y1) {

@@ -73,6 +73,11 @@ class Texture2D : public Texture {
   public:
     /// A transparent texture of that size (sizes below 1 become 1).
     Texture2D(int width, int height);
+    ~Texture2D() override;
+    Texture2D(const Texture2D&) = delete;
+    Texture2D& operator=(const Texture2D&) = delete;
+    /// Bytes of pixels that every live Texture2D keeps in memory (renderers' copies apart).
+    static size_t liveBytes();
 
     /// Loads a PNG or SVG from a content path ("art/level1/tree.svg"); an SVG at its own size.
     static std::shared_ptr<Texture2D> Load(std::string_view path, std::string* error = nullptr);
@@ -122,6 +127,8 @@ class Texture2D : public Texture {
   private:
     void MarkDirty(int x, int y0, int x1, int y1);
     void MarkRowChanges(int y, const Color32* incoming);
+    /// The same for the span [x0, x1) of row y.
+    void MarkSpanChanges(int y, int x0, int x1, const Color32* incoming);
     void Upload(SDL_Texture* texture, const PixelRect& sdlRect);
     int width_;
     int height_;

@@ -7,6 +7,7 @@
 
 #include "engine/render/gpu_cache.h"
 #include "engine/render/image_io.h"
+#include "engine/render/png_writer.h"
 
 namespace engine {
 namespace {
@@ -43,10 +44,7 @@ std::unique_ptr<WindowDisplay> WindowDisplay::Open(const std::string& title, int
     d->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
                                   h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (d->window_) d->renderer_ = MakeRenderer(d->window_);
-    if (d->renderer_)
-        d->frame_ = SDL_CreateTexture(d->renderer_, SDL_PIXELFORMAT_RGB888,
-                                      SDL_TEXTUREACCESS_TARGET, width, height);
-    if (!d->frame_) {
+    if (!d->renderer_) {
         if (error) *error = SDL_GetError();
         return nullptr;
     }
@@ -62,9 +60,34 @@ WindowDisplay::~WindowDisplay() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
+void WindowDisplay::ResetPlacement() {
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetScale(renderer_, 1, 1);
+}
+
 DrawContext WindowDisplay::BeginDraw() {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    ResetPlacement();
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);  // the bars
+    Letterbox fit = CurrentFit();
+    // The viewport is given in scaled units: the screen's corner, in logical pixels.
+    SDL_RenderSetScale(renderer_, fit.scale, fit.scale);
+    SDL_Rect placed{static_cast<int>(std::lround(fit.x / fit.scale)),
+                    static_cast<int>(std::lround(fit.y / fit.scale)), width_, height_};
+    SDL_RenderSetViewport(renderer_, &placed);
+    capturing_ = false;
+    return DrawContext(renderer_, width_, height_);
+}
+
+DrawContext WindowDisplay::BeginCapture() {
+    if (!frame_)
+        frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+                                   width_, height_);
+    if (!frame_) return BeginDraw();
     SDL_SetRenderTarget(renderer_, frame_);
-    drawing_ = true;
+    ResetPlacement();
+    capturing_ = true;
     return DrawContext(renderer_, width_, height_);
 }
 
@@ -76,17 +99,20 @@ Letterbox WindowDisplay::CurrentFit() const {
 
 void WindowDisplay::EndDraw() {
     SDL_SetRenderTarget(renderer_, nullptr);
-    drawing_ = false;
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    Letterbox fit = CurrentFit();
-    SDL_FRect placed{fit.x, fit.y, width_ * fit.scale, height_ * fit.scale};
-    SDL_RenderCopyF(renderer_, frame_, nullptr, &placed);
+    ResetPlacement();
+    if (capturing_) {
+        capturing_ = false;
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        Letterbox fit = CurrentFit();
+        SDL_FRect placed{fit.x, fit.y, width_ * fit.scale, height_ * fit.scale};
+        SDL_RenderCopyF(renderer_, frame_, nullptr, &placed);
+    }
     SDL_RenderPresent(renderer_);
 }
 
 std::string WindowDisplay::SavePng(const std::string& path) {
-    SDL_SetRenderTarget(renderer_, frame_);
+    if (!capturing_ || !frame_) return "cannot save a window frame that was not captured";
     SDL_Surface* shot =
         SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGB888);
     if (!shot) return std::string("cannot make a screenshot: ") + SDL_GetError();
@@ -95,9 +121,8 @@ std::string WindowDisplay::SavePng(const std::string& path) {
                              shot->pitch) != 0)
         error = std::string("cannot read the frame: ") + SDL_GetError();
     else
-        error = WritePng(shot, path);
+        error = SaveScreenshotPng(shot, path);
     SDL_FreeSurface(shot);
-    if (!drawing_) SDL_SetRenderTarget(renderer_, nullptr);
     return error;
 }
 

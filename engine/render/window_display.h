@@ -1,9 +1,10 @@
 #pragma once
-/// The display in a desktop window. Frames are drawn at the logical screen size into an
-/// offscreen picture that is then fitted, letterboxed, into the window at any window size, so
-/// a window frame and a headless frame hold the same pixels for the same scene, screenshots
-/// of both have the logical size, and SDL never rewrites pointer coordinates behind the input
-/// module's back. Needs SDL's video subsystem to be initialised.
+/// The display in a desktop window. Frames are drawn straight into the window at its own size:
+/// the logical screen is fitted, letterboxed, by the renderer's scale and viewport (never by
+/// SDL's logical size, so SDL never rewrites pointer coordinates behind the input module's
+/// back). A frame that is saved is drawn instead at the logical size into an offscreen picture,
+/// then shown fitted, so screenshots of a window and of a headless run hold the same pixels
+/// for the same scene. Needs SDL's video subsystem to be initialised.
 
 #include <memory>
 #include <string>
@@ -29,6 +30,7 @@ class WindowDisplay : public Display {
     WindowDisplay& operator=(const WindowDisplay&) = delete;
 
     DrawContext BeginDraw() override;
+    DrawContext BeginCapture() override;
     void EndDraw() override;
     std::string SavePng(const std::string& path) override;
     int width() const override { return width_; }
@@ -49,8 +51,9 @@ class WindowDisplay : public Display {
     int height_ = 0;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* frame_ = nullptr;
-    bool drawing_ = false;
+    void ResetPlacement();
+    SDL_Texture* frame_ = nullptr;  // made on the first capture
+    bool capturing_ = false;
 };
 
 }  // namespace engine

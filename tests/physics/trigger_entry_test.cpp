@@ -1,22 +1,26 @@
-// The Draw mode's contract with physics: a line whose points are replaced every step counts one
-// entry per point it enters, and touching a wall is noticed.
+// The Draw mode's contract with physics: a line whose points are replaced every step, or that
+// grows a point at a time, counts one entry per point it enters, and touching a wall is noticed.
 
 #include "physics_fixture.h"
 
 namespace physics_test {
 namespace {
 
-class LineTest : public PhysicsTest {
+// Run twice: the stroke handed over whole at every step, and grown by one point at a time.
+class LineTest : public PhysicsTest, public ::testing::WithParamInterface<bool> {
   protected:
     void SetUp() override {
         PhysicsTest::SetUp();
         line = MakeLine();
     }
-    // Extends the stroke by `step` per frame, handing the collider the whole list each time.
+    // Extends the stroke by `step` per frame.
     void Grow(Vector2 step, int frames) {
         for (int i = 0; i < frames; ++i) {
             stroke.push_back(stroke.back() + step);
-            line->SetPoints(stroke);
+            if (GetParam())
+                line->AddPoint(stroke.back());
+            else
+                line->SetPoints(stroke);
             Frames();
         }
     }
@@ -39,7 +43,7 @@ class LineTest : public PhysicsTest {
     std::vector<Vector2> stroke;
 };
 
-TEST_F(LineTest, GrowingLineEntersAPointExactlyOnceWhileInside) {
+TEST_P(LineTest, GrowingLineEntersAPointExactlyOnceWhileInside) {
     GameObject* point = MakePoint("Point", {2, 0});
     StartStroke({0, 0});
     Grow({0.1f, 0}, 15);  // tip at 1.5: short of the point's edge at 1.7
@@ -48,7 +52,7 @@ TEST_F(LineTest, GrowingLineEntersAPointExactlyOnceWhileInside) {
     EXPECT_EQ(LineEntries(point), 1);
 }
 
-TEST_F(LineTest, LeavingAndComingBackIsASecondEntry) {
+TEST_P(LineTest, LeavingAndComingBackIsASecondEntry) {
     GameObject* point = MakePoint("Point", {2, 0});
     StartStroke({0, 0});
     Grow({0.1f, 0}, 30);
@@ -59,7 +63,7 @@ TEST_F(LineTest, LeavingAndComingBackIsASecondEntry) {
     EXPECT_EQ(LineEntries(point), 2);
 }
 
-TEST_F(LineTest, HidingTheLineAndPressingOnThePointAgainIsANewEntry) {
+TEST_P(LineTest, HidingTheLineAndPressingOnThePointAgainIsANewEntry) {
     GameObject* point = MakePoint("Point", {2, 0});
     StartStroke({2, 0});
     ASSERT_EQ(LineEntries(point), 1);  // a tap leaves a zero-length line, which still touches
@@ -70,7 +74,7 @@ TEST_F(LineTest, HidingTheLineAndPressingOnThePointAgainIsANewEntry) {
     EXPECT_EQ(LineEntries(point), 2);
 }
 
-TEST_F(LineTest, ReshapingALineThatStaysInsideIsNoNewEntry) {
+TEST_P(LineTest, ReshapingALineThatStaysInsideIsNoNewEntry) {
     GameObject* point = MakePoint("Point", {2, 0});
     StartStroke({0, 0});
     Grow({0.1f, 0}, 30);
@@ -84,7 +88,7 @@ TEST_F(LineTest, ReshapingALineThatStaysInsideIsNoNewEntry) {
     EXPECT_EQ(LineEntries(point), 1);
 }
 
-TEST_F(LineTest, WallReportsOnlyWhenTheLineTouchesIt) {
+TEST_P(LineTest, WallReportsOnlyWhenTheLineTouchesIt) {
     GameObject* point = MakePoint("Point", {2, 0});
     GameObject* wallLeft = MakeWall("WallLeft", {-2, 0}, {0.5f, 10});
     GameObject* wallTop = MakeWall("WallTop", {0, 3}, {10, 0.5f});
@@ -98,7 +102,7 @@ TEST_F(LineTest, WallReportsOnlyWhenTheLineTouchesIt) {
     EXPECT_EQ(LineEntries(point), 1);
 }
 
-TEST_F(LineTest, EntryReachesEveryActiveComponentOfBothObjects) {
+TEST_P(LineTest, EntryReachesEveryActiveComponentOfBothObjects) {
     GameObject* point = MakePoint("Point", {2, 0});
     auto* second = point->AddComponent<EntryLog>();
     auto* switchedOff = point->AddComponent<EntryLog>();
@@ -111,7 +115,7 @@ TEST_F(LineTest, EntryReachesEveryActiveComponentOfBothObjects) {
     EXPECT_EQ(Log(&line->gameObject()).entries, std::vector<std::string>{"Point"});
 }
 
-TEST_F(LineTest, EveryPointOnThePathCountsOnce) {
+TEST_P(LineTest, EveryPointOnThePathCountsOnce) {
     std::vector<GameObject*> points = {MakePoint("P1", {1, 0}), MakePoint("P2", {2, 0.5f}),
                                        MakePoint("P3", {3, 0}), MakePoint("Off", {2, -2})};
     StartStroke({0, 0});
@@ -123,6 +127,24 @@ TEST_F(LineTest, EveryPointOnThePathCountsOnce) {
     EXPECT_EQ(LineEntries(points[2]), 1);
     EXPECT_EQ(LineEntries(points[3]), 0);
 }
+
+TEST_P(LineTest, AHeldLineStillFollowsItsObjectAndItsOffset) {
+    GameObject* above = MakePoint("Above", {1, 3});
+    GameObject* right = MakePoint("Right", {6, 0});
+    StartStroke({0, 0});
+    Grow({0.1f, 0}, 20);  // (0, 0) to (2, 0), then held still
+    Frames(5);
+    ASSERT_EQ(LineEntries(above), 0);
+    line->gameObject().transform().localPosition = {0, 3, 0};  // the whole line moved up
+    Frames();
+    EXPECT_EQ(LineEntries(above), 1);
+    line->offset = {5, -3};  // back down and to the right, by its offset alone
+    Frames();
+    EXPECT_EQ(LineEntries(right), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(HandedOver, LineTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "PointByPoint" : "Whole"; });
 
 }  // namespace
 }  // namespace physics_test

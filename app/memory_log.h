@@ -1,0 +1,41 @@
+#pragma once
+/// `--memory-log FILE`: one JSON line each time a scene replaces the last one, one for each
+/// level of the game scene once it has been open for 3 s (what the level before it held has
+/// been let go by then), and one when the run ends, with the process's memory and the pictures
+/// it holds. Off by default: the figures
+/// differ from run to run, so they stay out of the journals that must repeat byte for byte.
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "engine/core/engine.h"
+
+class MemoryLog : public engine::EngineSystem {
+  public:
+    /// False, with the reason, when the file cannot be opened for writing.
+    bool Open(const std::string& path, std::string* error);
+    ~MemoryLog() override;
+
+    void OnSceneLoaded() override;
+    void EndFrame() override;
+    /// Writes the closing line ("end") and closes the file; later calls do nothing.
+    void Close();
+
+  private:
+    void Write(const std::string& event);
+    std::FILE* file_ = nullptr;
+    static constexpr long long kSettleFrames = 150;
+    uint64_t levelManager_ = 0;  // id of the level open now, to notice the next
+    int level_ = 0;
+    long long levelOpenedAt_ = 0;
+    bool written_ = true;
+};
+
+/// Resident and peak resident memory of this process in bytes (0 where the system does not
+/// say).
+struct ProcessMemory {
+    size_t resident = 0;
+    size_t peak = 0;
+    static ProcessMemory Read();
+};

@@ -1,0 +1,137 @@
+#!/usr/bin/env python3
+"""Memory over the whole main sequence, in one run of the game.
+
+Plays every shipped main level in order, as one returning player would, in a single headless
+run: the level bot's own answer for each level (tools/level_bot), then the Next button. The
+game writes its memory figures (`--memory-log`) each time a level opens and at the end; this
+prints them and, with --check, fails when memory after the last level is more than --limit-mb
+over memory after the first (the pictures the game holds, and its resident memory).
+
+  bench/level_memory.py --hunch build/bin/hunch            # the figures
+  bench/level_memory.py --hunch build/bin/hunch --check    # and the growth limit (make test)
+"""
+
+from __future__ import annotations
+
+import argparse
+import concurrent.futures
+import json
+import os
+import shutil
+import subprocess
+import sys
+from pathlib import Path
+
+REPO = Path(__file__).resolve().parents[1]
+sys.path.insert(0, str(REPO / "tools" / "level_bot"))
+import level_bot as bot  # noqa: E402
+
+MB = 1024 * 1024
+# After the last win: enough frames for the game to let go of pictures nothing holds.
+SETTLE_SECONDS = 5.0
+WIN_SCREEN_SECONDS = 3.5
+
+
+def solve_steps(runner: bot.Runner, level: bot.Level) -> list[dict]:
+    scene = runner.probe(level)
+    for trial in bot.trials_for(level, scene):
+        if trial.must_win and trial.name.startswith("solve"):
+            if trial.error:
+                raise bot.BotError(f"{level.name}: {trial.error}")
+            return trial.steps
+    raise bot.BotError(f"{level.name}: the bot has no answer for it")
+
+
+def sequence_script(levels: list[bot.Level], answers: list[list[dict]]) -> list[dict]:
+    steps: list[dict] = []
+    for i, (level, answer) in enumerate(zip(levels, answers)):
+        steps += [{"until": {"scene": "GamePlay", "GamePlayManager.currentLevel": level.number,
+                             "GamePlayManager.gameState": "Playing"}, "timeout": 30},
+                  {"wait": 0.5}]
+        steps += answer
+        # The game notes memory once a level has been open for 3 s; the win screen stays that long.
+        steps += [{"until": {"GamePlayManager.gameState": "Win"}, "timeout": bot.WIN_TIMEOUT},
+                  {"wait": WIN_SCREEN_SECONDS}]
+        if i + 1 < len(levels):
+            steps += [{"until": {"@GamePlayManager.btnNext.active": True}, "timeout": 10},
+                      {"click": "@GamePlayManager.btnNext"}]
+    steps.append({"wait": SETTLE_SECONDS})
+    return steps
+
+
+def main(argv: list[str]) -> int:
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--hunch", type=Path, default=REPO / "build" / "bin" / "hunch")
+    ap.add_argument("--work", type=Path, default=Path(os.environ.get("TMPDIR", "/tmp")) / "hunch-level-memory")
+    ap.add_argument("--levels", type=int, default=0, help="only the first N main levels")
+    ap.add_argument("--check", action="store_true", help="fail when memory grows past --limit-mb")
+    ap.add_argument("--limit-mb", type=float, default=10.0)
+    ap.add_argument("--jobs", type=int, default=3)
+    args = ap.parse_args(argv)
+    if not args.hunch.exists():
+        print(f"level_memory: no game at {args.hunch}", file=sys.stderr)
+        return 2
+
+    levels = sorted((lv for lv in bot.discover(REPO / "content") if lv.chapter is None), key=lambda lv: lv.number)
+    if args.levels:
+        levels = levels[:args.levels]
+    if len(levels) < 2:
+        print("level_memory: needs at least two levels", file=sys.stderr)
+        return 2
+    work = args.work.resolve()
+    runner = bot.Runner(args.hunch.resolve(), work / "probes", None, None)
+    try:
+        with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
+            answers = list(pool.map(lambda lv: solve_steps(runner, lv), levels))
+    except bot.BotError as e:
+        print(f"level_memory: {e}", file=sys.stderr)
+        return 1
+
+    data = work / "run"
+    shutil.rmtree(data, ignore_errors=True)
+    data.mkdir(parents=True)
+    env = runner.env()
+    seeded = subprocess.run([str(args.hunch), "--data-dir", str(data), "prefs", "set", "CurrentLevel=1", "MaxLevel=1", "KeyStar=5",
+                             *bot.SEEN_TUTORIALS], capture_output=True, text=True, env=env)
+    if seeded.returncode != 0:
+        print(f"level_memory: cannot seed the store: {seeded.stderr.strip()}", file=sys.stderr)
+        return 1
+    script = work / "sequence.json"
+    script.write_text(json.dumps(sequence_script(levels, answers), indent=0))
+    log = work / "memory.jsonl"
+    done = subprocess.run([str(args.hunch), "--headless", "--data-dir", str(data), "--seed", "7",
+                           "--now", "2026-12-01T09:00:00", "--script", str(script), "--memory-log", str(log)],
+                          capture_output=True, text=True, env=env, timeout=900)
+    if done.returncode != 0:
+        print(f"level_memory: the run failed: {done.stderr.strip()} [script {script}, data {data}]", file=sys.stderr)
+        return 1
+
+    lines = [json.loads(l) for l in log.read_text().splitlines() if l.strip()]
+    opened = {}
+    for line in lines:
+        if line["event"] == "level":
+            opened.setdefault(line["level"], line)
+    end = lines[-1]
+    print(f"{'level':>5} {'rss MB':>8} {'pictures MB':>12} {'sprites':>8}")
+    for number, line in sorted(opened.items()):
+        print(f"{number:>5} {line['rss'] / MB:>8.1f} {line['texture_bytes'] / MB:>12.1f} {line['cached_sprites']:>8}")
+    print(f"{'end':>5} {end['rss'] / MB:>8.1f} {end['texture_bytes'] / MB:>12.1f} {end['cached_sprites']:>8}")
+    # "After the first level": the first level played and gone, the second one open and settled.
+    first = opened.get(levels[1].number)
+    if first is None:
+        print("level_memory: the memory log has no line for the second level", file=sys.stderr)
+        return 1
+    rss_growth = (end["rss"] - first["rss"]) / MB
+    picture_growth = (end["texture_bytes"] - first["texture_bytes"]) / MB
+    print(f"levels played: {len(levels)}; peak rss {end['peak_rss'] / MB:.1f} MB (goal <= 80); "
+          f"final rss {end['rss'] / MB:.1f} MB; growth since the first level: rss {rss_growth:+.1f} MB, "
+          f"pictures {picture_growth:+.1f} MB (goal <= {args.limit_mb:g})")
+    if args.check and (rss_growth > args.limit_mb or picture_growth > args.limit_mb):
+        print(f"level_memory: memory after the last level is more than {args.limit_mb:g} MB over memory after "
+              f"the first [log {log}]", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
