@@ -35,9 +35,17 @@ std::string ExactFloatText(float value) {
     char buffer[64];
     // The shortest text for the float almost always reads back through a double as the same
     // float; when it does not, more digits of the double do, and 17 always do.
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
+    // libc++ 13 (the browser build) has no floating to_chars: the shortest %g that reads back.
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
+        if (ReadsBackAs(buffer, value)) return buffer;
+    }
+#else
     auto result = std::to_chars(buffer, buffer + sizeof buffer - 1, value);
     *result.ptr = '\0';
     if (ReadsBackAs(buffer, value)) return buffer;
+#endif
     for (int digits : {9, 12, 17}) {
         std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
         if (ReadsBackAs(buffer, value)) return buffer;
