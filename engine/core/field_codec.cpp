@@ -1,10 +1,12 @@
 #include "engine/core/field_codec.h"
 
+#include "engine/core/log.h"
 #include "engine/core/type_registry.h"
 
 namespace engine {
 
-std::string ReadFloats(const json& j, float* out, size_t n, const char* const* keys) {
+std::string ReadFloats(const json& j, float* out, size_t n, const char* const* keys,
+                       const LoadContext* ctx) {
     if (j.is_array()) {
         if (j.size() != n) return "expected " + std::to_string(n) + " numbers";
         for (size_t i = 0; i < n; ++i) {
@@ -14,6 +16,16 @@ std::string ReadFloats(const json& j, float* out, size_t n, const char* const* k
         return "";
     }
     if (j.is_object()) {
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            bool known = false;
+            for (size_t i = 0; i < n; ++i) known = known || it.key() == keys[i];
+            if (known || !ctx) continue;
+            std::string names;
+            for (size_t i = 0; i < n; ++i) names += (i ? ", " : "") + std::string(keys[i]);
+            Debug::LogWarning(
+                ctx->file + ": " + (ctx->objectPath.empty() ? "<root>" : ctx->objectPath) +
+                ": unknown member '" + it.key() + "' ignored (expected " + names + ")");
+        }
         for (size_t i = 0; i < n; ++i) {
             if (!j.contains(keys[i])) continue;  // missing members keep their value
             if (!j[keys[i]].is_number()) return std::string("expected a number for '") + keys[i] + "'";
@@ -31,7 +43,7 @@ static int HexDigit(char c) {
     return -1;
 }
 
-std::string FieldCodec<Color>::Read(const json& j, Color& v, LoadContext&) {
+std::string FieldCodec<Color>::Read(const json& j, Color& v, LoadContext& ctx) {
     if (j.is_string()) {
         std::string s = j.get<std::string>();
         if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return "expected #RRGGBB or #RRGGBBAA";
@@ -54,7 +66,7 @@ std::string FieldCodec<Color>::Read(const json& j, Color& v, LoadContext&) {
         return "";
     }
     static const char* const keys[] = {"r", "g", "b", "a"};
-    if (j.is_object()) return ReadFloats(j, &v.r, 4, keys);
+    if (j.is_object()) return ReadFloats(j, &v.r, 4, keys, &ctx);
     return "expected a colour";
 }
 

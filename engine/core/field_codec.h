@@ -129,24 +129,27 @@ struct FieldCodec<E> {
     }
 };
 
-std::string ReadFloats(const json& j, float* out, size_t n, const char* const* keys);
+/// Reads n numbers from a list, or from an object by `keys`. An object member that is none of
+/// the keys (a misspelt "X") is ignored with a warning naming the file, object and member.
+std::string ReadFloats(const json& j, float* out, size_t n, const char* const* keys,
+                       const LoadContext* ctx = nullptr);
 
 template <>
 struct FieldCodec<Vector2> {
-    static std::string Read(const json& j, Vector2& v, LoadContext&) {
+    static std::string Read(const json& j, Vector2& v, LoadContext& ctx) {
         static const char* const keys[] = {"x", "y"};
-        return ReadFloats(j, &v.x, 2, keys);
+        return ReadFloats(j, &v.x, 2, keys, &ctx);
     }
     static json Write(const Vector2& v) { return json::array({v.x, v.y}); }
 };
 
 template <>
 struct FieldCodec<Vector3> {
-    static std::string Read(const json& j, Vector3& v, LoadContext&) {
+    static std::string Read(const json& j, Vector3& v, LoadContext& ctx) {
         static const char* const keys[] = {"x", "y", "z"};
         v.z = 0;
-        if (j.is_array() && j.size() == 2) return ReadFloats(j, &v.x, 2, keys);
-        return ReadFloats(j, &v.x, 3, keys);
+        if (j.is_array() && j.size() == 2) return ReadFloats(j, &v.x, 2, keys, &ctx);
+        return ReadFloats(j, &v.x, 3, keys, &ctx);
     }
     static json Write(const Vector3& v) { return json::array({v.x, v.y, v.z}); }
 };
@@ -160,9 +163,9 @@ struct FieldCodec<Color> {
 
 template <>
 struct FieldCodec<Rect> {
-    static std::string Read(const json& j, Rect& v, LoadContext&) {
+    static std::string Read(const json& j, Rect& v, LoadContext& ctx) {
         static const char* const keys[] = {"x", "y", "width", "height"};
-        return ReadFloats(j, &v.x, 4, keys);
+        return ReadFloats(j, &v.x, 4, keys, &ctx);
     }
     static json Write(const Rect& v) { return json::array({v.x, v.y, v.width, v.height}); }
 };

@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/content_loader.h"
 #include "engine/core/content_path.h"
 #include "engine/core/json_depth.h"
+#include "engine/core/log.h"
 #include "test_support.h"
 
 using namespace engine;
@@ -79,6 +81,29 @@ TEST_F(ContentLimitsTest, ADeepTreeWithinTheLimitBuildsAndNamesItsFullPath) {
     path += "Leaf";
     EXPECT_EQ(ContentLoader::BuildPrefab(*prefab, root),
               "Levels/Deep.json: " + path + ": colour: unknown key");
+}
+
+TEST_F(ContentLimitsTest, AMisspeltVectorMemberIsAWarningNamingFileObjectAndMember) {
+    Debug::SetEchoToStderr(false);
+    Debug::OpenFile(dir_ + "/log.txt");
+    Write(R"({"name": "R", "children": [{"name": "Lamp",
+              "transform": {"position": {"X": 3, "y": 2}, "scale": {"x": 2, "y": 2, "z": 1}}}]})");
+    std::string error;
+    auto prefab = ContentLoader::ReadFile("Levels/Deep.json", &error);
+    ASSERT_NE(prefab, nullptr) << error;
+    std::unique_ptr<GameObject> root;
+    ASSERT_EQ(ContentLoader::BuildPrefab(*prefab, root), "");
+    Debug::CloseFile();
+    std::ifstream in(dir_ + "/log.txt");
+    std::vector<std::string> warnings;
+    for (std::string line; std::getline(in, line);)
+        if (line.find("unknown member") != std::string::npos) warnings.push_back(line);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("Levels/Deep.json: Lamp: unknown member 'X'"), std::string::npos)
+        << warnings[0];
+    const GameObject& lamp = *root->children().at(0);
+    EXPECT_EQ(lamp.transform().localPosition.x, 0.0f);  // the misspelt member changed nothing
+    EXPECT_EQ(lamp.transform().localPosition.y, 2.0f);
 }
 
 TEST(JsonDepth, CountsOnlyStructureOutsideStrings) {
