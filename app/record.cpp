@@ -323,20 +323,20 @@ std::string BeginRecording(const RunOptions& o, const std::string& scene,
         prefs[e.key] = e.isInt ? json(e.intValue) : json(e.stringValue);
     json journals = json::object();
     for (const auto& [name, lines] : s.journalStart) journals[name] = lines;
-    json start = {{"version", 1},
-                  {"seed", *o.seed},
-                  {"now", *o.now},
-                  {"screen", {o.screenWidth, o.screenHeight}},
-                  {"ads", o.ads},
-                  {"network", o.network ? "on" : "off"},
-                  {"services", o.servicesOk ? "ok" : "fail"},
-                  {"overlay", !o.headless || o.videoOverlay},
-                  {"remote", s.remote},
-                  {"sets", o.sets},
-                  {"scene", scene},
-                  {"device_id", ReadDeviceId(o.dataDir)},
-                  {"prefs", prefs},
-                  {"journals", journals}};
+    nlohmann::ordered_json start = {{"version", 1},
+                                    {"seed", *o.seed},
+                                    {"now", *o.now},
+                                    {"screen", {o.screenWidth, o.screenHeight}},
+                                    {"ads", o.ads},
+                                    {"network", o.network ? "on" : "off"},
+                                    {"services", o.servicesOk ? "ok" : "fail"},
+                                    {"overlay", !o.headless || o.videoOverlay},
+                                    {"remote", s.remote},
+                                    {"sets", o.sets},
+                                    {"scene", scene},
+                                    {"device_id", ReadDeviceId(o.dataDir)},
+                                    {"prefs", prefs},
+                                    {"journals", journals}};
     std::string error;
     if (!s.recorder.Open(s.recordPath, start, &error)) {
         s.recording = false;

@@ -76,7 +76,8 @@ std::string FrameStepText(float unscaledDelta, int physicsSteps) {
            ", \"steps\": " + std::to_string(physicsSteps) + "}";
 }
 
-bool Recorder::Open(const std::string& path, const json& start, std::string* error) {
+bool Recorder::Open(const std::string& path, const nlohmann::ordered_json& start,
+                    std::string* error) {
     Stop();
     file_ = std::fopen(path.c_str(), "w");
     if (!file_) {
@@ -87,7 +88,8 @@ bool Recorder::Open(const std::string& path, const json& start, std::string* err
     between_.clear();
     inputs_.clear();
     std::fputs("[\n", file_);
-    std::string first = json{{"start", start}}.dump(-1, ' ', false, json::error_handler_t::replace);
+    std::string first = nlohmann::ordered_json{{"start", start}}.dump(
+        -1, ' ', false, json::error_handler_t::replace);
     std::fputs(first.c_str(), file_);
     std::fputs(kTail, file_);
     std::fflush(file_);

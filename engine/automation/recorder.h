@@ -32,9 +32,9 @@ std::string FrameStepText(float unscaledDelta, int physicsSteps);
 
 class Recorder : public EngineSystem {
   public:
-    /// Opens `path` for writing and writes the start step; false (and `*error`) when the file
-    /// cannot be written.
-    bool Open(const std::string& path, const nlohmann::json& start, std::string* error);
+    /// Opens `path` for writing and writes the start step (its entries in the order given);
+    /// false (and `*error`) when the file cannot be written.
+    bool Open(const std::string& path, const nlohmann::ordered_json& start, std::string* error);
     bool isOpen() const { return file_ != nullptr; }
     const std::string& path() const { return path_; }
 

@@ -123,7 +123,7 @@ TEST_F(RecorderTest, ReplayingARecordingWhileRecordingGivesTheSameSteps) {
     ])"),
                                   script),
               "");
-    ASSERT_TRUE(recorder_.Open(Path("again.json"), json::object(), nullptr));
+    ASSERT_TRUE(recorder_.Open(Path("again.json"), nlohmann::ordered_json::object(), nullptr));
     recorder_.Start();
     ScriptRunner runner(
         script, [] {}, dir_.string());
