@@ -11,7 +11,8 @@ namespace {
 
 EM_JS(void, hunch_open_tab, (const char* url), {
     var target = UTF8ToString(url);
-    if (! / ^https ?: / i.test(target)) {
+    var scheme = target.slice(0, target.indexOf(':') + 1).toLowerCase();
+    if (scheme != 'http:' && scheme != 'https:') {
         console.warn('hunch: not opening ' + target + ' (only http and https links open)');
         return;
     }
