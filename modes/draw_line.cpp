@@ -96,7 +96,13 @@ void DrawLine::UpdateLine(engine::Vector2 newFingerPos) {
         lineRenderer->SetPositionCount(lineRenderer->positionCount() + 1);
         lineRenderer->SetPosition(lineRenderer->positionCount() - 1, engine::Vector3(newFingerPos));
     }
-    if (edgeCollider) edgeCollider->SetPoints(fingerPositions);
+    if (!edgeCollider) return;
+    // The collider already holds the stroke so far: only the new point is handed over, so a
+    // long stroke costs physics its new segment, not the whole line again.
+    if (edgeCollider->points().size() + 1 == fingerPositions.size())
+        edgeCollider->AddPoint(newFingerPos);
+    else
+        edgeCollider->SetPoints(fingerPositions);
 }
 
 DrawLine* DrawLine::Shown() {
