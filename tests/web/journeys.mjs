@@ -7,7 +7,8 @@
 //
 // boot      the page loads, shows its first frame, reaches the game scene; journals reach the
 //           console; pause on a hidden tab; the back gesture keeps the page
-// install   the manifest is served and valid (fields, icons that load at their sizes)
+// install   the manifest is served and valid (fields, icons that load at their sizes); the
+//           whole download stays within 5 MB gzipped
 // progress  level 1 (Draw) won by a touch stroke, sound after that first touch; a reload
 //           continues at level 2 and keeps every stored key
 // offline   after one visit, with the context offline and the server gone, a reload boots to
@@ -30,6 +31,7 @@ import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 import os from 'node:os';
+import zlib from 'node:zlib';
 import { execFileSync } from 'node:child_process';
 
 const SKIP = 77;
@@ -355,7 +357,12 @@ JOURNEYS.install = async (game) => {
   }
   const start_ = await game.page.request.get(start.href);
   if (!start_.ok()) throw new Error(`start_url ${start.href}: HTTP ${start_.status()}`);
-  return `manifest valid for the browser; ${seen.join(', ')}; theme ${m.theme_color}, background ${m.background_color}`;
+  // What a phone downloads once, as a host serves it compressed.
+  const gzipped = SHIPPED.filter((f) => f !== 'build.txt')
+    .reduce((n, f) => n + zlib.gzipSync(fs.readFileSync(path.join(webDir, f)), { level: 9 }).length, 0);
+  if (gzipped > 5e6) throw new Error(`the download is ${(gzipped / 1e6).toFixed(2)} MB gzipped, over 5 MB`);
+  return `manifest valid for the browser; ${seen.join(', ')}; theme ${m.theme_color}, background ` +
+    `${m.background_color}; download ${(gzipped / 1e6).toFixed(2)} MB gzipped`;
 };
 
 JOURNEYS.progress = async (game) => {
