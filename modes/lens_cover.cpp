@@ -1,7 +1,9 @@
 #include "modes/lens_cover.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <tuple>
 #include <utility>
@@ -101,6 +103,22 @@ std::pair<int, int> RunOf(const Inside& inside, float centre, float half, int lo
     return {a, b};
 }
 
+// lround for a value in [0, 255], inline: the float is exact as a double, so adding the half
+// there and truncating rounds exactly as lround does (halves away from zero).
+uint8_t RoundAlpha(float v) {
+    return static_cast<uint8_t>(static_cast<double>(v) + 0.5);
+}
+
+// Clears the alpha of n pixels as whole words, which the compiler can do many at a time.
+void ClearAlpha(Color32* pixels, int n) {
+    using Word = uint32_t __attribute__((may_alias));
+    static_assert(sizeof(Color32) == sizeof(Word));
+    constexpr Word kKeepColour =
+        std::endian::native == std::endian::little ? 0x00FFFFFFu : 0xFFFFFF00u;
+    auto* words = reinterpret_cast<Word*>(pixels);
+    for (int i = 0; i < n; ++i) words[i] &= kKeepColour;
+}
+
 }  // namespace
 
 // Inside the rim the cover is fully see-through; across the rim its own alpha comes back
@@ -133,14 +151,13 @@ erase::PixelBox LensCover::Cut(const Circle& c) {
                                      std::sqrt(inner2 - dy2), o0, o1);
         if (i1 <= i0) i0 = i1 = o1;
         Color32* row = pixels + static_cast<size_t>(y) * w_;
-        for (int x = i0; x < i1; ++x) row[x].a = 0;
+        ClearAlpha(row + i0, i1 - i0);
         auto fadeRim = [&](int from, int to) {
             const Color32* original = original_.data() + static_cast<size_t>(y) * w_;
             for (int x = from; x < to; ++x) {
                 if (original[x].a == 0) continue;
                 const float keep = (std::sqrt(distance2(x)) - inner) / rim;
-                row[x].a =
-                    static_cast<uint8_t>(std::lround(original[x].a * std::clamp(keep, 0.0f, 1.0f)));
+                row[x].a = RoundAlpha(original[x].a * std::clamp(keep, 0.0f, 1.0f));
             }
         };
         fadeRim(o0, i0);
