@@ -15,8 +15,8 @@
 //           the game and a stroke wins level 1; then a new build is served: the next start runs
 //           it, CurrentLevel is kept and only the new build's cache is left
 // remote    the remote configuration fetched through the browser: a value of the local
-//           server's answer (ads_interval) reaches the game and the store; a malformed answer
-//           and an answer that never comes change nothing stored
+//           server's answer (ads_interval) reaches the game and the store; a malformed answer,
+//           one over the size cap and one that never comes change nothing stored
 // screens   four portrait sizes, a notched phone (safe-area insets) and a landscape phone
 //           (letterboxed, with the hint to turn it); screenshots OUT_DIR/screen-*.png
 // device    vibration through navigator.vibrate, the store page in a new tab, and the quit
@@ -471,6 +471,7 @@ JOURNEYS.remote = async (game) => {
   served.answers['/remote/good.json'] = { body: JSON.stringify({ ads_interval: 37, level_noads: 4 }) };
   served.answers['/remote/bad.json'] = { body: '{"ads_interval": 55, "level_noads": ' };
   served.answers['/remote/never.json'] = { never: true };
+  served.answers['/remote/huge.json'] = { body: JSON.stringify({ ads_interval: 55, pad: 'x'.repeat(300 * 1024) }) };
   const remote = (name) => ['--remote', `${origin}/remote/${name}.json`];
   const fetched = (name) => served.hits.filter((h) => h === `/remote/${name}.json`).length;
 
@@ -495,12 +496,13 @@ JOURNEYS.remote = async (game) => {
     if (held) throw new Error(`after the ${name} answer: ${held}`);
   };
   await keep('bad', /remote config: fetch from .*bad\.json.* failed: the answer is not valid JSON/, 10);
+  await keep('huge', /remote config: fetch from .*huge\.json.* failed: the answer is larger than 262144 bytes/, 10);
   const start = Date.now();
   await keep('never', /remote config: fetch from .*never\.json.* failed: no whole answer within 5 s/, 12);
   const waited = (Date.now() - start) / 1000;
   return `ads_interval 37 and level_noads 4 from the local server reached the game and the store; a ` +
-    `malformed answer and one that never came (given up after the 5 s deadline, ${waited.toFixed(1)} s ` +
-    `with the boot) changed nothing stored`;
+    `malformed answer, one over the size cap and one that never came (given up after the 5 s deadline, ` +
+    `${waited.toFixed(1)} s with the boot) changed nothing stored`;
 };
 
 // The screens a player holds: each boots, and the game's box must lie inside what the phone
