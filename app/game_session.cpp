@@ -10,8 +10,8 @@
 #include "app/memory_log.h"
 #include "app/overrides.h"
 #include "app/record.h"
-#include "app/window_loop.h"
 #include "app/register_types.h"
+#include "app/window_loop.h"
 #include "engine/audio/audio_system.h"
 #include "engine/automation/automation_hooks.h"
 #include "engine/automation/script_runner.h"
@@ -27,14 +27,14 @@
 #include "engine/device/device_system.h"
 #include "engine/input/input.h"
 #include "engine/input/input_system.h"
-#include "engine/platform/platform.h"
 #include "engine/physics/physics_system.h"
+#include "engine/platform/platform.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/prefs/prefs_store.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/ui_draw.h"
 #include "engine/ui/ui_system.h"
 #include "services/stand_ins.h"
-#include "engine/prefs/player_prefs.h"
-#include "engine/prefs/prefs_store.h"
 
 namespace {
 
@@ -42,7 +42,9 @@ constexpr float kFrameSeconds = 0.02f;
 
 /// The headless clock: every frame is exactly 0.02 s with one physics step (none while the
 /// game's time is stopped).
-void HeadlessFrame() { engine::Engine::Get().Frame(kFrameSeconds, engine::Time::timeScale > 0 ? 1 : 0); }
+void HeadlessFrame() {
+    engine::Engine::Get().Frame(kFrameSeconds, engine::Time::timeScale > 0 ? 1 : 0);
+}
 
 void UseContentNextToBinary() {
     // An installed game keeps content/ beside bin/; the build tree points at the sources.
@@ -50,7 +52,8 @@ void UseContentNextToBinary() {
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) return;
     auto beside = exe.parent_path().parent_path() / "content";
-    if (std::filesystem::exists(beside / "scenes", ec)) engine::ContentPath::SetRoot(beside.string());
+    if (std::filesystem::exists(beside / "scenes", ec))
+        engine::ContentPath::SetRoot(beside.string());
 }
 
 int RunHeadless(const RunOptions& o, std::vector<engine::ScriptStep> steps) {
@@ -66,8 +69,9 @@ int RunHeadless(const RunOptions& o, std::vector<engine::ScriptStep> steps) {
 
 /// Plugs platform modules into the frame loop for the length of a run.
 class PlatformSystems {
-public:
-    explicit PlatformSystems(std::vector<engine::EngineSystem*> systems) : systems_(std::move(systems)) {
+  public:
+    explicit PlatformSystems(std::vector<engine::EngineSystem*> systems)
+        : systems_(std::move(systems)) {
         for (auto* s : systems_) engine::Engine::Get().AddSystem(s);
     }
     ~PlatformSystems() {
@@ -76,7 +80,7 @@ public:
     PlatformSystems(const PlatformSystems&) = delete;
     PlatformSystems& operator=(const PlatformSystems&) = delete;
 
-private:
+  private:
     std::vector<engine::EngineSystem*> systems_;
 };
 
@@ -95,8 +99,10 @@ struct Session {
 
 int RunGame(const ParsedCommand& command) {
     RunOptions o = command.options;  // a recording being replayed brings its own
-    if (const char* dir = std::getenv("HUNCH_CONTENT_DIR"); dir && *dir) engine::ContentPath::SetRoot(dir);
-    else UseContentNextToBinary();
+    if (const char* dir = std::getenv("HUNCH_CONTENT_DIR"); dir && *dir)
+        engine::ContentPath::SetRoot(dir);
+    else
+        UseContentNextToBinary();
     RegisterAllTypes();
 
     // Everything that can be refused is checked before the store is opened.
@@ -147,22 +153,25 @@ int RunGame(const ParsedCommand& command) {
         std::cerr << "hunch: cannot open the preference store: " << storeError << "\n";
         return 1;
     }
-    if (!storeError.empty()) engine::Debug::LogWarning(storeError);  // a damaged file was moved aside
+    if (!storeError.empty())
+        engine::Debug::LogWarning(storeError);  // a damaged file was moved aside
     if (std::string err = RestoreRecordedState(*store, o.dataDir); !err.empty()) {
         std::cerr << "hunch: --script: " << err << "\n";
         return 1;
     }
     engine::PlayerPrefs::Use(store.get());
 
-    uint64_t seed = o.seed ? *o.seed
-                           : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    uint64_t seed =
+        o.seed ? *o.seed
+               : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     engine::Random::InitState(seed);
     engine::Screen::width = o.screenWidth;
     engine::Screen::height = o.screenHeight;
 
     engine::Device::SetDataDir(o.dataDir);
     if (o.now) engine::Clock::SetStart(*engine::DateTime::Parse(*o.now));
-    if (std::string err = services::ConfigureStandIns(standIns); !err.empty()) engine::Debug::LogError(err);
+    if (std::string err = services::ConfigureStandIns(standIns); !err.empty())
+        engine::Debug::LogError(err);
     engine::AutomationHooks::Get().setAdsMode = services::SetAdsMode;
     engine::AutomationHooks::Get().setNetwork = services::SetNetwork;
     // On the heap: in the browser the frames run after this function has been left (see
@@ -171,15 +180,17 @@ int RunGame(const ParsedCommand& command) {
     session->store = std::move(store);
     session->audio.Start(o.headless);
     session->memoryLog = std::move(memoryLog);
-    std::vector<engine::EngineSystem*> systems{&session->input, &session->ui, &engine::PhysicsSystem::Get(),
-                                               &session->audio, &session->device, &engine::RenderSystem::Get()};
+    std::vector<engine::EngineSystem*> systems{
+        &session->input, &session->ui,     &engine::PhysicsSystem::Get(),
+        &session->audio, &session->device, &engine::RenderSystem::Get()};
     if (!o.memoryLog.empty()) systems.push_back(session->memoryLog.get());
     session->systems = std::make_unique<PlatformSystems>(std::move(systems));
     engine::InstallUiDrawing();
     InstallAutomationHooks(o.headless);
 
     std::string scene = command.scene.empty() ? o.firstScene : command.scene;
-    if (std::string err = BeginRecording(o, scene, *session->store); !err.empty()) engine::Debug::LogError(err);
+    if (std::string err = BeginRecording(o, scene, *session->store); !err.empty())
+        engine::Debug::LogError(err);
     engine::AutomationHooks::Get().saveReport = SaveReport;
     if (!engine::Engine::Get().LoadSceneImmediately(scene)) {
         std::cerr << "hunch: cannot open scene '" << scene << "' (see log.txt)\n";
@@ -188,11 +199,13 @@ int RunGame(const ParsedCommand& command) {
         return 1;
     }
     int status = 1;
-    if (o.headless) status = RunHeadless(o, std::move(steps));
-    else status = RunWindow(o, [](const SDL_Event& e) {
-        engine::Input::HandleSdlEvent(e);
-        RecordWindowEvent(e);
-    });
+    if (o.headless)
+        status = RunHeadless(o, std::move(steps));
+    else
+        status = RunWindow(o, [](const SDL_Event& e) {
+            engine::Input::HandleSdlEvent(e);
+            RecordWindowEvent(e);
+        });
     KeepLastFrame();
     EndRecording();
     session->memoryLog->Close();

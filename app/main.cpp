@@ -25,10 +25,12 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(command.options.dataDir, ec);
     if (ec) {
-        std::cerr << "hunch: --data-dir: cannot create '" << command.options.dataDir << "': " << ec.message() << "\n";
+        std::cerr << "hunch: --data-dir: cannot create '" << command.options.dataDir
+                  << "': " << ec.message() << "\n";
         return 2;
     }
     if (!command.prefsArgs.empty())
-        return engine::RunPrefsCommand(command.prefsArgs, command.options.dataDir, std::cout, std::cerr);
+        return engine::RunPrefsCommand(command.prefsArgs, command.options.dataDir, std::cout,
+                                       std::cerr);
     return RunGame(command);
 }

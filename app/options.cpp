@@ -11,23 +11,28 @@ namespace {
 std::string CheckScreen(const std::string& text, int& w, int& h) {
     std::smatch m;
     static const std::regex pattern(R"(^(\d{2,5})x(\d{2,5})$)");
-    if (!std::regex_match(text, m, pattern)) return "--screen: expected WxH, e.g. 1080x1920, got '" + text + "'";
+    if (!std::regex_match(text, m, pattern))
+        return "--screen: expected WxH, e.g. 1080x1920, got '" + text + "'";
     w = std::stoi(m[1]);
     h = std::stoi(m[2]);
-    if (w < 16 || h < 16 || w > 8192 || h > 8192) return "--screen: size out of range: '" + text + "'";
+    if (w < 16 || h < 16 || w > 8192 || h > 8192)
+        return "--screen: size out of range: '" + text + "'";
     return "";
 }
 
 std::string CheckNow(const std::string& text) {
-    if (!engine::DateTime::Parse(text)) return "--now: expected a real date and time YYYY-MM-DDTHH:MM:SS, got '" + text + "'";
+    if (!engine::DateTime::Parse(text))
+        return "--now: expected a real date and time YYYY-MM-DDTHH:MM:SS, got '" + text + "'";
     return "";
 }
 
 }  // namespace
 
 std::string DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/hunch";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/hunch";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::string(xdg) + "/hunch";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/hunch";
     return "hunch-data";
 }
 
@@ -58,7 +63,8 @@ std::string ParseCommandLine(int argc, char** argv, ParsedCommand& out) {
     app.add_option("--remote", o.remote, "remote configuration: FILE, URL or off");
     app.add_option("--services", services, "services dependency check outcome: ok, fail");
     app.add_option("--set", o.sets, "Type.field=VALUE given to every such component at creation");
-    app.add_option("--memory-log", o.memoryLog, "write memory figures at every scene change to FILE");
+    app.add_option("--memory-log", o.memoryLog,
+                   "write memory figures at every scene change to FILE");
     app.add_option("--scene", out.scene, "open this scene instead of the boot scene (development)");
     app.add_option("--record", o.recordPath, "record the session as a replayable script in FILE");
     std::reverse(args.begin(), args.end());
@@ -86,9 +92,11 @@ std::string ParseCommandLine(int argc, char** argv, ParsedCommand& out) {
     if (ads != "ready" && ads != "unavailable" && ads != "show-fail" && ads != "close-early")
         return "--ads: expected ready, unavailable, show-fail or close-early, got '" + ads + "'";
     o.ads = ads;
-    if (network != "on" && network != "off") return "--network: expected on or off, got '" + network + "'";
+    if (network != "on" && network != "off")
+        return "--network: expected on or off, got '" + network + "'";
     o.network = network == "on";
-    if (services != "ok" && services != "fail") return "--services: expected ok or fail, got '" + services + "'";
+    if (services != "ok" && services != "fail")
+        return "--services: expected ok or fail, got '" + services + "'";
     o.servicesOk = services == "ok";
     if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
     return "";

@@ -8,19 +8,19 @@
 
 struct RunOptions {
     bool headless = false;
-    std::string scriptPath;            // empty: no script
-    std::string dataDir;               // always set (defaults to the XDG data folder)
-    std::optional<std::string> now;    // --now, "YYYY-MM-DDTHH:MM:SS"
-    std::optional<uint64_t> seed;      // --seed
+    std::string scriptPath;          // empty: no script
+    std::string dataDir;             // always set (defaults to the XDG data folder)
+    std::optional<std::string> now;  // --now, "YYYY-MM-DDTHH:MM:SS"
+    std::optional<uint64_t> seed;    // --seed
     int screenWidth = 1080;
     int screenHeight = 1920;
     std::string ads = "ready";
     bool network = true;
-    std::string remote;                // empty: bundled default
+    std::string remote;  // empty: bundled default
     bool servicesOk = true;
-    std::vector<std::string> sets;     // --set Type.field=VALUE, as given
-    std::string firstScene = "Boot";   // the scene the game opens in
-    std::string recordPath;            // --record: empty for none (a window then records by default)
-    bool videoOverlay = false;         // videos show their overlay headless too (a replayed window run)
-    std::string memoryLog;             // --memory-log: empty for none
+    std::vector<std::string> sets;    // --set Type.field=VALUE, as given
+    std::string firstScene = "Boot";  // the scene the game opens in
+    std::string recordPath;           // --record: empty for none (a window then records by default)
+    bool videoOverlay = false;  // videos show their overlay headless too (a replayed window run)
+    std::string memoryLog;      // --memory-log: empty for none
 };

@@ -23,12 +23,16 @@ using json = nlohmann::json;
 
 constexpr double kFrameSeconds = 0.02;
 
-long long FramesFor(double seconds) { return static_cast<long long>(std::llround(seconds / kFrameSeconds)); }
+long long FramesFor(double seconds) {
+    return static_cast<long long>(std::llround(seconds / kFrameSeconds));
+}
 
 std::string CheckPos(const json& pos) {
-    if (!pos.is_object() || pos.size() != 1) return "a position is {\"world\": [x, y]} or {\"screen\": [x, y]}";
+    if (!pos.is_object() || pos.size() != 1)
+        return "a position is {\"world\": [x, y]} or {\"screen\": [x, y]}";
     auto it = pos.begin();
-    if (it.key() != "world" && it.key() != "screen") return "a position is {\"world\": [x, y]} or {\"screen\": [x, y]}";
+    if (it.key() != "world" && it.key() != "screen")
+        return "a position is {\"world\": [x, y]} or {\"screen\": [x, y]}";
     const json& xy = it.value();
     if (!xy.is_array() || xy.size() != 2 || !xy[0].is_number() || !xy[1].is_number())
         return "a position needs two numbers";
@@ -53,7 +57,8 @@ std::string CheckStep(const json& step, std::string& kind) {
     if (kind == "until") {
         if (auto e = only({"until", "timeout"}); !e.empty()) return e;
         if (!v.is_object()) return "until takes an object of selectors";
-        if (step.contains("timeout") && (!step["timeout"].is_number() || step["timeout"].get<double>() <= 0))
+        if (step.contains("timeout") &&
+            (!step["timeout"].is_number() || step["timeout"].get<double>() <= 0))
             return "timeout must be a positive number of seconds";
         return "";
     }
@@ -62,38 +67,46 @@ std::string CheckStep(const json& step, std::string& kind) {
         if (!v.is_array() || v.size() < 2) return "stroke takes at least two positions";
         for (const auto& p : v)
             if (auto e = CheckPos(p); !e.empty()) return e;
-        if (!step.contains("seconds") || !step["seconds"].is_number() || step["seconds"].get<double>() <= 0)
+        if (!step.contains("seconds") || !step["seconds"].is_number() ||
+            step["seconds"].get<double>() <= 0)
             return "stroke needs \"seconds\" > 0";
         return "";
     }
     if (kind == "frame") {
         if (auto e = only({"frame", "steps"}); !e.empty()) return e;
-        if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < 0 || v.get<double>() > 60)
+        if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < 0 ||
+            v.get<double>() > 60)
             return "frame takes its length in seconds, 0 to 60";
-        if (!step.contains("steps") || !step["steps"].is_number_integer() || step["steps"].get<long long>() < 0 ||
-            step["steps"].get<long long>() > 1000)
+        if (!step.contains("steps") || !step["steps"].is_number_integer() ||
+            step["steps"].get<long long>() < 0 || step["steps"].get<long long>() > 1000)
             return "frame needs \"steps\", a whole number of physics steps from 0 to 1000";
         return "";
     }
     if (kind == "mouse" || kind == "finger") {
         if (auto e = only({"mouse", "finger", "at"}); !e.empty()) return e;
-        if (v != "down" && v != "move" && v != "up") return kind + " takes \"down\", \"move\" or \"up\"";
+        if (v != "down" && v != "move" && v != "up")
+            return kind + " takes \"down\", \"move\" or \"up\"";
         const json* at = step.contains("at") ? &step["at"] : nullptr;
-        if (!at || !at->is_array() || at->size() != 2 || !(*at)[0].is_number() || !(*at)[1].is_number())
+        if (!at || !at->is_array() || at->size() != 2 || !(*at)[0].is_number() ||
+            !(*at)[1].is_number())
             return kind + " needs \"at\": [x, y] in screen pixels";
         return "";
     }
     if (step.size() != 1) return "a step has exactly one key";
     if (kind == "start") return v.is_object() ? "" : "start takes an object";
     if (kind == "key_down" || kind == "key_up")
-        return v.is_string() && KeyCodeFromName(v.get<std::string>()) ? "" : kind + " takes a key name";
+        return v.is_string() && KeyCodeFromName(v.get<std::string>()) ? ""
+                                                                      : kind + " takes a key name";
     if (kind == "text") return v.is_string() ? "" : "text takes a string";
-    if (kind == "report") return v.is_string() && !v.get<std::string>().empty() ? "" : "report takes a folder name";
-    if (kind == "wait") return v.is_number() && v.get<double>() >= 0 ? "" : "wait takes seconds >= 0";
-    if (kind == "frames") return v.is_number_integer() && v.get<long long>() >= 0 ? "" : "frames takes a count >= 0";
+    if (kind == "report")
+        return v.is_string() && !v.get<std::string>().empty() ? "" : "report takes a folder name";
+    if (kind == "wait")
+        return v.is_number() && v.get<double>() >= 0 ? "" : "wait takes seconds >= 0";
+    if (kind == "frames")
+        return v.is_number_integer() && v.get<long long>() >= 0 ? "" : "frames takes a count >= 0";
     if (kind == "down" || kind == "move" || kind == "up" || kind == "tap") return CheckPos(v);
-    if (kind == "click" || kind == "type" || kind == "key" || kind == "screenshot" || kind == "dump" ||
-        kind == "log" || kind == "ads")
+    if (kind == "click" || kind == "type" || kind == "key" || kind == "screenshot" ||
+        kind == "dump" || kind == "log" || kind == "ads")
         return v.is_string() ? "" : kind + " takes a string";
     if (kind == "pause") return v.is_boolean() ? "" : "pause takes true or false";
     if (kind == "network") return v == "on" || v == "off" ? "" : "network takes \"on\" or \"off\"";
@@ -108,7 +121,9 @@ InputEvent RecordedInput(const ScriptStep& step) {
     if (step.kind == "mouse" || step.kind == "finger") {
         e.kind = InputEvent::Kind::Pointer;
         e.touch = step.kind == "finger";
-        e.phase = v == "down" ? PointerPhase::Down : v == "up" ? PointerPhase::Up : PointerPhase::Move;
+        e.phase = v == "down" ? PointerPhase::Down
+                  : v == "up" ? PointerPhase::Up
+                              : PointerPhase::Move;
         e.position = {step.body["at"][0].get<float>(), step.body["at"][1].get<float>()};
     } else if (step.kind == "text") {
         e.kind = InputEvent::Kind::Text;
@@ -149,7 +164,8 @@ std::string ScriptRunner::Load(const std::string& path, std::vector<ScriptStep>&
     } catch (const json::parse_error& e) {
         // A recording holds one step per line, so the line is what points at the damage.
         size_t end = std::min(text.size(), static_cast<size_t>(e.byte > 0 ? e.byte - 1 : 0));
-        auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n');
+        auto line =
+            1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n');
         return "script '" + path + "' is not valid JSON (line " + std::to_string(line) + ")";
     } catch (const json::exception& e) {
         // A number past the range of a double, say: the text parses, its value cannot be held.
@@ -159,7 +175,8 @@ std::string ScriptRunner::Load(const std::string& path, std::vector<ScriptStep>&
     return err.empty() ? "" : "script '" + path + "': " + err;
 }
 
-ScriptRunner::ScriptRunner(std::vector<ScriptStep> steps, std::function<void()> runFrame, std::string dataDir)
+ScriptRunner::ScriptRunner(std::vector<ScriptStep> steps, std::function<void()> runFrame,
+                           std::string dataDir)
     : steps_(std::move(steps)), runFrame_(std::move(runFrame)), dataDir_(std::move(dataDir)) {}
 
 int ScriptRunner::Run(std::ostream& err) {
@@ -211,7 +228,10 @@ std::string ScriptRunner::Pointer(const std::string& phase, const json& pos) {
         inject(PointerPhase::Up, screen);
         return Frames(1);
     }
-    inject(phase == "down" ? PointerPhase::Down : phase == "move" ? PointerPhase::Move : PointerPhase::Up, screen);
+    inject(phase == "down"   ? PointerPhase::Down
+           : phase == "move" ? PointerPhase::Move
+                             : PointerPhase::Up,
+           screen);
     return Frames(1);
 }
 
@@ -225,7 +245,8 @@ std::string ScriptRunner::Stroke(const json& body) {
         points.push_back(s);
     }
     std::vector<float> along{0};
-    for (size_t i = 1; i < points.size(); ++i) along.push_back(along.back() + Vector2::Distance(points[i - 1], points[i]));
+    for (size_t i = 1; i < points.size(); ++i)
+        along.push_back(along.back() + Vector2::Distance(points[i - 1], points[i]));
     auto at = [&](float d) {
         for (size_t i = 1; i < points.size(); ++i)
             if (d <= along[i] || i + 1 == points.size()) {
@@ -239,7 +260,8 @@ std::string ScriptRunner::Stroke(const json& body) {
     Frames(1);
     long long n = std::max<long long>(1, FramesFor(body["seconds"].get<double>()));
     for (long long k = 1; k <= n && !quit_; ++k) {
-        inject(PointerPhase::Move, at(along.back() * static_cast<float>(k) / static_cast<float>(n)));
+        inject(PointerPhase::Move,
+               at(along.back() * static_cast<float>(k) / static_cast<float>(n)));
         Frames(1);
     }
     inject(PointerPhase::Up, points.back());
@@ -266,8 +288,8 @@ std::string ScriptRunner::Until(const json& body) {
         if (!miss) return "";
         if (quit_) return "";
         if (Time::unscaledTime - start >= timeout - 1e-9)
-            return miss->selector + ": expected " + miss->expected + ", found " + miss->found + " (after " +
-                   std::to_string(timeout) + " s)";
+            return miss->selector + ": expected " + miss->expected + ", found " + miss->found +
+                   " (after " + std::to_string(timeout) + " s)";
         Frames(1);
     }
 }
@@ -283,7 +305,8 @@ std::string ScriptRunner::RunStep(const ScriptStep& step) {
     if (k == "stroke") return Stroke(step.body);
     if (k == "start") return "";  // the session was set up from it before the first frame
     if (k == "frame") {
-        Engine::Get().Frame(static_cast<float>(v.get<double>()), static_cast<int>(step.body["steps"].get<long long>()));
+        Engine::Get().Frame(static_cast<float>(v.get<double>()),
+                            static_cast<int>(step.body["steps"].get<long long>()));
         if (Engine::Get().quitRequested()) quit_ = true;
         return "";
     }
@@ -302,7 +325,8 @@ std::string ScriptRunner::RunStep(const ScriptStep& step) {
         return Frames(1);
     }
     if (k == "key") {
-        if (!hooks.pressKey || !hooks.pressKey(v.get<std::string>())) return "unknown key '" + v.get<std::string>() + "'";
+        if (!hooks.pressKey || !hooks.pressKey(v.get<std::string>()))
+            return "unknown key '" + v.get<std::string>() + "'";
         return Frames(1);
     }
     if (k == "pause") {
