@@ -43,6 +43,11 @@ std::string ReadKey(const nlohmann::json& j, AnimatedProperty property, Animatio
 
 std::string ReadTrack(const nlohmann::json& j, AnimationTrack& track) {
     if (!j.is_object()) return "a track is an object";
+    // A misspelt member ("keyz", "propery") would otherwise leave a track that silently does
+    // nothing; the clip's own keys are held to the same rule.
+    for (auto it = j.begin(); it != j.end(); ++it)
+        if (it.key() != "path" && it.key() != "property" && it.key() != "keys")
+            return "unknown key '" + it.key() + "'";
     if (j.contains("path")) {
         if (!j["path"].is_string()) return "path: expected a string";
         track.path = j["path"].get<std::string>();

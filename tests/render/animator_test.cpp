@@ -155,3 +155,36 @@ TEST_F(AnimatorTest, AControllerGivenByCodeStartsItsDefaultState) {
 
 }  // namespace
 }  // namespace rendertest
+
+namespace rendertest {
+namespace {
+
+struct BadClip {
+    const char* json;
+    const char* says;
+};
+
+class ClipRefusalTest : public ::testing::TestWithParam<BadClip> {};
+
+// A clip that would play wrong or not at all is refused with what is wrong in it.
+TEST_P(ClipRefusalTest, NamesWhatIsWrong) {
+    std::string error;
+    EXPECT_FALSE(engine::AnimationClip::FromJson(nlohmann::json::parse(GetParam().json), &error));
+    EXPECT_NE(error.find(GetParam().says), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clips, ClipRefusalTest,
+    ::testing::Values(
+        BadClip{R"({"length": 1, "tracks": [{"property": "active", "keyz": [[0, true]]}]})",
+                "tracks[0]: unknown key 'keyz'"},
+        BadClip{R"({"length": 1, "tracks": [{"propery": "active", "keys": [[0, true]]}]})",
+                "tracks[0]: unknown key 'propery'"},
+        // Played before as if the member were not there.
+        BadClip{R"({"tracks": [{"property": "active", "keys": [[0, true]], "ease": "in"}]})",
+                "tracks[0]: unknown key 'ease'"},
+        BadClip{R"({"lenght": 1, "tracks": []})", "unknown or malformed key 'lenght'"},
+        BadClip{R"({"tracks": [{"property": "active"}]})", "tracks[0]: keys: expected a list"}));
+
+}  // namespace
+}  // namespace rendertest
