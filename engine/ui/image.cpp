@@ -1,6 +1,10 @@
 #include "engine/ui/image.h"
 
+#include <filesystem>
+
+#include "engine/core/content_path.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 
 namespace engine {
 
@@ -22,6 +26,16 @@ UiVertex ToScreen(const UiPlacement& placement, const FillPoint& p, Color color)
 }
 
 }  // namespace
+
+void Image::Awake() {
+    if (sprite.empty()) return;
+    std::string error;
+    auto full = ContentPath::Resolve(sprite, &error);
+    std::error_code ec;
+    if (full && std::filesystem::is_regular_file(*full, ec)) return;
+    Debug::LogWarning("Image '" + gameObject().Path() +
+                      "': " + (error.empty() ? "picture '" + sprite + "' not found" : error));
+}
 
 FillSpec Image::fill() const {
     if (type != ImageType::Filled) return FillSpec{FillMethod::Horizontal, 0, 1, true};

@@ -38,6 +38,10 @@ class Image : public Graphic {
     /// null draws it plainly. Content: a path ("materials/shine.json") or an inline material.
     std::shared_ptr<Material> material;
 
+    /// Says in the log, when the image is created with its scene, that its picture is missing:
+    /// pictures load only when first drawn, and a misspelt path would otherwise just draw
+    /// nothing.
+    void Awake() override;
     /// Resizes the layout rectangle to the picture's pixel size (one canvas unit a pixel).
     void SetNativeSize();
     UiMesh BuildMesh(const UiPlacement& placement) const override;
