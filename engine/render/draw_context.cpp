@@ -79,6 +79,17 @@ bool SameColor(const SDL_Color& a, const SDL_Color& b) {
 
 /// An unrotated textured rectangle (the common sprite and image case) goes through the exact
 /// scaled copy instead of the triangle rasteriser. False when the quad is anything else.
+// The texture's pixels between the texture coordinates (u0, t0) and (u1, t1); false when the
+// texture cannot be asked its size or the rectangle is empty.
+bool SourceRect(SDL_Texture* texture, float u0, float t0, float u1, float t1, SDL_Rect& src) {
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return false;
+    src = {static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(t0 * th)),
+           static_cast<int>(std::lround((u1 - u0) * tw)),
+           static_cast<int>(std::lround((t1 - t0) * th))};
+    return src.w > 0 && src.h > 0;
+}
+
 bool CopyAxisAlignedQuad(SDL_Renderer* renderer, SDL_Texture* texture,
                          const std::vector<SDL_Vertex>& v, const std::vector<int>& idx) {
     if (v.size() != 4 || idx.size() != 6) return false;
@@ -98,12 +109,8 @@ bool CopyAxisAlignedQuad(SDL_Renderer* renderer, SDL_Texture* texture,
         if (!top && p.position.y != y1) return false;
         if (p.tex_coord.x != (left ? u0 : u1) || p.tex_coord.y != (top ? t0 : t1)) return false;
     }
-    int tw = 0, th = 0;
-    if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return false;
-    SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(t0 * th)),
-                 static_cast<int>(std::lround((u1 - u0) * tw)),
-                 static_cast<int>(std::lround((t1 - t0) * th))};
-    if (src.w <= 0 || src.h <= 0) return false;
+    SDL_Rect src;
+    if (!SourceRect(texture, u0, t0, u1, t1, src)) return false;
     SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
     SDL_SetTextureColorMod(texture, v[0].color.r, v[0].color.g, v[0].color.b);
     SDL_SetTextureAlphaMod(texture, v[0].color.a);
@@ -158,12 +165,8 @@ bool CopyRotatedQuad(SDL_Renderer* renderer, SDL_Texture* texture, const std::ve
     if (std::hypot(o.x + ex + fx - corner[3]->position.x, o.y + ey + fy - corner[3]->position.y) >
         0.01f)
         return false;
-    int tw = 0, th = 0;
-    if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return false;
-    SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(t0 * th)),
-                 static_cast<int>(std::lround((u1 - u0) * tw)),
-                 static_cast<int>(std::lround((t1 - t0) * th))};
-    if (src.w <= 0 || src.h <= 0) return false;
+    SDL_Rect src;
+    if (!SourceRect(texture, u0, t0, u1, t1, src)) return false;
     // Pixels run y down: an unmirrored picture has its left side a quarter turn clockwise from
     // its top side.
     const bool mirrored = ex * fy - ey * fx < 0;
