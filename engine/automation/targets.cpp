@@ -12,7 +12,8 @@ AutomationHooks& AutomationHooks::Get() {
     return *hooks;
 }
 
-std::optional<nlohmann::json> ReadComponentField(std::string_view typeDotField, std::string* error) {
+std::optional<nlohmann::json> ReadComponentField(std::string_view typeDotField,
+                                                 std::string* error) {
     size_t dot = typeDotField.find('.');
     if (dot == std::string_view::npos) {
         *error = "expected Type.field";

@@ -45,14 +45,16 @@ std::string ReadComponent(const json& j, GameObject& object, LoadContext& ctx, s
     if (typeName == "Transform") {
         c = &object.transform();
     } else {
-        if (!type->create) return Where(ctx, key + ".type") + "type '" + typeName + "' cannot be created";
+        if (!type->create)
+            return Where(ctx, key + ".type") + "type '" + typeName + "' cannot be created";
         c = object.AttachComponent(type->create());
     }
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& field = it.key();
         if (field == "type") continue;
         if (field == "enabled") {
-            if (!it.value().is_boolean()) return Where(ctx, typeName + ".enabled") + "expected true or false";
+            if (!it.value().is_boolean())
+                return Where(ctx, typeName + ".enabled") + "expected true or false";
             c->SetEnabled(it.value().get<bool>());
             continue;
         }
@@ -82,13 +84,15 @@ class SiblingSteps {
 // off again, so a deep tree costs one path, not a copy per level.
 std::string BuildNode(const json& j, LoadContext& ctx, std::unique_ptr<GameObject>& out) {
     if (!j.is_object()) return Where(ctx, "node") + "expected an object";
-    static const char* const allowed[] = {"name", "tag", "active", "transform", "components", "children"};
+    static const char* const allowed[] = {"name",      "tag",        "active",
+                                          "transform", "components", "children"};
     for (auto it = j.begin(); it != j.end(); ++it) {
         bool known = false;
         for (const char* a : allowed) known = known || it.key() == a;
         if (!known) return Where(ctx, it.key()) + "unknown key";
     }
-    if (!j.contains("name") || !j["name"].is_string()) return Where(ctx, "name") + "expected a string";
+    if (!j.contains("name") || !j["name"].is_string())
+        return Where(ctx, "name") + "expected a string";
     if (std::string bad = ObjectPath::CheckName(j["name"].get<std::string>()); !bad.empty())
         return Where(ctx, "name") + bad;
     auto object = std::make_unique<GameObject>(j["name"].get<std::string>());
@@ -172,7 +176,8 @@ std::string ContentLoader::BuildScene(const std::string& file, const json& scene
     ctx.file = file;
     if (!scene.is_object()) return file + ": expected a scene object";
     for (auto it = scene.begin(); it != scene.end(); ++it)
-        if (it.key() != "name" && it.key() != "children") return file + ": " + it.key() + ": unknown key of a scene";
+        if (it.key() != "name" && it.key() != "children")
+            return file + ": " + it.key() + ": unknown key of a scene";
     std::vector<std::unique_ptr<GameObject>> built;
     ctx.findObject = [&built](std::string_view path) {
         return ObjectPath::FindInRoots(built, path);
@@ -196,7 +201,8 @@ std::string ContentLoader::BuildScene(const std::string& file, const json& scene
     return "";
 }
 
-std::shared_ptr<const Prefab> ContentLoader::ReadFile(const std::string& relative, std::string* error) {
+std::shared_ptr<const Prefab> ContentLoader::ReadFile(const std::string& relative,
+                                                      std::string* error) {
     auto text = ContentPath::ReadText(relative, error);
     if (!text) return nullptr;
     auto prefab = std::make_shared<Prefab>();
@@ -233,7 +239,9 @@ std::shared_ptr<const Prefab> Resources::Load(const std::string& path) {
     return prefab;
 }
 
-void Resources::ClearCache() { Cache().clear(); }
+void Resources::ClearCache() {
+    Cache().clear();
+}
 
 GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
     std::unique_ptr<GameObject> tree;

@@ -34,10 +34,13 @@ void Engine::Reset() {
 }
 
 void Engine::AddSystem(EngineSystem* system) {
-    if (std::find(systems_.begin(), systems_.end(), system) == systems_.end()) systems_.push_back(system);
+    if (std::find(systems_.begin(), systems_.end(), system) == systems_.end())
+        systems_.push_back(system);
 }
 
-void Engine::RemoveSystem(EngineSystem* system) { std::erase(systems_, system); }
+void Engine::RemoveSystem(EngineSystem* system) {
+    std::erase(systems_, system);
+}
 
 void Engine::Frame(float unscaledDelta, int physicsSteps) {
     World& world = World::Get();
@@ -72,7 +75,9 @@ void Engine::Frame(float unscaledDelta, int physicsSteps) {
     for (auto* s : systems_) s->EndFrame();
 }
 
-void Engine::RequestScene(const std::string& name) { pendingScene_ = name; }
+void Engine::RequestScene(const std::string& name) {
+    pendingScene_ = name;
+}
 
 bool Engine::LoadSceneImmediately(const std::string& name) {
     if (!LoadSceneNow(name, nullptr)) return false;
@@ -98,12 +103,22 @@ void Engine::Quit() {
 }
 
 namespace SceneManager {
-void LoadScene(const std::string& name) { Engine::Get().RequestScene(name); }
-std::string GetActiveSceneName() { return World::Get().activeScene().name(); }
+void LoadScene(const std::string& name) {
+    Engine::Get().RequestScene(name);
+}
+std::string GetActiveSceneName() {
+    return World::Get().activeScene().name();
+}
 }  // namespace SceneManager
 
-void Destroy(GameObject* object) { World::Get().Destroy(object); }
-void Destroy(Component* component) { World::Get().Destroy(component); }
-void DontDestroyOnLoad(GameObject* object) { World::Get().DontDestroyOnLoad(object); }
+void Destroy(GameObject* object) {
+    World::Get().Destroy(object);
+}
+void Destroy(Component* component) {
+    World::Get().Destroy(component);
+}
+void DontDestroyOnLoad(GameObject* object) {
+    World::Get().DontDestroyOnLoad(object);
+}
 
 }  // namespace engine

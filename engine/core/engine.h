@@ -12,7 +12,7 @@ namespace engine {
 
 /// A platform module plugged into the loop (input, physics, drawing, audio).
 class EngineSystem {
-public:
+  public:
     virtual ~EngineSystem() = default;
     virtual void BeginFrame() {}
     virtual void PhysicsStep(float /*fixedDelta*/) {}
@@ -24,7 +24,7 @@ public:
 };
 
 class Engine {
-public:
+  public:
     static Engine& Get();
     /// A fresh world: no objects, time zero, no routines, tweens or delayed calls.
     void Reset();
@@ -46,7 +46,7 @@ public:
     void Quit();
     bool quitRequested() const { return quit_; }
 
-private:
+  private:
     Engine();
     void AfterSceneLoad(const std::string& name);
     std::vector<EngineSystem*> systems_;

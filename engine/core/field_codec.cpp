@@ -28,7 +28,8 @@ std::string ReadFloats(const json& j, float* out, size_t n, const char* const* k
         }
         for (size_t i = 0; i < n; ++i) {
             if (!j.contains(keys[i])) continue;  // missing members keep their value
-            if (!j[keys[i]].is_number()) return std::string("expected a number for '") + keys[i] + "'";
+            if (!j[keys[i]].is_number())
+                return std::string("expected a number for '") + keys[i] + "'";
             out[i] = j[keys[i]].get<float>();
         }
         return "";
@@ -77,7 +78,8 @@ std::pair<std::string, std::string> SplitReference(std::string_view text) {
 }
 
 Component* FindComponentOn(GameObject& object, std::string_view typeName) {
-    if (typeName.empty()) return object.components().empty() ? nullptr : object.components().front().get();
+    if (typeName.empty())
+        return object.components().empty() ? nullptr : object.components().front().get();
     return object.GetComponentByTypeName(typeName);
 }
 
