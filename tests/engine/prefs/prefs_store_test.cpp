@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/prefs/test_support.h"
+#include "tests/engine/prefs/test_support.h"
 
 namespace engine {
 namespace {

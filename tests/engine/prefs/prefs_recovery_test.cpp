@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/prefs/prefs_store.h"
-#include "tests/prefs/test_support.h"
+#include "tests/engine/prefs/test_support.h"
 
 namespace engine {
 namespace {

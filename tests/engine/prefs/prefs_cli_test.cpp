@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/prefs/prefs_store.h"
-#include "tests/prefs/test_support.h"
+#include "tests/engine/prefs/test_support.h"
 
 namespace engine {
 namespace {
