@@ -1,0 +1,147 @@
+#include "shell/progress.h"
+
+#include <array>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/prefs/player_prefs.h"
+#include "shell/constant.h"
+
+namespace {
+
+using engine::PlayerPrefs;
+
+/// How a mark is kept. A presence mark counts as soon as its key exists, whatever it holds
+/// (the level-2 tutorial's is written as 0); a switch mark counts when its value is non-zero.
+enum class Form { Presence, Switch };
+
+struct MarkKey {
+    Progress::Once mark;
+    const char* key;
+    Form form;
+    int32_t written;
+};
+
+/// In the order of the enumeration, so a mark's row is its value.
+constexpr std::array<MarkKey, 13> kMarks{{
+    {Progress::Once::FirstOpen, Constant::FIRSTOPEN, Form::Presence, 1},
+    {Progress::Once::FirstMenu, "FirstMenu", Form::Presence, 1},
+    {Progress::Once::TutorialLevel1, Constant::FIRSTTUT_LV1, Form::Presence, 1},
+    {Progress::Once::TutorialLevel2, Constant::FIRSTTUT_LV2, Form::Presence, 0},
+    {Progress::Once::TutorialLevel3, Constant::FIRSTTUT_LV3, Form::Presence, 1},
+    {Progress::Once::TutorialLevel6, Constant::FIRSTTUT_LV7, Form::Presence, 1},
+    {Progress::Once::DragHint, Constant::FIRSTTUT_Drag, Form::Presence, 1},
+    {Progress::Once::DeveloperMode, "CheatLevel", Form::Presence, 1},
+    {Progress::Once::HintEvent3, Constant::FB_EVENT_REWARD3, Form::Switch, 1},
+    {Progress::Once::HintEvent5, Constant::FB_EVENT_REWARD5, Form::Switch, 1},
+    {Progress::Once::Level90Event, Constant::FB_EVENT_LEVEL90, Form::Switch, 1},
+    {Progress::Once::LoginDay3Event, Constant::FB_EVENT_DAY3, Form::Switch, 1},
+    {Progress::Once::LoginDay5Event, Constant::FB_EVENT_DAY5, Form::Switch, 1},
+}};
+
+constexpr bool RowsFollowTheEnum() {
+    for (size_t i = 0; i < kMarks.size(); ++i)
+        if (static_cast<size_t>(kMarks[i].mark) != i) return false;
+    return true;
+}
+static_assert(RowsFollowTheEnum(), "kMarks rows must be in the order of Progress::Once");
+
+/// A mark outside the enumeration (a cast from a bad number) reads as the first row rather
+/// than past the table's end.
+const MarkKey& RowOf(Progress::Once mark) {
+    const auto index = static_cast<size_t>(mark);
+    return kMarks[index < kMarks.size() ? index : 0];
+}
+
+std::string CurrentKey(Chapter sequence) {
+    if (!IsChapter(sequence)) return Constant::CURRENTLEVEL;
+    return Constant::ChapterKey(Constant::CURRENTLEVEL_CHAPTER, sequence);
+}
+
+std::string MaxKey(Chapter sequence) {
+    if (!IsChapter(sequence)) return Constant::MAXLEVEL;
+    return Constant::ChapterKey(Constant::MAXLEVEL_CHAPTER, sequence);
+}
+
+}  // namespace
+
+int32_t Progress::CurrentLevel(Chapter sequence) {
+    return PlayerPrefs::GetInt(CurrentKey(sequence), 1);
+}
+
+void Progress::PlayLevel(int32_t level, Chapter sequence) {
+    PlayerPrefs::SetInt(CurrentKey(sequence), level);
+}
+
+int32_t Progress::MaxLevel(Chapter sequence) {
+    return PlayerPrefs::GetInt(MaxKey(sequence), 1);
+}
+
+void Progress::ReachLevel(int32_t maxLevel, Chapter sequence) {
+    PlayerPrefs::SetInt(MaxKey(sequence), maxLevel);
+}
+
+bool Progress::StoreWin(Chapter sequence, int32_t level, int32_t lastLevel) {
+    const int32_t next = engine::SaturatingAdd(level, 1);
+    if (level < lastLevel) PlayLevel(next, sequence);
+    if (level < MaxLevel(sequence)) return false;
+    ReachLevel(next, sequence);
+    engine::Debug::Log("MaxLevel :" + std::to_string(next));
+    return true;
+}
+
+bool Progress::IsChapterUnlocked(Chapter chapter) {
+    if (!IsChapter(chapter)) return false;
+    return PlayerPrefs::GetInt(Constant::ChapterKey(Constant::UnlockChapter, chapter), 0) != 0;
+}
+
+void Progress::UnlockChapter(Chapter chapter) {
+    if (!IsChapter(chapter)) return;
+    PlayerPrefs::SetInt(Constant::ChapterKey(Constant::UnlockChapter, chapter), 1);
+}
+
+bool Progress::IsChapterCompleted(Chapter chapter, int32_t lastLevel) {
+    if (!IsChapter(chapter)) return false;
+    return MaxLevel(chapter) > lastLevel;
+}
+
+int32_t Progress::HintsUsed() {
+    return PlayerPrefs::GetInt(Constant::CountRewardAds, 0);
+}
+
+std::optional<Progress::Once> Progress::CountHint() {
+    const int32_t before = HintsUsed();
+    PlayerPrefs::SetInt(Constant::CountRewardAds, engine::SaturatingAdd(before, 1));
+    if (before == 2) return Once::HintEvent3;
+    if (before == 4) return Once::HintEvent5;
+    return std::nullopt;
+}
+
+int32_t Progress::RatingStars() {
+    return PlayerPrefs::GetInt(Constant::KeyStar, 0);
+}
+
+void Progress::StoreRatingStars(int32_t stars) {
+    PlayerPrefs::SetInt(Constant::KeyStar, stars);
+}
+
+bool Progress::Done(Once mark) {
+    const MarkKey& row = RowOf(mark);
+    if (row.form == Form::Presence) return PlayerPrefs::HasKey(row.key);
+    return PlayerPrefs::GetInt(row.key, 0) != 0;
+}
+
+void Progress::MarkDone(Once mark) {
+    const MarkKey& row = RowOf(mark);
+    PlayerPrefs::SetInt(row.key, row.written);
+}
+
+bool Progress::TakeOnce(Once mark) {
+    if (Done(mark)) return false;
+    MarkDone(mark);
+    return true;
+}
+
+const char* Progress::Name(Once mark) {
+    return RowOf(mark).key;
+}
