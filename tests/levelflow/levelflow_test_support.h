@@ -40,12 +40,14 @@
 #include "levelflow/level_manager.h"
 #include "levelflow/register_levelflow.h"
 #include "modes/register_modes.h"
-#include "services/devtools/register_devtools.h"
+#include "devtools/register_devtools.h"
 #include "services/register_services.h"
 #include "services/stand_ins.h"
 #include "services/tracker_controller.h"
 #include "shell/game_manager.h"
 #include "shell/register_shell.h"
+#include "tests/support/files.h"
+#include "tests/support/frames.h"
 
 namespace leveltest {
 
@@ -120,7 +122,9 @@ inline json LineTemplate() {
 }
 
 /// Every type the game knows, as the game registers them.
-inline void RegisterAll() { RegisterAllTypes(); }
+inline void RegisterAll() {
+    RegisterAllTypes();
+}
 
 /// The objects of the game scene that tests look at.
 struct Scene {
@@ -287,10 +291,8 @@ class LevelflowTest : public ::testing::Test {
         g.vibrateOff = "art/vibrate_off.svg";
     }
 
-    static void RunFrames(int n) {
-        for (int i = 0; i < n; ++i) engine::Engine::Get().Frame(0.02f, 1);
-    }
-    static void RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds / 0.02f + 0.5f)); }
+    static void RunFrames(int n) { test_support::RunFrames(n); }
+    static void RunSeconds(float seconds) { test_support::RunSeconds(seconds); }
 
     /// A tap: the primary pointer goes down in one frame and up in the next.
     static void Release() {
@@ -301,14 +303,7 @@ class LevelflowTest : public ::testing::Test {
     }
 
     std::vector<json> Journal(const std::string& name) const {
-        std::vector<json> entries;
-        std::ifstream in(dir_ + "/" + name + ".jsonl");
-        for (std::string line; std::getline(in, line);) {
-            auto j = json::parse(line);
-            j.erase("t");
-            entries.push_back(j);
-        }
-        return entries;
+        return test_support::JournalLines(dir_, name, test_support::Stamps::Drop);
     }
     /// The analytics events with their parameters, in order.
     std::vector<json> Events() const {
@@ -322,12 +317,7 @@ class LevelflowTest : public ::testing::Test {
         for (auto& e : Events()) names.push_back(e["name"]);
         return names;
     }
-    std::vector<std::string> LogLines() const {
-        std::vector<std::string> lines;
-        std::ifstream in(dir_ + "/log.txt");
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
-    }
+    std::vector<std::string> LogLines() const { return test_support::LogLines(dir_); }
     bool LogContains(const std::string& part) const {
         for (const auto& l : LogLines())
             if (l.find(part) != std::string::npos) return true;

@@ -27,6 +27,7 @@
 #include "levelflow/level_manager.h"
 #include "levelflow/register_levelflow.h"
 #include "modes/register_other_modes.h"
+#include "tests/support/frames.h"
 
 namespace modestest {
 
@@ -74,10 +75,8 @@ class ModesTest : public ::testing::Test {
         engine::Engine::Get().RemoveSystem(&input_);
     }
 
-    static void Frames(int n = 1) {
-        for (int i = 0; i < n; ++i) engine::Engine::Get().Frame(0.02f, 1);
-    }
-    static void Seconds(float s) { Frames(static_cast<int>(s / 0.02f + 0.5f)); }
+    static void Frames(int n = 1) { test_support::RunFrames(n); }
+    static void Seconds(float s) { test_support::RunSeconds(s); }
 
     Vector2 Screen(Vector2 world) const {
         return camera_->WorldToScreenPoint({world.x, world.y, 0}).xy();

@@ -20,6 +20,8 @@
 #include "engine/prefs/player_prefs.h"
 #include "services/register_services.h"
 #include "services/stand_ins.h"
+#include "tests/support/files.h"
+#include "tests/support/frames.h"
 
 namespace services::test {
 
@@ -64,24 +66,15 @@ class ServicesTest : public ::testing::Test {
 
     const std::string& dir() const { return dir_; }
 
-    static void RunFrames(int n) {
-        for (int i = 0; i < n; ++i) engine::Engine::Get().Frame(0.02f, 1);
-    }
-    static void RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds / 0.02f + 0.5f)); }
+    static void RunFrames(int n) { test_support::RunFrames(n); }
+    static void RunSeconds(float seconds) { test_support::RunSeconds(seconds); }
     /// Runs frames until `done` holds; false when it never did within `maxFrames`.
     static bool RunUntil(const std::function<bool()>& done, int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            engine::Engine::Get().Frame(0.02f, 1);
-        }
-        return done();
+        return test_support::RunUntilFrames(done, maxFrames);
     }
 
     std::vector<json> Journal(const std::string& name) const {
-        std::vector<json> lines;
-        std::ifstream in(dir_ + "/" + name + ".jsonl");
-        for (std::string line; std::getline(in, line);) lines.push_back(json::parse(line));
-        return lines;
+        return test_support::JournalLines(dir_, name);
     }
     /// Journal lines of one "type".
     std::vector<json> JournalOf(const std::string& name, const std::string& type) const {
@@ -96,12 +89,7 @@ class ServicesTest : public ::testing::Test {
         for (auto& e : JournalOf("analytics", "event")) names.push_back(e["name"]);
         return names;
     }
-    std::vector<std::string> LogLines() const {
-        std::vector<std::string> lines;
-        std::ifstream in(dir_ + "/log.txt");
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
-    }
+    std::vector<std::string> LogLines() const { return test_support::LogLines(dir_); }
     bool LogHas(const std::string& line) const {
         for (auto& l : LogLines())
             if (l == line) return true;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/register_types.h"
 #include "engine/audio/audio_types.h"
 #include "engine/core/content_path.h"
 #include "engine/core/engine.h"
@@ -22,12 +23,13 @@
 #include "engine/device/clock.h"
 #include "engine/device/date_time.h"
 #include "engine/prefs/player_prefs.h"
-#include "app/register_types.h"
 #include "engine/render/register_render_types.h"
 #include "engine/ui/register_ui_types.h"
 #include "services/register_services.h"
 #include "services/services_system.h"
 #include "shell/register_shell.h"
+#include "tests/support/files.h"
+#include "tests/support/frames.h"
 
 namespace shelltest {
 
@@ -38,7 +40,9 @@ inline engine::DateTime At(const char* text) {
 }
 
 /// Every type the game knows: the shell's scenes hold the whole game's components.
-inline void RegisterAll() { RegisterAllTypes(); }
+inline void RegisterAll() {
+    RegisterAllTypes();
+}
 
 /// A new object in the active scene with one component of type T.
 template <class T>
@@ -78,23 +82,13 @@ class ShellTest : public ::testing::Test {
         engine::Clock::SetStart(At(now));
     }
 
-    static void RunFrames(int n) {
-        for (int i = 0; i < n; ++i) engine::Engine::Get().Frame(0.02f, 1);
-    }
+    static void RunFrames(int n) { test_support::RunFrames(n); }
     /// Runs frames until `done` holds or `seconds` of engine time pass; the engine time then.
-    template <class Pred>
-    static double RunUntil(Pred done, double seconds) {
-        double end = engine::Time::unscaledTime + seconds;
-        while (!done() && engine::Time::unscaledTime < end) RunFrames(1);
-        return engine::Time::unscaledTime;
+    static double RunUntil(const std::function<bool()>& done, double seconds) {
+        return test_support::RunUntilSeconds(done, seconds);
     }
 
-    std::vector<std::string> LogLines() const {
-        std::vector<std::string> lines;
-        std::ifstream in(dir_ + "/log.txt");
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
-    }
+    std::vector<std::string> LogLines() const { return test_support::LogLines(dir_); }
     bool Logged(const std::string& line) const {
         for (const auto& l : LogLines())
             if (l == line) return true;
@@ -102,14 +96,7 @@ class ShellTest : public ::testing::Test {
     }
     /// Lines of NAME.jsonl without their time stamps.
     std::vector<nlohmann::json> Journal(const std::string& name) const {
-        std::vector<nlohmann::json> entries;
-        std::ifstream in(dir_ + "/" + name + ".jsonl");
-        for (std::string line; std::getline(in, line);) {
-            auto j = nlohmann::json::parse(line);
-            j.erase("t");
-            entries.push_back(j);
-        }
-        return entries;
+        return test_support::JournalLines(dir_, name, test_support::Stamps::Drop);
     }
     /// Names of the analytics events sent, in order.
     std::vector<std::string> EventNames() const {

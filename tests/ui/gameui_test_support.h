@@ -35,6 +35,8 @@
 #include "services/tracker_controller.h"
 #include "shell/game_manager.h"
 #include "shell/register_shell.h"
+#include "tests/support/files.h"
+#include "tests/support/frames.h"
 #include "ui/animation_popup.h"
 #include "ui/menu_manager.h"
 #include "ui/register_game_ui.h"
@@ -222,25 +224,14 @@ class GameUiTest : public ::testing::Test {
         return m;
     }
 
-    static void RunFrames(int n) {
-        for (int i = 0; i < n; ++i) engine::Engine::Get().Frame(0.02f, 1);
-    }
-    static void RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds / 0.02f + 0.5f)); }
+    static void RunFrames(int n) { test_support::RunFrames(n); }
+    static void RunSeconds(float seconds) { test_support::RunSeconds(seconds); }
     /// Runs frames until `done` holds; false when it never did within `maxFrames`.
     static bool RunUntil(const std::function<bool()>& done, int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            engine::Engine::Get().Frame(0.02f, 1);
-        }
-        return done();
+        return test_support::RunUntilFrames(done, maxFrames);
     }
 
-    std::vector<std::string> LogLines() const {
-        std::vector<std::string> lines;
-        std::ifstream in(dir_ + "/log.txt");
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
-    }
+    std::vector<std::string> LogLines() const { return test_support::LogLines(dir_); }
     int LogCount(const std::string& line) const {
         int n = 0;
         for (auto& l : LogLines()) n += l == line;

@@ -10,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/type_registry.h"
 #include "engine/core/world.h"
+#include "tests/support/frames.h"
 
 namespace coretest {
 
@@ -20,7 +21,7 @@ inline std::vector<std::string>& Calls() {
 }
 
 class Recorder : public engine::Component {
-public:
+  public:
     std::string label = "r";
     void Awake() override { Calls().push_back(label + ":Awake"); }
     void OnEnable() override { Calls().push_back(label + ":OnEnable"); }
@@ -38,15 +39,13 @@ inline void RegisterTestTypes() {
 }
 
 class CoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Engine::Get().Reset();
         RegisterTestTypes();
         Calls().clear();
     }
-    static void RunFrames(int n) {
-        for (int i = 0; i < n; ++i) engine::Engine::Get().Frame(0.02f, 1);
-    }
+    static void RunFrames(int n) { test_support::RunFrames(n); }
 };
 
 }  // namespace coretest

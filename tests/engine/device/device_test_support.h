@@ -18,6 +18,8 @@
 #include "engine/device/clock.h"
 #include "engine/device/device.h"
 #include "engine/device/toast.h"
+#include "tests/support/files.h"
+#include "tests/support/frames.h"
 
 namespace devicetest {
 
@@ -27,22 +29,13 @@ inline std::string MakeTempDir() {
     return pattern;
 }
 
-inline std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test_support::ReadFile;
 
 inline void WriteFile(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 
-/// The lines of NAME.jsonl in `dir`, parsed.
-inline std::vector<nlohmann::json> JournalLines(const std::string& dir, const std::string& name) {
-    std::vector<nlohmann::json> lines;
-    std::ifstream in(dir + "/" + name + ".jsonl");
-    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
-    return lines;
-}
+using test_support::JournalLines;
 
 class DeviceTest : public ::testing::Test {
   protected:
@@ -65,9 +58,7 @@ class DeviceTest : public ::testing::Test {
         engine::Device::SetDataDir("");
         std::filesystem::remove_all(dir_);
     }
-    static void RunFrames(int n) {
-        for (int i = 0; i < n; ++i) engine::Engine::Get().Frame(0.02f, 1);
-    }
+    static void RunFrames(int n) { test_support::RunFrames(n); }
     std::string Log() const { return ReadFile(dir_ + "/log.txt"); }
 
     std::string dir_;

@@ -19,6 +19,7 @@
 #include "engine/physics/polygon_collider2d.h"
 #include "engine/physics/register_physics.h"
 #include "engine/physics/rigidbody2d.h"
+#include "tests/support/frames.h"
 
 namespace physics_test {
 
@@ -55,9 +56,7 @@ class PhysicsTest : public ::testing::Test {
         Engine::Get().Reset();
     }
 
-    static void Frames(int n = 1) {
-        for (int i = 0; i < n; ++i) Engine::Get().Frame(0.02f, 1);
-    }
+    static void Frames(int n = 1) { test_support::RunFrames(n); }
 
     static GameObject* Make(const std::string& name, Vector2 at = {},
                             GameObject* parent = nullptr) {

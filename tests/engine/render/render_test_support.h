@@ -18,6 +18,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "tests/support/frames.h"
 
 namespace rendertest {
 
@@ -35,9 +36,7 @@ class RenderTest : public ::testing::Test {
     }
     void TearDown() override { engine::Engine::Get().Reset(); }
 
-    static void RunFrames(int n) {
-        for (int i = 0; i < n; ++i) engine::Engine::Get().Frame(0.02f, 1);
-    }
+    static void RunFrames(int n) { test_support::RunFrames(n); }
 
     /// A camera showing `halfHeight` world units above and below the origin.
     static engine::Camera* MakeCamera(float halfHeight,
