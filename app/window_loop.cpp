@@ -83,8 +83,20 @@ bool HandleWindowEvent(const SDL_Event& e, engine::WindowDisplay& window) {
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
+            window.Invalidate();
+            engine::Engine::Get().SetPaused(false);
+            break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             engine::Engine::Get().SetPaused(false);
+            break;
+        // Unchanged frames are not redrawn (WindowDisplay), so the window says when its pixels
+        // went or no longer fit.
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            window.Invalidate();
             break;
         default:
             break;

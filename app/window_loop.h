@@ -1,7 +1,8 @@
 #pragma once
 /// The game in a desktop window: opens it, runs frames at Application::targetFrameRate (50 when
-/// unset) with physics on a fixed-step accumulator in scaled time, draws every frame, and ends
-/// when the window is closed or the game quits.
+/// unset) with physics on a fixed-step accumulator in scaled time, draws every frame that differs
+/// from the one shown (an unchanged one is left out, see WindowDisplay), and ends when the window
+/// is closed or the game quits.
 
 #include <functional>
 

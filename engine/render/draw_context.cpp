@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <span>
 
+#include "engine/render/span_blit.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -91,7 +94,7 @@ bool SourceRect(SDL_Texture* texture, float u0, float t0, float u1, float t1, SD
 }
 
 bool CopyAxisAlignedQuad(SDL_Renderer* renderer, SDL_Texture* texture,
-                         const std::vector<SDL_Vertex>& v, const std::vector<int>& idx) {
+                         const std::vector<SDL_Vertex>& v, std::span<const int> idx) {
     if (v.size() != 4 || idx.size() != 6) return false;
     float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
     float u0 = v[0].tex_coord.x, u1 = u0, t0 = v[0].tex_coord.y, t1 = t0;
@@ -120,25 +123,34 @@ bool CopyAxisAlignedQuad(SDL_Renderer* renderer, SDL_Texture* texture,
     return true;
 }
 
-/// A rotated or mirrored textured rectangle in one colour (a turned sprite) goes through SDL's
-/// rotated copy, one textured quad for a GPU renderer. (SDL's software renderer rotates a whole
-/// copy of the picture for each call, slower than its split triangles, so it keeps those.)
+/// A rotated or mirrored textured rectangle in one colour (a turned sprite): its corners by where
+/// they sample the picture, and the part of the picture it shows.
+struct TurnedRect {
+    const SDL_Vertex* corner[4] = {};  // top-left, top-right, bottom-left, bottom-right
+    float u0 = 0, t0 = 0, u1 = 0, t1 = 0;
+    SDL_FPoint origin() const { return corner[0]->position; }
+    SDL_FPoint across() const {
+        return {corner[1]->position.x - origin().x, corner[1]->position.y - origin().y};
+    }
+    SDL_FPoint down() const {
+        return {corner[2]->position.x - origin().x, corner[2]->position.y - origin().y};
+    }
+};
+
 /// False when the quad is anything else (skewed, several colours, not a picture's rectangle).
-bool CopyRotatedQuad(SDL_Renderer* renderer, SDL_Texture* texture, const std::vector<SDL_Vertex>& v,
-                     const std::vector<int>& idx) {
+bool FindTurnedRect(const std::vector<SDL_Vertex>& v, std::span<const int> idx, TurnedRect& r) {
     if (v.size() != 4 || idx.size() != 6) return false;
-    float u0 = v[0].tex_coord.x, u1 = u0, t0 = v[0].tex_coord.y, t1 = t0;
+    r.u0 = r.u1 = v[0].tex_coord.x;
+    r.t0 = r.t1 = v[0].tex_coord.y;
     for (const auto& p : v) {
         if (!SameColor(p.color, v[0].color)) return false;
-        u0 = std::min(u0, p.tex_coord.x), u1 = std::max(u1, p.tex_coord.x);
-        t0 = std::min(t0, p.tex_coord.y), t1 = std::max(t1, p.tex_coord.y);
+        r.u0 = std::min(r.u0, p.tex_coord.x), r.u1 = std::max(r.u1, p.tex_coord.x);
+        r.t0 = std::min(r.t0, p.tex_coord.y), r.t1 = std::max(r.t1, p.tex_coord.y);
     }
-    // The corners by where they sample the picture: top-left, top-right, bottom-left, bottom-right.
-    const SDL_Vertex* corner[4] = {};
     for (const auto& p : v) {
-        const bool left = p.tex_coord.x == u0, top = p.tex_coord.y == t0;
-        if ((!left && p.tex_coord.x != u1) || (!top && p.tex_coord.y != t1)) return false;
-        const SDL_Vertex*& slot = corner[(top ? 0 : 2) + (left ? 0 : 1)];
+        const bool left = p.tex_coord.x == r.u0, top = p.tex_coord.y == r.t0;
+        if ((!left && p.tex_coord.x != r.u1) || (!top && p.tex_coord.y != r.t1)) return false;
+        const SDL_Vertex*& slot = r.corner[(top ? 0 : 2) + (left ? 0 : 1)];
         if (slot) return false;
         slot = &p;
     }
@@ -148,30 +160,36 @@ bool CopyRotatedQuad(SDL_Renderer* renderer, SDL_Texture* texture, const std::ve
         if (i < 0 || i > 3) return false;
         ++uses[i];
     }
-    const int tl = static_cast<int>(corner[0] - v.data()),
-              br = static_cast<int>(corner[3] - v.data());
-    const int tr = static_cast<int>(corner[1] - v.data()),
-              bl = static_cast<int>(corner[2] - v.data());
+    auto at = [&](int c) { return static_cast<int>(r.corner[c] - v.data()); };
+    const int tl = at(0), tr = at(1), bl = at(2), br = at(3);
     const bool splitTlBr = uses[tl] == 2 && uses[br] == 2 && uses[tr] == 1 && uses[bl] == 1;
     const bool splitTrBl = uses[tr] == 2 && uses[bl] == 2 && uses[tl] == 1 && uses[br] == 1;
     if (!splitTlBr && !splitTrBl) return false;
-    const SDL_FPoint o = corner[0]->position;
-    const float ex = corner[1]->position.x - o.x, ey = corner[1]->position.y - o.y;
-    const float fx = corner[2]->position.x - o.x, fy = corner[2]->position.y - o.y;
-    const float w = std::hypot(ex, ey), h = std::hypot(fx, fy);
+    const SDL_FPoint o = r.origin(), e = r.across(), f = r.down();
+    const float w = std::hypot(e.x, e.y), h = std::hypot(f.x, f.y);
     if (w < 1e-3f || h < 1e-3f) return false;
     // A rectangle: square corners, the fourth where both sides meet.
-    if (std::fabs(ex * fx + ey * fy) > 1e-3f * w * h) return false;
-    if (std::hypot(o.x + ex + fx - corner[3]->position.x, o.y + ey + fy - corner[3]->position.y) >
-        0.01f)
-        return false;
+    if (std::fabs(e.x * f.x + e.y * f.y) > 1e-3f * w * h) return false;
+    return std::hypot(o.x + e.x + f.x - r.corner[3]->position.x,
+                      o.y + e.y + f.y - r.corner[3]->position.y) <= 0.01f;
+}
+
+/// A turned rectangle through SDL's rotated copy, one textured quad for a GPU renderer. (SDL's
+/// software renderer rotates a whole copy of the picture for each call, slower than its split
+/// triangles: there the span blitter draws it.)
+bool CopyRotatedQuad(SDL_Renderer* renderer, SDL_Texture* texture, const std::vector<SDL_Vertex>& v,
+                     std::span<const int> idx) {
+    TurnedRect r;
+    if (!FindTurnedRect(v, idx, r)) return false;
     SDL_Rect src;
-    if (!SourceRect(texture, u0, t0, u1, t1, src)) return false;
+    if (!SourceRect(texture, r.u0, r.t0, r.u1, r.t1, src)) return false;
+    const SDL_FPoint o = r.origin(), e = r.across(), f = r.down();
+    const float w = std::hypot(e.x, e.y), h = std::hypot(f.x, f.y);
     // Pixels run y down: an unmirrored picture has its left side a quarter turn clockwise from
     // its top side.
-    const bool mirrored = ex * fy - ey * fx < 0;
-    const double degrees = std::atan2(ey, ex) * 180.0 / 3.14159265358979323846;
-    const float cx = o.x + (ex + fx) / 2, cy = o.y + (ey + fy) / 2;
+    const bool mirrored = e.x * f.y - e.y * f.x < 0;
+    const double degrees = std::atan2(e.y, e.x) * 180.0 / 3.14159265358979323846;
+    const float cx = o.x + (e.x + f.x) / 2, cy = o.y + (e.y + f.y) / 2;
     SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
     SDL_SetTextureColorMod(texture, v[0].color.r, v[0].color.g, v[0].color.b);
     SDL_SetTextureAlphaMod(texture, v[0].color.a);
@@ -182,10 +200,68 @@ bool CopyRotatedQuad(SDL_Renderer* renderer, SDL_Texture* texture, const std::ve
     return true;
 }
 
+/// The same on the software renderer: straight into its pixels, after what SDL still holds.
+bool BlitRotatedQuad(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Texture* texture,
+                     const std::vector<SDL_Vertex>& v, std::span<const int> idx, BlendMode blend) {
+    TurnedRect r;
+    if (!FindTurnedRect(v, idx, r)) return false;
+    SDL_Rect src;
+    if (!SourceRect(texture, r.u0, r.t0, r.u1, r.t1, src)) return false;
+    SDL_RenderFlush(renderer);
+    SDL_Rect clip{0, 0, surface->w, surface->h};
+    if (SDL_RenderIsClipEnabled(renderer)) SDL_RenderGetClipRect(renderer, &clip);
+    return BlitTurnedQuad(surface, clip, texture, src, {r.origin(), r.across(), r.down()},
+                          v[0].color, blend);
+}
+
+// The lists alive now, so a texture about to be destroyed can be taken out of each.
+std::vector<DrawList*>& LiveLists() {
+    static auto* lists = new std::vector<DrawList*>();  // lives to the end of the process
+    return *lists;
+}
+
 }  // namespace
 
-DrawContext::DrawContext(SDL_Renderer* renderer, int width, int height)
-    : renderer_(renderer), width_(width), height_(height) {
+DrawList::DrawList() {
+    LiveLists().push_back(this);
+}
+
+DrawList::~DrawList() {
+    std::erase(LiveLists(), this);
+}
+
+void DrawList::Clear() {
+    calls_.clear();
+    vertices_.clear();
+    indices_.clear();
+}
+
+bool DrawList::SameAs(const DrawList& other) const {
+    static_assert(sizeof(DrawVertex) == 8 * sizeof(float), "vertices compare as plain bytes");
+    return calls_ == other.calls_ && indices_ == other.indices_ &&
+           vertices_.size() == other.vertices_.size() &&
+           (vertices_.empty() || std::memcmp(vertices_.data(), other.vertices_.data(),
+                                             vertices_.size() * sizeof(DrawVertex)) == 0);
+}
+
+void DrawList::Swap(DrawList& other) {
+    calls_.swap(other.calls_);
+    vertices_.swap(other.vertices_);
+    indices_.swap(other.indices_);
+}
+
+void DrawList::Forget(SDL_Texture* texture) {
+    if (!texture) return;
+    for (DrawList* list : LiveLists())
+        for (Call& call : list->calls_)
+            if (call.texture == texture) {
+                call.kind = Kind::Dropped;
+                call.texture = nullptr;
+            }
+}
+
+DrawContext::DrawContext(SDL_Renderer* renderer, int width, int height, DrawList* record)
+    : renderer_(renderer), record_(record), width_(width), height_(height) {
     SDL_RendererInfo info;
     software_ = !renderer || SDL_GetRendererInfo(renderer, &info) != 0 ||
                 (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -206,18 +282,45 @@ void DrawContext::DrawTriangles(Texture* texture, const std::vector<DrawVertex>&
                                 const std::vector<int>& indices, BlendMode blend) {
     SDL_Texture* sdlTexture = texture ? texture->sdlTexture(renderer_) : nullptr;
     if (texture && !sdlTexture) return;
+    if (record_ && texture && !indices.empty() && !vertices.empty()) {
+        DrawTriangles(sdlTexture, vertices, indices, blend);
+        // Edits written into the same texture change what the call shows.
+        record_->calls_.back().version = texture->contentVersion();
+        return;
+    }
     DrawTriangles(sdlTexture, vertices, indices, blend);
 }
 
 void DrawContext::DrawTriangles(SDL_Texture* texture, const std::vector<DrawVertex>& vertices,
                                 const std::vector<int>& indices, BlendMode blend) {
     if (indices.empty() || vertices.empty()) return;
+    if (record_) {
+        DrawList::Call call;
+        call.kind = DrawList::Kind::Triangles;
+        call.blend = blend;
+        call.texture = texture;
+        call.vertex0 = static_cast<uint32_t>(record_->vertices_.size());
+        call.vertexCount = static_cast<uint32_t>(vertices.size());
+        call.index0 = static_cast<uint32_t>(record_->indices_.size());
+        call.indexCount = static_cast<uint32_t>(indices.size());
+        record_->calls_.push_back(call);
+        record_->vertices_.insert(record_->vertices_.end(), vertices.begin(), vertices.end());
+        record_->indices_.insert(record_->indices_.end(), indices.begin(), indices.end());
+    } else {
+        Submit(texture, vertices.data(), vertices.size(), indices.data(), indices.size(), blend);
+    }
+    Touch(vertices);
+}
+
+void DrawContext::Submit(SDL_Texture* texture, const DrawVertex* vertices, size_t vertexCount,
+                         const int* indexData, size_t indexCount, BlendMode blend) {
     auto& out = Scratch();
-    out.resize(vertices.size());
-    for (size_t i = 0; i < vertices.size(); ++i) {
+    out.resize(vertexCount);
+    for (size_t i = 0; i < vertexCount; ++i) {
         const DrawVertex& v = vertices[i];
         out[i] = {{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
     }
+    std::span<const int> indices(indexData, indexCount);
     if (texture)
         SDL_SetTextureBlendMode(texture, ToSdl(blend));
     else
@@ -227,6 +330,9 @@ void DrawContext::DrawTriangles(SDL_Texture* texture, const std::vector<DrawVert
         // drawn exactly
     } else if (texture && !software_ && CopyRotatedQuad(renderer_, texture, out, indices)) {
         // drawn in one pass
+    } else if (texture && surface_ &&
+               BlitRotatedQuad(renderer_, surface_, texture, out, indices, blend)) {
+        // drawn by spans
     } else if (texture && !software_) {
         SDL_RenderGeometry(renderer_, texture, out.data(), static_cast<int>(out.size()),
                            indices.data(), static_cast<int>(indices.size()));
@@ -241,28 +347,69 @@ void DrawContext::DrawTriangles(SDL_Texture* texture, const std::vector<DrawVert
         SDL_RenderGeometry(renderer_, texture, out.data(), static_cast<int>(out.size()),
                            indices.data(), static_cast<int>(indices.size()));
     }
-    Touch(vertices);
 }
 
 void DrawContext::Clear(Color color) {
+    if (record_) {
+        DrawList::Call call;
+        call.kind = DrawList::Kind::Clear;
+        call.color = color;
+        record_->calls_.push_back(call);
+    } else {
+        SubmitClear(color);
+    }
+    touched_ = {0, 0, width_, height_};
+}
+
+void DrawContext::SubmitClear(Color color) {
     SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     // A fill rather than SDL_RenderClear: the clear ignores the viewport and would paint a
     // window's letterbox bars too.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(renderer_, nullptr);
-    touched_ = {0, 0, width_, height_};
 }
 
 void DrawContext::FillRect(Rect rect, Color color) {
+    if (record_) {
+        DrawList::Call call;
+        call.kind = DrawList::Kind::Fill;
+        call.color = color;
+        call.rect = rect;
+        record_->calls_.push_back(call);
+    } else {
+        SubmitFill(rect, color);
+    }
+    touched_ = touched_.Union(
+        {static_cast<int>(std::floor(rect.x)), static_cast<int>(std::floor(rect.y)),
+         static_cast<int>(std::ceil(rect.xMax())), static_cast<int>(std::ceil(rect.yMax()))});
+}
+
+void DrawContext::SubmitFill(Rect rect, Color color) {
     SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
     SDL_RenderFillRectF(renderer_, &r);
-    touched_ = touched_.Union(
-        {static_cast<int>(std::floor(rect.x)), static_cast<int>(std::floor(rect.y)),
-         static_cast<int>(std::ceil(rect.xMax())), static_cast<int>(std::ceil(rect.yMax()))});
+}
+
+void DrawContext::Replay(const DrawList& list) {
+    for (const DrawList::Call& call : list.calls_) {
+        switch (call.kind) {
+            case DrawList::Kind::Triangles:
+                Submit(call.texture, list.vertices_.data() + call.vertex0, call.vertexCount,
+                       list.indices_.data() + call.index0, call.indexCount, call.blend);
+                break;
+            case DrawList::Kind::Clear:
+                SubmitClear(call.color);
+                break;
+            case DrawList::Kind::Fill:
+                SubmitFill(call.rect, call.color);
+                break;
+            case DrawList::Kind::Dropped:
+                break;
+        }
+    }
 }
 
 void DrawContext::Touch(const std::vector<DrawVertex>& vertices) {

@@ -11,6 +11,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -39,9 +40,50 @@ struct PixelRect {
     PixelRect Intersect(const PixelRect& o) const;
 };
 
+/// A frame's draw calls kept instead of drawn, so a window can compare a frame with the one it
+/// shows and leave the screen alone when nothing changed. Two lists are the same when they hold
+/// the same calls with the same vertices on the same pictures at the same contents. A picture
+/// destroyed while a list holds it drops out of that list (and so makes it differ from any
+/// later frame), so a list never points at a dead texture.
+class DrawList {
+  public:
+    DrawList();
+    ~DrawList();
+    DrawList(const DrawList&) = delete;
+    DrawList& operator=(const DrawList&) = delete;
+
+    void Clear();
+    bool empty() const { return calls_.empty(); }
+    size_t size() const { return calls_.size(); }
+    bool SameAs(const DrawList& other) const;
+    /// Exchanges the contents (each list stays registered where it is).
+    void Swap(DrawList& other);
+    /// Every list lets go of that texture; called just before SDL destroys it.
+    static void Forget(SDL_Texture* texture);
+
+  private:
+    friend class DrawContext;
+    enum class Kind : uint8_t { Triangles, Clear, Fill, Dropped };
+    struct Call {
+        Kind kind = Kind::Triangles;
+        BlendMode blend = BlendMode::Alpha;
+        SDL_Texture* texture = nullptr;
+        uint64_t version = 0;  // the picture's contentVersion when recorded
+        uint32_t vertex0 = 0, vertexCount = 0, index0 = 0, indexCount = 0;
+        Color color;
+        Rect rect;
+        bool operator==(const Call&) const = default;
+    };
+    std::vector<Call> calls_;
+    std::vector<DrawVertex> vertices_;
+    std::vector<int> indices_;
+};
+
 class DrawContext {
   public:
-    DrawContext(SDL_Renderer* renderer, int width, int height);
+    /// Draws straight into the renderer, or, given `record`, appends every call to that list
+    /// instead (Replay draws them later).
+    DrawContext(SDL_Renderer* renderer, int width, int height, DrawList* record = nullptr);
 
     /// The SDL renderer behind the target, for code that needs SDL directly (text textures).
     SDL_Renderer* sdl() const { return renderer_; }
@@ -61,13 +103,26 @@ class DrawContext {
     /// Fills a rectangle given in target pixels (origin top-left), blending by alpha.
     void FillRect(Rect rect, Color color);
 
+    /// The pixels a software renderer draws into (a headless frame, a render texture's): turned
+    /// pictures are then drawn straight into them, by row spans, instead of by SDL's triangles.
+    void SetSoftwareSurface(SDL_Surface* surface) { surface_ = software_ ? surface : nullptr; }
+
+    /// Draws what a recording context kept, in order, as it would have been drawn then.
+    void Replay(const DrawList& list);
+
     /// Bounds of everything drawn through this context since it was made (render textures
     /// upload only that part).
     const PixelRect& touched() const { return touched_; }
 
   private:
     void Touch(const std::vector<DrawVertex>& vertices);
+    void Submit(SDL_Texture* texture, const DrawVertex* vertices, size_t vertexCount,
+                const int* indices, size_t indexCount, BlendMode blend);
+    void SubmitClear(Color color);
+    void SubmitFill(Rect rect, Color color);
     SDL_Renderer* renderer_;
+    DrawList* record_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
     int width_;
     int height_;
     PixelRect touched_;

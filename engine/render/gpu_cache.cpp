@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/render/draw_context.h"
+
 namespace engine {
 namespace {
 
@@ -53,6 +55,7 @@ void GpuCache::ForEach(const std::function<void(SDL_Texture*)>& fn) const {
 
 void GpuCache::Clear() {
     for (const Entry& e : entries_) {
+        DrawList::Forget(e.texture);  // a kept frame must not draw a dead texture
         SDL_DestroyTexture(e.texture);
         LiveBytes() -= e.bytes;
     }
@@ -62,6 +65,7 @@ void GpuCache::Clear() {
 void GpuCache::Forget(SDL_Renderer* renderer) {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->renderer == renderer) {
+            DrawList::Forget(it->texture);
             SDL_DestroyTexture(it->texture);
             LiveBytes() -= it->bytes;
             it = entries_.erase(it);

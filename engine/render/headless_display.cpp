@@ -39,7 +39,9 @@ HeadlessDisplay::~HeadlessDisplay() {
 }
 
 DrawContext HeadlessDisplay::BeginDraw() {
-    return DrawContext(renderer_, width_, height_);
+    DrawContext context(renderer_, width_, height_);
+    context.SetSoftwareSurface(surface_);
+    return context;
 }
 
 void HeadlessDisplay::EndDraw() {

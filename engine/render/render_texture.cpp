@@ -55,7 +55,9 @@ void RenderTexture::Release() {
 
 DrawContext RenderTexture::BeginDraw() {
     Create();
-    return DrawContext(renderer_, width_, height_);
+    DrawContext context(renderer_, width_, height_);
+    context.SetSoftwareSurface(surface_);
+    return context;
 }
 
 void RenderTexture::EndDraw(const DrawContext& context) {

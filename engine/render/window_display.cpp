@@ -13,6 +13,9 @@ namespace engine {
 namespace {
 
 constexpr int kDefaultWindowHeight = 960;
+// An unchanged frame is still drawn this often: a window system that drops a window's pixels
+// without an expose event then shows the game again within a second.
+constexpr int kRedrawUnchangedEvery = 50;
 
 // The window's size: the logical screen's shape, ~960 pixels high, within the usable desktop.
 void InitialSize(int width, int height, int& w, int& h) {
@@ -66,6 +69,14 @@ void WindowDisplay::ResetPlacement() {
 }
 
 DrawContext WindowDisplay::BeginDraw() {
+    // Nothing reaches SDL until EndDraw knows the frame differs: queued commands would be
+    // drawn at the next present whether or not this one happens.
+    recorded_.Clear();
+    capturing_ = false;
+    return DrawContext(renderer_, width_, height_, &recorded_);
+}
+
+DrawContext WindowDisplay::PrepareWindowTarget() {
     SDL_SetRenderTarget(renderer_, nullptr);
     ResetPlacement();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -98,17 +109,35 @@ Letterbox WindowDisplay::CurrentFit() const {
 }
 
 void WindowDisplay::EndDraw() {
-    SDL_SetRenderTarget(renderer_, nullptr);
-    ResetPlacement();
     if (capturing_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        ResetPlacement();
         capturing_ = false;
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         Letterbox fit = CurrentFit();
         SDL_FRect placed{fit.x, fit.y, width_ * fit.scale, height_ * fit.scale};
         SDL_RenderCopyF(renderer_, frame_, nullptr, &placed);
+        SDL_RenderPresent(renderer_);
+        // What shows now came from the captured frame, not from the recorded calls.
+        shown_.Clear();
+        invalid_ = true;
+        ++presented_;
+        return;
     }
+    if (!invalid_ && recorded_.SameAs(shown_) && ++unchangedFrames_ < kRedrawUnchangedEvery) {
+        ++skipped_;
+        return;
+    }
+    DrawContext target = PrepareWindowTarget();
+    target.Replay(recorded_);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    ResetPlacement();
     SDL_RenderPresent(renderer_);
+    shown_.Swap(recorded_);
+    invalid_ = false;
+    unchangedFrames_ = 0;
+    ++presented_;
 }
 
 std::string WindowDisplay::SavePng(const std::string& path) {

@@ -5,6 +5,11 @@
 /// back). A frame that is saved is drawn instead at the logical size into an offscreen picture,
 /// then shown fitted, so screenshots of a window and of a headless run hold the same pixels
 /// for the same scene. Needs SDL's video subsystem to be initialised.
+///
+/// A frame that draws exactly what the window already shows is not drawn again: BeginDraw
+/// records the frame's calls, EndDraw compares them with the shown frame's and draws and
+/// presents only when they differ (or when the window asked to be redrawn, see Invalidate).
+/// An idle screen then costs the game's update and the comparison, not a redraw.
 
 #include <memory>
 #include <string>
@@ -39,6 +44,12 @@ class WindowDisplay : public Display {
     /// A point in window coordinates (SDL mouse events) as a logical screen pixel. Points in
     /// the letterbox bars fall outside [0, width) x [0, height).
     Vector2 WindowToScreen(int windowX, int windowY) const;
+    /// The window's pixels may be gone or its size changed (exposed, resized, shown again): the
+    /// next frame is drawn and presented even when it is unchanged.
+    void Invalidate() { invalid_ = true; }
+    /// Frames presented and frames left out because nothing changed, since the window opened.
+    long presentedFrames() const { return presented_; }
+    long skippedFrames() const { return skipped_; }
     /// Switches between the window and desktop-wide full screen.
     void ToggleFullscreen();
     bool fullscreen() const;
@@ -52,8 +63,15 @@ class WindowDisplay : public Display {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     void ResetPlacement();
+    DrawContext PrepareWindowTarget();
     SDL_Texture* frame_ = nullptr;  // made on the first capture
     bool capturing_ = false;
+    DrawList recorded_;  // this frame's calls
+    DrawList shown_;     // the calls of the frame on screen
+    bool invalid_ = true;
+    int unchangedFrames_ = 0;
+    long presented_ = 0;
+    long skipped_ = 0;
 };
 
 }  // namespace engine
