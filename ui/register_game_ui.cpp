@@ -7,6 +7,7 @@
 #include "ui/box_gift_process.h"
 #include "ui/effect_coin.h"
 #include "ui/effect_up_score.h"
+#include "ui/language_button.h"
 #include "ui/menu_manager.h"
 #include "ui/settings_manager.h"
 #include "ui/shining.h"
@@ -91,6 +92,7 @@ struct GameUiRegistration {
         r.add<EffectCoin>(EffectCoin::kTypeName)
             .op("SetUp", static_cast<void (EffectCoin::*)(engine::Vector3)>(&EffectCoin::SetUp));
         r.add<SolvedLevelsCounter>(SolvedLevelsCounter::kTypeName);
+        r.add<LanguageButton>(LanguageButton::kTypeName).op("Next", &LanguageButton::Next);
     }
 
     static void registerEffects(engine::TypeRegistry& r) {

@@ -45,6 +45,8 @@ void registerGraphics(TypeRegistry& r) {
     r.add<Text>("Text")
         .inherits("Graphic")
         .field("text", &Text::text)
+        .property<std::string>("textKey", &Text::Key, &Text::SetKeyName)
+        .property<std::vector<std::string>>("textArgs", &Text::KeyArgs, &Text::SetKeyArgs)
         .field("font", &Text::font)
         .field("fontSize", &Text::fontSize)
         .field("fontStyle", &Text::fontStyle)

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/strings.h"
+#include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text_block.h"
 
@@ -26,6 +28,17 @@ bool Fits(const std::vector<TextLine>& lines, int lineSkip, int fontHeight, floa
 }
 
 }  // namespace
+
+void Text::SetKey(std::string key, std::vector<std::string> args) {
+    key_ = std::move(key);
+    keyArgs_ = std::move(args);
+    if (!key_.empty()) text = Strings::Format(key_, keyArgs_);
+}
+
+void Text::RefreshKeys() {
+    for (Text* t : World::Get().FindObjectsOfType<Text>(true))
+        if (!t->key_.empty()) t->text = Strings::Format(t->key_, t->keyArgs_);
+}
 
 TextRender Text::Render(const Rect& rect, float canvasScale) const {
     // Drawing asks every frame; measuring the lines again is only needed when an input changed.

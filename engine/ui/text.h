@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/field_codec.h"
 #include "engine/ui/graphic.h"
@@ -62,6 +63,16 @@ class Text : public Graphic {
     Text() { color = Color(0.196f, 0.196f, 0.196f, 1); }
 
     std::string text;
+    /// A key of the string tables (engine/core/strings.h) and the values put in its "{0}",
+    /// "{1}", ...: `text` is looked up as the key is set, and again by RefreshKeys after the
+    /// language changes. Empty: `text` is whatever was written to it.
+    void SetKey(std::string key, std::vector<std::string> args = {});
+    const std::string& Key() const { return key_; }
+    const std::vector<std::string>& KeyArgs() const { return keyArgs_; }
+    void SetKeyName(const std::string& key) { SetKey(key, keyArgs_); }
+    void SetKeyArgs(const std::vector<std::string>& args) { SetKey(key_, args); }
+    /// Looks every live text with a key up again (after the language changed).
+    static void RefreshKeys();
     /// Content path of a font file; empty uses the default Chinese-capable font.
     std::string font;
     int fontSize = 14;
@@ -83,6 +94,8 @@ class Text : public Graphic {
   private:
     std::string RenderKey(const Rect& rect, float canvasScale) const;
     TextRender Layout(const Rect& rect, float canvasScale) const;
+    std::string key_;
+    std::vector<std::string> keyArgs_;
     mutable std::string renderKey_;
     mutable TextRender rendered_;
 };
