@@ -62,6 +62,8 @@ class GameManager : public Singleton<GameManager> {
     void SetupMusic();
     /// Applies "SoundMute" to the six effect sources (the next-level sound plays at half volume).
     void SetupSound();
+    /// Hands the press and refusal sounds to every control.
+    void AnswerPresses();
     /// Works out the screen-shape factor.
     void CheckScreen();
     /// Replaces the current scene (at the end of the frame).

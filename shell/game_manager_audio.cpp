@@ -1,5 +1,6 @@
 #include "engine/core/time.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/ui/button.h"
 #include "shell/constant.h"
 #include "shell/game_manager.h"
 
@@ -22,6 +23,8 @@ constexpr const char* kFailClip = "sounds/fail.ogg";
 }  // namespace
 
 void GameManager::PLaySoundButton() {
+    // Controls click as they are pressed; their handlers' own click would be a second one.
+    if (engine::Button::PressAlreadyHeard()) return;
     Play(audioButton);
 }
 void GameManager::PlaySoundWin() {
@@ -55,6 +58,21 @@ void GameManager::SetupSound() {
     for (auto* source : {&audioButton, &audioWin, &audioOutLevel, &audioAchieved, &audioItems})
         SetVolume(*source, full);
     SetVolume(audioNext, muted ? 0.0f : kNextVolume);
+    AnswerPresses();
+}
+
+// Every control of every scene answers a press at once with the click, and a press it refuses
+// with the fail sound; the shell owns those sounds, so it hands them to the controls.
+void GameManager::AnswerPresses() {
+    engine::Ref<GameManager> self(this);
+    engine::Button::SetPressSound([self] {
+        if (!self) return false;
+        Play(self->audioButton);
+        return engine::PlayerPrefs::GetInt(Constant::SoundMute, 0) == 0;
+    });
+    engine::Button::SetRefusedSound([self] {
+        if (self) self->PlaySoundFail();
+    });
 }
 
 void GameManager::PauseGameShowAds(bool pause) {

@@ -41,7 +41,11 @@ void PointerDown(Vector2 at) {
     Selectable* target = EventSystem::SelectableAt(at);
     s.pressed = target;
     if (s.focused && s.focused.get() != target) EventSystem::SetFocus(nullptr);
-    if (target && target->IsInteractable()) target->OnPointerDown();
+    if (!target) return;
+    if (target->IsInteractable())
+        target->OnPointerDown();
+    else
+        target->OnRefusedPress();
 }
 
 void PointerUp(Vector2 at) {

@@ -38,6 +38,8 @@ class Selectable : public Component {
     virtual void OnPointerDown() {}
     /// The pointer went down and came up on this control.
     virtual void OnPointerClick() {}
+    /// The pointer went down on this control while it does not react.
+    virtual void OnRefusedPress() {}
 
     void Awake() override;
     void LateUpdate() override;

@@ -1,4 +1,6 @@
-// Which control the pointer reaches, when a click happens, and what covers what.
+// Which control the pointer reaches, when a click happens, what covers what, and how a press
+// is answered before its click.
+#include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "ui_test_support.h"
 
@@ -171,6 +173,83 @@ INSTANTIATE_TEST_SUITE_P(
                       OverCase{"ImageHidden", true, false, true, kCentre, false},
                       OverCase{"CanvasOff", true, true, false, kCentre, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+/// A press is answered at once: the control squeezes and the press sound plays on the press;
+/// the click still waits for the release. The sound hooks are the game's; here they count.
+class PressFeel : public UiTest {
+  protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        engine::Button::SetPressSound([this] {
+            ++pressSounds_;
+            return audible_;
+        });
+        engine::Button::SetRefusedSound([this] { ++refusedSounds_; });
+    }
+    void TearDown() override {
+        engine::Button::SetPressSound(nullptr);
+        engine::Button::SetRefusedSound(nullptr);
+        UiTest::TearDown();
+    }
+    int pressSounds_ = 0;
+    int refusedSounds_ = 0;
+    bool audible_ = true;
+};
+
+TEST_F(PressFeel, APressSqueezesAndSoundsAtOnceAndTheClickWaitsForTheRelease) {
+    auto* probe = MakeProbe();
+    engine::Button* button = MakeButton(MakeCanvas(), "Btn", {0, 0}, probe);
+    engine::Transform& t = button->transform();
+    Pointer(PointerPhase::Down, kCentre);
+    EXPECT_EQ(pressSounds_, 1);
+    EXPECT_EQ(probe->clicks, 0);
+    EXPECT_LT(t.localScale.x, 1.0f) << "squeezed in the frame of the press";
+    Frame();
+    EXPECT_LT(t.localScale.x, 1.0f);
+    for (int i = 0; i < 20; ++i) Frame();
+    EXPECT_EQ(t.localScale, engine::Vector3(1, 1, 1)) << "back to its own size exactly";
+    Pointer(PointerPhase::Up, kCentre);
+    EXPECT_EQ(probe->clicks, 1);
+    EXPECT_EQ(pressSounds_, 1) << "the release makes no second sound";
+}
+
+TEST_F(PressFeel, AHandlerKnowsWhetherItsPressWasAlreadyHeard) {
+    struct Case {
+        bool audible;
+        bool heardInHandler;
+    };
+    for (const Case c : {Case{true, true}, Case{false, false}}) {
+        audible_ = c.audible;
+        auto* probe = MakeProbe();
+        engine::Button* button = MakeButton(MakeCanvas(), "Btn", {0, 0}, probe);
+        bool heard = !c.heardInHandler;
+        button->onClick.AddListener([&heard] { heard = engine::Button::PressAlreadyHeard(); });
+        Pointer(PointerPhase::Down, kCentre);
+        Pointer(PointerPhase::Up, kCentre);
+        EXPECT_EQ(heard, c.heardInHandler) << "audible " << c.audible;
+        EXPECT_FALSE(engine::Button::PressAlreadyHeard()) << "only inside the handlers";
+        engine::Destroy(&button->gameObject());
+        Frame();
+    }
+}
+
+TEST_F(PressFeel, AControlThatDoesNotReactShakesAndComesBackToItsPlace) {
+    auto* probe = MakeProbe();
+    engine::Button* button = MakeButton(MakeCanvas(), "Btn", {0, 0}, probe);
+    button->interactable = false;
+    engine::Transform& t = button->transform();
+    const engine::Vector3 rest = t.localPosition;
+    Pointer(PointerPhase::Down, kCentre);
+    Frame();
+    EXPECT_EQ(refusedSounds_, 1);
+    EXPECT_EQ(pressSounds_, 0);
+    EXPECT_NE(t.localPosition, rest) << "it shakes";
+    EXPECT_EQ(t.localScale, engine::Vector3(1, 1, 1)) << "and does not squeeze";
+    for (int i = 0; i < 20; ++i) Frame();
+    EXPECT_EQ(t.localPosition, rest);
+    Pointer(PointerPhase::Up, kCentre);
+    EXPECT_EQ(probe->clicks, 0);
+}
 
 }  // namespace
 }  // namespace uitest
