@@ -7,7 +7,7 @@
 #include "engine/ui/register_ui_types.h"
 #include "levelflow/register_levelflow.h"
 #include "modes/register_modes.h"
-#include "services/devtools/register_devtools.h"
+#include "devtools/register_devtools.h"
 #include "services/register_services.h"
 #include "shell/register_shell.h"
 #include "ui/register_game_ui.h"

@@ -1,11 +1,10 @@
-#include "services/devtools/hack_lv.h"
+#include "devtools/hack_lv.h"
 
-#include "engine/prefs/player_prefs.h"
 #include "engine/ui/input_field.h"
 #include "levelflow/game_play_manager.h"
 #include "levelflow/whole_number.h"
-#include "shell/constant.h"
 #include "shell/game_manager.h"
+#include "shell/progress.h"
 
 namespace {
 
@@ -14,7 +13,7 @@ bool InMainSequence(int32_t level) {
 }
 
 void PlayMainLevel(int32_t level) {
-    engine::PlayerPrefs::SetInt(Constant::CURRENTLEVEL, level);
+    Progress::PlayLevel(level);
     GamePlayManager::Instance()->SetupLevel();
 }
 

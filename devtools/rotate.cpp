@@ -1,4 +1,4 @@
-#include "services/devtools/rotate.h"
+#include "devtools/rotate.h"
 
 #include "engine/core/time.h"
 #include "engine/core/transform.h"

@@ -1,4 +1,4 @@
-#include "services/devtools/show_fps.h"
+#include "devtools/show_fps.h"
 
 #include <sstream>
 

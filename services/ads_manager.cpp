@@ -4,18 +4,16 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/strings.h"
 #include "engine/device/device.h"
 #include "engine/prefs/player_prefs.h"
 #include "services/ad_revenue_text.h"
 #include "services/analytics_service.h"
 #include "services/app_settings.h"
+#include "services/fixed_name_channel.h"
 #include "services/network.h"
 #include "services/reward_count_events.h"
 #include "services/tracker.h"
-#include "shell/constant.h"
-#include "shell/database.h"
-#include "shell/game_manager.h"
-#include "ui/login_7day.h"
 
 using services::AdNetwork;
 using Status = Feature_AD_STATUS;
@@ -25,7 +23,7 @@ namespace {
 constexpr const char* kRewardedCountKey = "CPA_COUNT_REWARDED";
 
 void LogFixedEvent(const std::string& name) {
-    GameManager::Instance()->LogEventFirebase(name);
+    services::FixedNameChannel::Log(name);
 }
 
 Feature_AD_STATUS RewardStatus(Status::STATUS_RESULT result,
@@ -38,10 +36,8 @@ Feature_AD_STATUS RewardStatus(Status::STATUS_RESULT result,
     return status;
 }
 
-/// The daily-login day count; the stored count when no counter is live.
-int DailyLoginCount() {
-    if (UILogin7Day* counter = UILogin7Day::instance.get()) return counter->countLogin;
-    return engine::PlayerPrefs::GetInt(Constant::LOGIN7DAY_COUNT, 0);
+int Counted(const std::function<int()>& read, int unset) {
+    return read ? read() : unset;
 }
 
 }  // namespace
@@ -96,7 +92,7 @@ void AdsManager::ShowRewardVideo(Action actionDone, const std::string& position)
 }
 
 void AdsManager::ReportNotReady() {
-    ShowMessage(kNotLoadedToast);
+    ShowMessage(engine::Strings::Get(kNotLoadedToast));
     const bool online = services::Network::IsReachable();
     LogFixedEvent(online ? "RewardedVideoAdNotReady_InternetReady"
                          : "RewardedVideoAdNotReady_InternetNotReady");
@@ -122,8 +118,7 @@ void AdsManager::OnRewarded() {
     if (!actionRewarded) return;
     StartCoroutine(RunRewardedAfterDelay());
     Tracker::LogEvent(RewardStatus(Status::STATUS_RESULT::_succeed));
-    if (Database* db = Database::instance.get())
-        db->database.countRewardAds = engine::SaturatingAdd(db->database.countRewardAds, 1);
+    if (rewardCounting.countReward) rewardCounting.countReward();
     SendRewardCountEvents();
 }
 
@@ -136,8 +131,8 @@ engine::Routine AdsManager::RunRewardedAfterDelay() {
 
 void AdsManager::SendRewardCountEvents() {
     const int earlier = engine::PlayerPrefs::GetInt(kRewardedCountKey, 0);
-    const int session = engine::PlayerPrefs::GetInt(Constant::CPA_COUNT_SESSION, 1);
-    const int day = DailyLoginCount();
+    const int session = Counted(rewardCounting.sessionNumber, 1);
+    const int day = Counted(rewardCounting.loginDay, 0);
     // A stored count at the top of the range stays there rather than wrapping negative.
     if (earlier < std::numeric_limits<int>::max())
         engine::PlayerPrefs::SetInt(kRewardedCountKey, earlier + 1);

@@ -29,8 +29,19 @@ class AdsManager : public engine::Component {
     /// "ads_app_key" of content/settings.json.
     std::string adsID;
 
+    /// What the reward counting reads from the game and where it counts a reward. The game
+    /// hands it down (services know nothing of the game); left unset, every reward counts as
+    /// session 1, day 0, and is kept nowhere.
+    struct RewardCounting {
+        std::function<int()> sessionNumber;
+        std::function<int()> loginDay;
+        std::function<void()> countReward;
+    };
+    static inline RewardCounting rewardCounting;
+
     static constexpr float kRewardDelaySeconds = 0.3f;
-    static constexpr const char* kNotLoadedToast = "视频未加载成功..";
+    /// String-table key of the toast shown when no video could be had ("视频未加载成功..").
+    static constexpr const char* kNotLoadedToast = "toast.video_not_loaded";
 
     void Awake() override;
     void Start() override;

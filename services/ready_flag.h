@@ -29,6 +29,23 @@ class ReadyFlag {
     State state_ = std::make_shared<std::atomic<bool>>(false);
 };
 
+/// A field that shows a gate a service owns, under the name its holder gives it: reading and
+/// writing it reads and writes the gate itself, so the game and the service never hold two
+/// copies of one state that have to be kept in step.
+class GateView {
+  public:
+    using Gate = ReadyFlag& (*)();
+    explicit GateView(Gate gate) : gate_(gate) {}
+    GateView& operator=(bool value) {
+        gate_() = value;
+        return *this;
+    }
+    operator bool() const { return gate_(); }
+
+  private:
+    Gate gate_;
+};
+
 }  // namespace services
 
 namespace engine {
@@ -40,5 +57,14 @@ struct FieldCodec<services::ReadyFlag> {
         return "";
     }
     static json Write(const services::ReadyFlag& v) { return static_cast<bool>(v); }
+};
+template <>
+struct FieldCodec<services::GateView> {
+    static std::string Read(const json& j, services::GateView& v, LoadContext&) {
+        if (!j.is_boolean()) return "expected true or false";
+        v = j.get<bool>();
+        return "";
+    }
+    static json Write(const services::GateView& v) { return static_cast<bool>(v); }
 };
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include "services/ad_video_overlay.h"
 #include "services/ads_manager.h"
-#include "services/facebook_event_manager.h"
 #include "services/remote_config_control.h"
 #include "services/tracker_controller.h"
 
@@ -10,6 +9,5 @@ void registerServicesTypes(engine::TypeRegistry& registry) {
     AdsManager::RegisterType(registry);
     RemoteConfigControl::RegisterType(registry);
     TrackerController::RegisterType(registry);
-    FacebookEventManager::RegisterType(registry);
     services::AdVideoOverlay::RegisterType(registry);
 }

@@ -9,10 +9,10 @@
 #include "engine/core/log.h"
 #include "engine/prefs/player_prefs.h"
 #include "services/dependency_check.h"
+#include "services/fixed_name_channel.h"
 #include "services/remote_config_keys.h"
 #include "services/remote_value.h"
 #include "services/tracker_controller.h"
-#include "shell/game_manager.h"
 
 using services::LastFetchStatus;
 using services::RemoteConfigService;
@@ -43,6 +43,11 @@ int32_t Clamped(const RemoteConfigKey& key, int32_t value, const char* from) {
 
 }  // namespace
 
+services::ReadyFlag& services::RemoteValuesApplied() {
+    static ReadyFlag gate;
+    return gate;
+}
+
 void RemoteConfigControl::Awake() {
     instance = this;
 }
@@ -63,7 +68,7 @@ void RemoteConfigControl::OnDependencyChecked(int status) {
     }
     InitializeFirebase();
     if (TrackerController* tracker = TrackerController::Instance()) tracker->firebaseIsReady = true;
-    GameManager::Instance()->firebaseIsReady = true;
+    services::FixedNameChannel::Ready() = true;
 }
 
 void RemoteConfigControl::LoadData() {
@@ -136,7 +141,7 @@ void RemoteConfigControl::RefrectProperties() {
             *key, services::TruncateToInt32(RemoteConfigService::GetValue(name).DoubleValue),
             "fetched");
     }
-    GameManager::Instance()->loadRemoveConfigSuccess = true;
+    services::RemoteValuesApplied() = true;
     SaveData();
     engine::Debug::Log("OnRemoteDone " + std::to_string(fullads_enable) + " --");
     isDataFetched = true;

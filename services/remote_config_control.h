@@ -1,8 +1,8 @@
 #pragma once
 /// The game's twelve remote switches and thresholds. At start it checks the services
 /// platform, loads the values stored by the last run, registers them as the service's
-/// defaults, fetches fresh ones, applies and stores them, and raises the analytics ready
-/// flags. Readers use `RemoteConfigControl::instance` at any time; until a fetch of this run
+/// defaults, fetches fresh ones, applies and stores them, and raises the analytics channels'
+/// ready gates and its own "values applied" gate. Readers use `RemoteConfigControl::instance` at any time; until a fetch of this run
 /// has been applied they see the last run's values.
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/type_registry.h"
+#include "services/ready_flag.h"
 #include "services/remote_config_service.h"
 
 class RemoteConfigControl : public engine::Component {
@@ -60,3 +61,9 @@ class RemoteConfigControl : public engine::Component {
     void OnDependencyChecked(int status);
     void WriteFetchOutcome();
 };
+
+namespace services {
+/// Raised once a fetch of this run has been applied (the boot sequence reads it, as
+/// GameManager::loadRemoveConfigSuccess); closed again for a fresh run.
+ReadyFlag& RemoteValuesApplied();
+}  // namespace services

@@ -7,7 +7,6 @@
 #include <cstdint>
 
 #include "services/remote_config_control.h"
-#include "shell/boot_timing.h"
 
 struct RemoteConfigKey {
     const char* name;
@@ -21,11 +20,15 @@ struct RemoteConfigKey {
 
 inline constexpr int32_t kAnyNegative = INT32_MIN;
 
+/// The longest extra boot wait a remote value may ask for; a longer one would read to the
+/// player as a hung loading screen.
+inline constexpr int kStartAppMaxWaitSeconds = 15;
+
 // Ranges:
 //  - switches (*_enable, iOS_Content): 0 or 1;
 //  - ads_interval, ads_interval_ios: 0 to 3600 seconds;
 //  - time_load_startapp: up to 15 seconds of extra boot wait; a negative value keeps its
-//    meaning (the default of 6 s, see shell/boot_timing.h) and is left alone;
+//    meaning (the default of 6 s, which the boot sequence applies) and is left alone;
 //  - level thresholds (level_*): 0 to 10000, far past the last level of any sequence.
 inline constexpr std::array<RemoteConfigKey, 12> kRemoteConfigKeys{{
     {"fullads_enable", &RemoteConfigControl::fullads_enable, 1, 0, 1},

@@ -2,9 +2,12 @@
 
 #include "engine/core/time.h"
 #include "services/ad_network.h"
+#include "services/fixed_name_channel.h"
 #include "services/http_fetch.h"
 #include "services/main_thread.h"
+#include "services/remote_config_control.h"
 #include "services/remote_config_service.h"
+#include "services/social_channel.h"
 #include "services/social_service.h"
 #include "services/worker.h"
 
@@ -23,6 +26,9 @@ void ServicesSystem::OnReset() {
     AdNetwork::ResetRun();
     RemoteConfigService::ResetRun();
     SocialService::ResetRun();
+    SocialChannel::ResetRun();
+    FixedNameChannel::ResetRun();
+    RemoteValuesApplied() = false;
 }
 
 void ServicesSystem::Install() {

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "services/remote_config_keys.h"
+
 /// Seconds the loading bar takes to fill: the short bar on the very first start, the long
 /// one when the opening placement may add its wait.
 inline float LoadingBarSeconds(bool openedBefore) {
@@ -11,10 +13,6 @@ inline float LoadingBarSeconds(bool openedBefore) {
 
 /// Seconds every boot waits before deciding how to go on.
 inline constexpr float kBootFirstWait = 2.0f;
-
-/// The longest extra wait a remote value may ask for; a longer one would read to the player
-/// as a hung loading screen.
-inline constexpr int kStartAppMaxWaitSeconds = 15;
 
 /// The extra wait before the opening placement: the remote value, with a negative one
 /// counting as the default of 6 and one past the limit as the limit.

@@ -1,38 +1,34 @@
-#include "services/facebook_event_manager.h"
+#include "shell/facebook_event_manager.h"
 
-#include "engine/core/log.h"
-#include "services/social_service.h"
+#include <utility>
 
-using services::SocialService;
+#include "engine/core/engine.h"
+#include "services/social_channel.h"
+
+using services::SocialChannel;
 
 void FacebookEventManager::Awake() {
-    if (SocialService::IsInitialized()) {
-        SocialService::ActivateApp();
-        return;
-    }
-    SocialService::Init([] {
-        if (SocialService::IsInitialized())
-            SocialService::ActivateApp();
-        else
-            engine::Debug::Log("Failed to Initialize the Facebook SDK");
-    });
+    // The boot scene's one is meant to see every resume of the run.
+    engine::DontDestroyOnLoad(&gameObject());
+    SocialChannel::Activate();
 }
 
 void FacebookEventManager::OnApplicationPause(bool paused) {
-    if (paused) return;
-    if (SocialService::IsInitialized()) {
-        SocialService::ActivateApp();
-        return;
-    }
-    SocialService::Init([] { SocialService::ActivateApp(); });
+    if (!paused) SocialChannel::Reactivate();
 }
 
 void FacebookEventManager::LogEventFacebook(const std::string& eventName) {
-    if (!SocialService::IsInitialized()) return;
-    SocialService::LogAppEvent(eventName);
+    SocialChannel::Send(eventName);
+}
+
+void FacebookEventManager::LogEventFacebook(const std::string& eventName,
+                                            std::function<void()> onSent) {
+    SocialChannel::Send(eventName, std::move(onSent));
 }
 
 void FacebookEventManager::RegisterType(engine::TypeRegistry& registry) {
     registry.add<FacebookEventManager>("FacebookEventManager")
-        .op("LogEventFacebook", &FacebookEventManager::LogEventFacebook);
+        .op("LogEventFacebook",
+            static_cast<void (FacebookEventManager::*)(const std::string&)>(
+                &FacebookEventManager::LogEventFacebook));
 }

@@ -7,6 +7,8 @@
 #include "engine/prefs/player_prefs.h"
 #include "services/analytics_service.h"
 #include "shell/constant.h"
+#include "shell/progress.h"
+#include "shell/service_hooks.h"
 
 namespace {
 constexpr int kFrameRate = 50;
@@ -15,6 +17,7 @@ constexpr int kFrameRate = 50;
 void GameManager::Awake() {
     engine::Application::targetFrameRate = kFrameRate;
     engine::DontDestroyOnLoad(&gameObject());
+    HandGameToServices();
     if (hint_Content_iOS && isIOS) maxLevel -= static_cast<int32_t>(listLevelHint_iOS.size());
 }
 
@@ -29,8 +32,8 @@ void GameManager::Start() {
 }
 
 void GameManager::ApplyTestSettings() {
-    if (leveltest >= 1) engine::PlayerPrefs::SetInt(Constant::CURRENTLEVEL, leveltest);
-    if (buildTest) engine::PlayerPrefs::SetInt(Constant::MAXLEVEL, maxLevel);
+    if (leveltest >= 1) Progress::PlayLevel(leveltest);
+    if (buildTest) Progress::ReachLevel(maxLevel);
 }
 
 void GameManager::CountSession() {
@@ -47,6 +50,5 @@ void GameManager::ShowMessage(const std::string& msg) {
 }
 
 void GameManager::LogEventFirebase(const std::string& log) {
-    if (!firebaseIsReady) return;
-    services::AnalyticsService::LogEvent(log);
+    services::FixedNameChannel::Log(log);
 }

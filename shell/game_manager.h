@@ -11,6 +11,9 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/object.h"
 #include "engine/core/type_registry.h"
+#include "services/fixed_name_channel.h"
+#include "services/ready_flag.h"
+#include "services/remote_config_control.h"
 #include "shell/game_types.h"
 #include "shell/singleton.h"
 
@@ -18,7 +21,7 @@ class GameManager : public Singleton<GameManager> {
   public:
     static constexpr const char* kTypeName = "GameManager";
 
-    bool buildTest = false;  // test build: "MaxLevel" is set to maxLevel on the first frame
+    bool buildTest = false;  // test build: every main level counts as reached on the first frame
     int32_t maxLevel = 0;    // levels of the main sequence
     engine::Ref<engine::AudioSource> audioBG;
     engine::Ref<engine::AudioSource> audioButton;
@@ -28,7 +31,8 @@ class GameManager : public Singleton<GameManager> {
     engine::Ref<engine::AudioSource> audioNext;
     engine::Ref<engine::AudioSource> audioItems;
     float ratioScale = 1.0f;               // screen-shape factor
-    bool loadRemoveConfigSuccess = false;  // fetched remote values have been applied
+    // Fetched remote values have been applied: the remote configuration's own gate.
+    services::GateView loadRemoveConfigSuccess{&services::RemoteValuesApplied};
     bool isIOS = false;
     bool hint_Content_iOS = false;  // hide the iOS hint-content levels
     std::vector<int32_t> listLevelHint_iOS = {1,  3,  4,  8,  17,  25,  26,
@@ -41,8 +45,9 @@ class GameManager : public Singleton<GameManager> {
     int32_t timePlay = 0;       // last total written to "time_play"
 
   public:
-    bool firebaseIsReady = false;  // the fixed-name analytics channel may send
-    int32_t leveltest = 0;         // test setting: forces "CurrentLevel" when 1 or more
+    // The fixed-name analytics channel may send: the channel's own gate.
+    services::GateView firebaseIsReady{&services::FixedNameChannel::Ready};
+    int32_t leveltest = 0;         // test setting: plays this main level first when 1 or more
 
     void Awake() override;
     void Start() override;
@@ -74,7 +79,8 @@ class GameManager : public Singleton<GameManager> {
     void PauseGameShowAds(bool pause);
     void PauseAudioBG(bool pause);
     void ShowMessage(const std::string& msg);
-    /// An analytics event without parameters, sent only once the channel is ready.
+    /// An analytics event without parameters, through the fixed-name channel (dropped until it
+    /// is ready).
     void LogEventFirebase(const std::string& log);
 
   private:

@@ -11,6 +11,7 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/core/type_registry.h"
+#include "shell/progress.h"
 
 class UILogin7Day : public engine::Component {
   public:
@@ -35,7 +36,8 @@ class UILogin7Day : public engine::Component {
 
   private:
     friend struct ShellRegistration;
-    /// Sends `eventName` once per install, as soon as the analytics channel can take it.
-    void SendOnce(const char* eventName);
-    engine::Routine SendWhenReady(const char* eventName);
+    /// Sends the milestone of `mark` once per install, as soon as the analytics channel can
+    /// take it.
+    void SendOnce(Progress::Once mark);
+    engine::Routine SendWhenReady(Progress::Once mark);
 };

@@ -4,7 +4,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "shell/constant.h"
 #include "shell/unreadable_backup.h"
-#include "ui/login_7day.h"
+#include "shell/login_7day.h"
 
 namespace {
 

@@ -2,9 +2,10 @@
 
 #include "shell/database.h"
 #include "shell/escape_manager.h"
+#include "shell/facebook_event_manager.h"
 #include "shell/game_manager.h"
 #include "shell/splash.h"
-#include "ui/login_7day.h"
+#include "shell/login_7day.h"
 
 struct ShellRegistration {
     static void registerGameManager(engine::TypeRegistry& r) {
@@ -76,4 +77,5 @@ void registerShellTypes(engine::TypeRegistry& registry) {
     ShellRegistration::registerGameManager(registry);
     ShellRegistration::registerDatabase(registry);
     ShellRegistration::registerSmallTypes(registry);
+    FacebookEventManager::RegisterType(registry);
 }

@@ -3,9 +3,9 @@
 #include "engine/core/world.h"
 #include "engine/ui/input_field.h"
 #include "levelflow_test_support.h"
-#include "services/devtools/hack_lv.h"
-#include "services/devtools/rotate.h"
-#include "services/devtools/show_fps.h"
+#include "devtools/hack_lv.h"
+#include "devtools/rotate.h"
+#include "devtools/show_fps.h"
 
 namespace leveltest {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/core/world.h"
 #include "levelflow_test_support.h"
-#include "ui/login_7day.h"
+#include "shell/login_7day.h"
 
 namespace leveltest {
 namespace {
@@ -105,6 +105,9 @@ TEST_F(WinTest, LevelNinetySendsItsDayEventOnce) {
     int sent = 0;
     for (auto& name : EventNames()) sent += name == "FB_Event_Completed_Level_90_Day3";
     EXPECT_EQ(sent, 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("FB_Event_Completed_Level_90"), 0);  // not before it went out
+    RunFrames(1);
+    EXPECT_EQ(Journal("social").back()["name"], "FB_Event_Completed_Level_90_Day3");
     EXPECT_EQ(PlayerPrefs::GetInt("FB_Event_Completed_Level_90"), 1);
 }
 

@@ -2,7 +2,7 @@
 
 #include "shell/game_manager.h"
 #include "shell_test_support.h"
-#include "ui/login_7day.h"
+#include "shell/login_7day.h"
 
 namespace {
 

@@ -53,6 +53,9 @@ if step == "first":
     expect("count login :1" in log, "count login line")
     expect("TimePLay :5" in log, "TimePLay line")
     expect(not [e for e in events if e.startswith("FB_Event_Login")], "a login event on day 1")
+    # The social service is activated at start, from the boot scene, and again on the resume.
+    kinds = [e["type"] for e in journal("social")]
+    expect(kinds == ["init", "activate", "activate"], f"social service calls {kinds}")
 
 if step == "same_day":
     expect(prefs["count_login"] == 1, f"count {prefs['count_login']}")
