@@ -21,6 +21,16 @@ inline uint32_t Mix(uint32_t p, uint32_t q, uint32_t f) {
     return rb | ga;
 }
 
+// Alpha blending of one texel already in the target's channel order (alpha in the top byte)
+// onto a 32-bit target pixel whose channels sit in bytes 0-2: two channels per multiply.
+inline uint32_t OverPacked(uint32_t s, uint32_t d, bool keepTop) {
+    const uint32_t a = s >> 24, a1 = a + (a >> 7), na = 256 - a1;  // 0..256
+    const uint32_t rb = (((s & 0x00FF00FFu) * a1 + (d & 0x00FF00FFu) * na) >> 8) & 0x00FF00FFu;
+    const uint32_t g = (((s & 0x0000FF00u) * a1 + (d & 0x0000FF00u) * na) >> 8) & 0x0000FF00u;
+    const uint32_t top = keepTop ? (d & 0xFF000000u) : (a + (((d >> 24) * na) >> 8)) << 24;
+    return rb | g | top;
+}
+
 struct Layout {
     int rs, gs, bs, as;
     uint32_t keep;  // bits of the target pixel that are no channel (kept as they are)
@@ -70,7 +80,9 @@ struct Source {
 };
 
 // One row's span: texture position (16.16 texels) at its first pixel and its step per pixel.
-template <bool kLinear>
+// kPacked: plain alpha blending onto a target with green in byte 1 and red and blue in bytes 2
+// and 0 (kSwap) or 0 and 2, the frame formats this game draws into: two channels a multiply.
+template <bool kLinear, bool kPacked, bool kSwap>
 void Span(uint32_t* out, int count, int64_t u, int64_t v, int64_t du, int64_t dv, const Source& src,
           const Layout& L, SDL_Color tint, BlendMode mode) {
     const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
@@ -90,7 +102,11 @@ void Span(uint32_t* out, int count, int64_t u, int64_t v, int64_t du, int64_t dv
             if (((c00 | c10 | c01 | c11) >> 24) == 0 && mode != BlendMode::Opaque &&
                 mode != BlendMode::Multiply)
                 continue;  // wholly transparent: nothing to add
-            s = Mix(Mix(c00, c10, fx), Mix(c01, c11, fx), fy);
+            // Inside a flat patch of colour, as most of a drawn picture is, there is nothing
+            // to mix.
+            s = (c00 == c10 && c01 == c11 && c00 == c01)
+                    ? c00
+                    : Mix(Mix(c00, c10, fx), Mix(c01, c11, fx), fy);
         } else {
             const int tx = std::clamp(static_cast<int>(u >> 16), src.x0, src.x1);
             const int ty = std::clamp(static_cast<int>(v >> 16), src.y0, src.y1);
@@ -100,6 +116,14 @@ void Span(uint32_t* out, int count, int64_t u, int64_t v, int64_t du, int64_t dv
             s = Mul255(s & 255, tint.r) | Mul255((s >> 8) & 255, tint.g) << 8 |
                 Mul255((s >> 16) & 255, tint.b) << 16 | Mul255(s >> 24, tint.a) << 24;
         const uint32_t sa = s >> 24;
+        if constexpr (kPacked) {
+            if (sa == 0) continue;
+            const uint32_t t =
+                kSwap ? (s & 0xFF00FF00u) | ((s >> 16) & 255) | ((s & 255) << 16) : s;
+            out[i] = sa == 255 ? (L.alpha ? t : (out[i] & 0xFF000000u) | (t & 0x00FFFFFFu))
+                               : OverPacked(t, out[i], !L.alpha);
+            continue;
+        }
         if (mode == BlendMode::Alpha || mode == BlendMode::Additive) {
             if (sa == 0) continue;
             if (mode == BlendMode::Alpha && sa == 255) {
@@ -149,6 +173,11 @@ bool BlitTurnedQuad(SDL_Surface* target, const SDL_Rect& clip, SDL_Texture* text
                         src.y,
                         src.x + src.w - 1,
                         src.y + src.h - 1};
+    // Channels in bytes 0-2 with green in the middle and any alpha on top.
+    const bool rgbLow = f.Gshift == 8 && (f.Amask == 0 || f.Ashift == 24);
+    const bool swapped = rgbLow && f.Rshift == 16 && f.Bshift == 0;
+    const bool packed =
+        blend == BlendMode::Alpha && (swapped || (rgbLow && f.Rshift == 0 && f.Bshift == 16));
     const float ox = quad.origin.x, oy = quad.origin.y;
     // a, b: how far across and down the quad a point is (0 to 1 inside), linear in x and y.
     const float dadx = fy / det, dbdx = -ey / det;
@@ -189,10 +218,16 @@ bool BlitTurnedQuad(SDL_Surface* target, const SDL_Rect& clip, SDL_Texture* text
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) +
                                                 static_cast<ptrdiff_t>(y) * target->pitch) +
                     xa;
-        if (scale == SDL_ScaleModeNearest)
-            Span<false>(row, xb - xa, u, v, du, dv, texels, layout, tint, blend);
+        const int n = xb - xa;
+        const bool linear = scale != SDL_ScaleModeNearest;
+        if (packed && swapped && linear)
+            Span<true, true, true>(row, n, u, v, du, dv, texels, layout, tint, blend);
+        else if (packed && linear)
+            Span<true, true, false>(row, n, u, v, du, dv, texels, layout, tint, blend);
+        else if (linear)
+            Span<true, false, false>(row, n, u, v, du, dv, texels, layout, tint, blend);
         else
-            Span<true>(row, xb - xa, u, v, du, dv, texels, layout, tint, blend);
+            Span<false, false, false>(row, n, u, v, du, dv, texels, layout, tint, blend);
     }
     SDL_UnlockTexture(texture);
     return true;
