@@ -23,6 +23,8 @@ class GpuCache {
     /// The copy held by that renderer, or null.
     SDL_Texture* Find(SDL_Renderer* renderer) const;
     void Add(SDL_Renderer* renderer, SDL_Texture* texture);
+    /// No renderer holds a copy.
+    bool empty() const { return entries_.empty(); }
     /// Calls fn for every copy (Apply uploads into each).
     void ForEach(const std::function<void(SDL_Texture*)>& fn) const;
     /// Destroys every copy.

@@ -137,7 +137,8 @@ void RenderSystem::EndFrame() {
     if (presenting_) RenderFrameTo(*presenting_);
     if (++framesSinceSweep_ >= kSweepFrames) {
         framesSinceSweep_ = 0;
-        if (Sprite::SweepIdle() > 0) ReturnFreedMemory();
+        const size_t dropped = Sprite::SweepIdle();
+        if (Sprite::ReleaseDrawnPixels() > 0 || dropped > 0) ReturnFreedMemory();
     }
 }
 

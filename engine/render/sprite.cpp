@@ -1,6 +1,14 @@
 #include "engine/render/sprite.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <future>
+#include <optional>
 #include <unordered_map>
+#include <utility>
+
+#include "engine/core/content_path.h"
+#include "engine/render/image_io.h"
 
 namespace engine {
 namespace {
@@ -21,7 +29,106 @@ std::unordered_map<std::string, std::string>& Failures() {
     return failures;
 }
 
+// A picture decoded ahead on a worker: its pixels, or why it did not decode.
+struct Decoded {
+    std::optional<DecodedImage> image;
+    std::string error;
+};
+
+struct Prefetched {
+    std::unordered_map<std::string, std::future<Decoded>> byPath;
+    std::vector<std::future<void>> workers;  // one a batch, decoding its paths in order
+};
+
+Prefetched& Ahead() {
+    static Prefetched ahead;
+    return ahead;
+}
+
+void WaitForWorkers() {
+    for (auto& worker : Ahead().workers) worker.wait();
+    Ahead().workers.clear();
+}
+
 }  // namespace
+
+size_t Sprite::Prefetch(const std::vector<std::string>& paths) {
+#ifdef __EMSCRIPTEN__
+    // No threads in the browser build: decoding here would stall the win screen instead.
+    (void)paths;
+    return 0;
+#else
+    // Off for a side-by-side measurement of level loads (bench/level_memory.py).
+    if (const char* off = std::getenv("HUNCH_PREFETCH"); off && std::string_view(off) == "0")
+        return 0;
+    auto& ahead = Ahead();
+    std::erase_if(ahead.workers, [](std::future<void>& worker) {
+        return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    std::vector<std::pair<std::string, std::promise<Decoded>>> jobs;
+    for (const std::string& path : paths) {
+        if (Cache().count(path) || Failures().count(path) || ahead.byPath.count(path)) continue;
+        auto full = ContentPath::Resolve(path);
+        if (!full) continue;  // Load reports it
+        std::promise<Decoded> promise;
+        ahead.byPath.emplace(path, promise.get_future());
+        jobs.emplace_back(*full, std::move(promise));
+    }
+    if (jobs.empty()) return 0;
+    const size_t started = jobs.size();
+    ahead.workers.push_back(std::async(std::launch::async, [jobs = std::move(jobs)]() mutable {
+        for (auto& [full, promise] : jobs) {
+            Decoded decoded;
+            decoded.image = DecodeImageFile(full, 0, 0, &decoded.error);
+            promise.set_value(std::move(decoded));
+        }
+    }));
+    return started;
+#endif
+}
+
+std::vector<std::string> Sprite::PicturesNamedIn(std::string_view text) {
+    std::vector<std::string> paths;
+    for (size_t at = text.find("\"art/"); at != std::string_view::npos;
+         at = text.find("\"art/", at + 1)) {
+        const size_t end = text.find('"', at + 1);
+        if (end == std::string_view::npos) break;
+        const std::string_view path = text.substr(at + 1, end - at - 1);
+        const bool picture = path.ends_with(".svg") || path.ends_with(".png");
+        if (picture && std::find(paths.begin(), paths.end(), path) == paths.end())
+            paths.emplace_back(path);
+    }
+    return paths;
+}
+
+size_t Sprite::PrefetchPicturesOf(std::string_view contentFile) {
+    auto text = ContentPath::ReadText(contentFile);
+    return text ? Prefetch(PicturesNamedIn(*text)) : 0;
+}
+
+size_t Sprite::prefetchedCount() {
+    return Ahead().byPath.size();
+}
+
+void Sprite::WaitForPrefetch() {
+    WaitForWorkers();
+}
+
+void Sprite::DropPrefetched() {
+    WaitForWorkers();
+    Ahead().byPath.clear();
+}
+
+size_t Sprite::ReleaseDrawnPixels() {
+    size_t freed = 0;
+    for (auto& [path, entry] : Cache()) {
+        Texture2D* texture = entry.sprite->texture2D();
+        if (!texture) continue;
+        const size_t bytes = static_cast<size_t>(texture->width()) * texture->height() * 4;
+        if (texture->ReleaseCpuPixels()) freed += bytes;
+    }
+    return freed;
+}
 
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot,
                                        float pixelsPerUnit) {
@@ -43,7 +150,17 @@ std::shared_ptr<Sprite> Sprite::Load(std::string_view path, std::string* error) 
         return nullptr;
     }
     std::string why;
-    auto texture = Texture2D::Load(path, &why);
+    std::shared_ptr<Texture2D> texture;
+    if (auto it = Ahead().byPath.find(key); it != Ahead().byPath.end()) {
+        Decoded decoded = it->second.get();  // waits only if the worker has not got there yet
+        Ahead().byPath.erase(it);
+        if (decoded.image)
+            texture = Texture2D::FromDecoded(path, std::move(*decoded.image));
+        else
+            why = decoded.error;
+    } else {
+        texture = Texture2D::Load(path, &why);
+    }
     if (!texture) {
         Failures()[key] = why;
         if (error) *error = why;
@@ -57,11 +174,13 @@ std::shared_ptr<Sprite> Sprite::Load(std::string_view path, std::string* error) 
 }
 
 void Sprite::ClearCache() {
+    DropPrefetched();
     Cache().clear();
     Failures().clear();
 }
 
 size_t Sprite::PruneCache() {
+    DropPrefetched();
     Failures().clear();
     return std::erase_if(Cache(),
                          [](const auto& entry) { return entry.second.sprite.use_count() == 1; });

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/texture.h"
@@ -21,8 +22,9 @@ class Sprite {
                                           float pixelsPerUnit = 100.0f);
     /// The cached sprite of a content path; null (with the reason) when it does not load.
     static std::shared_ptr<Sprite> Load(std::string_view path, std::string* error = nullptr);
-    /// Forgets every cached sprite and every failed path (textures live on while something
-    /// still uses them). Cached sprites share their texture: copy it before editing pixels.
+    /// Forgets every cached sprite, every failed path and every decode ahead (textures live on
+    /// while something still uses them). Cached sprites share their texture: copy it before editing
+    /// pixels.
     static void ClearCache();
     /// Forgets the cached sprites that nothing else holds any more (a level change: what the
     /// previous level used goes, what the new one holds stays) and the failed paths. Returns
@@ -34,6 +36,27 @@ class Sprite {
     static size_t SweepIdle();
     /// Sprites in the cache now.
     static size_t cachedCount();
+    /// Starts decoding these content paths off the main thread (where the platform has threads),
+    /// so that a later Load of one of them only turns its pixels into a texture: the next
+    /// level's art while the win screen shows. Paths already cached, failed or on their way
+    /// are skipped; so are paths that are not allowed. Returns how many were started.
+    /// HUNCH_PREFETCH=0 in the environment turns it off (to measure loads without it).
+    static size_t Prefetch(const std::vector<std::string>& paths);
+    /// The content paths of pictures ("art/....svg" or ".png") that a content file's text
+    /// names, each once, in the order they first appear.
+    static std::vector<std::string> PicturesNamedIn(std::string_view text);
+    /// Prefetch of every picture a content file (a level template, "Levels/Level12.json")
+    /// names; 0 when it cannot be read.
+    static size_t PrefetchPicturesOf(std::string_view contentFile);
+    /// Pictures decoded or being decoded ahead that no Load has taken yet.
+    static size_t prefetchedCount();
+    /// Waits until every decode ahead is done (its pictures stay for Load to take).
+    static void WaitForPrefetch();
+    /// Waits for every decode ahead and drops what no Load took.
+    static void DropPrefetched();
+    /// Lets go of the CPU pixels of cached pictures that renderers hold and no code reads
+    /// (Texture2D::ReleaseCpuPixels). Returns the bytes freed.
+    static size_t ReleaseDrawnPixels();
 
     const std::shared_ptr<Texture>& texture() const { return texture_; }
     /// The texture when it keeps editable pixels (null for a render texture).

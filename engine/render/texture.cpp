@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "engine/core/content_path.h"
 #include "engine/core/log.h"
@@ -27,6 +28,8 @@ std::shared_ptr<Texture2D> LoadFromContent(std::string_view path, int maxWidth, 
     }
     auto image = DecodeImageFile(*full, maxWidth, maxHeight, error);
     if (!image) return nullptr;
+    // Only a picture at its own size can be decoded again the same way.
+    if (maxWidth <= 0 || maxHeight <= 0) return Texture2D::FromDecoded(path, std::move(*image));
     auto texture = Texture2D::FromPixels(image->width, image->height, std::move(image->pixels));
     texture->name = std::string(path);
     return texture;
@@ -76,7 +79,57 @@ std::shared_ptr<Texture2D> Texture2D::FromPixels(int width, int height,
     return texture;
 }
 
+std::shared_ptr<Texture2D> Texture2D::FromDecoded(std::string_view path, DecodedImage image) {
+    auto texture = FromPixels(image.width, image.height, std::move(image.pixels));
+    texture->name = std::string(path);
+    texture->sourcePath_ = std::string(path);
+    return texture;
+}
+
+void Texture2D::NeedPixels() const {
+    cpuNeeded_ = true;
+    if (released_) RestorePixels();
+}
+
+void Texture2D::RestorePixels() const {
+    std::string error;
+    std::optional<DecodedImage> image;
+    if (auto full = ContentPath::Resolve(sourcePath_, &error))
+        image = DecodeImageFile(*full, 0, 0, &error);
+    if (image && (image->width != width_ || image->height != height_))
+        error = "'" + sourcePath_ + "' changed size since it was loaded";
+    if (image && error.empty())
+        pixels_ = std::move(image->pixels);
+    else {
+        Debug::LogError("Texture2D: cannot decode '" + sourcePath_ +
+                        "' again; its pixels read as transparent: " + error);
+        pixels_.assign(static_cast<size_t>(width_) * height_, Color32{});
+    }
+    LiveBytes() += pixels_.size() * sizeof(Color32);
+    released_ = false;
+}
+
+bool Texture2D::ReleaseCpuPixels() {
+    if (released_ || sourcePath_.empty() || cpuNeeded_ || !dirty_.empty() || gpu_.empty())
+        return false;
+    LiveBytes() -= pixels_.size() * sizeof(Color32);
+    std::vector<Color32>().swap(pixels_);
+    released_ = true;
+    return true;
+}
+
+std::vector<Color32> Texture2D::GetPixels32() const {
+    NeedPixels();
+    return pixels_;
+}
+
+const Color32* Texture2D::data() const {
+    NeedPixels();
+    return pixels_.data();
+}
+
 std::vector<Color> Texture2D::GetPixels() const {
+    NeedPixels();
     std::vector<Color> out(pixels_.size());
     for (size_t i = 0; i < pixels_.size(); ++i) out[i] = pixels_[i].ToColor();
     return out;
@@ -84,6 +137,7 @@ std::vector<Color> Texture2D::GetPixels() const {
 
 Color32 Texture2D::GetPixel32(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+    NeedPixels();
     return pixels_[static_cast<size_t>(y) * width_ + x];
 }
 
@@ -92,11 +146,13 @@ Color Texture2D::GetPixel(int x, int y) const {
 }
 
 PixelView Texture2D::view() const {
+    NeedPixels();
     return {&pixels_[static_cast<size_t>(height_ - 1) * width_], width_, height_,
             -static_cast<ptrdiff_t>(width_)};
 }
 
 Color32* Texture2D::EditPixels(PixelRect region) {
+    NeedPixels();
     region = region.Intersect({0, 0, width_, height_});
     if (!region.empty()) MarkDirty(region.x0, region.y0, region.x1, region.y1);
     return pixels_.data();
@@ -108,6 +164,7 @@ void Texture2D::SetPixels32(const std::vector<Color32>& pixels) {
                         " pixels, got " + std::to_string(pixels.size()));
         return;
     }
+    NeedPixels();
     for (int y = 0; y < height_; ++y) MarkRowChanges(y, &pixels[static_cast<size_t>(y) * width_]);
 }
 
@@ -119,6 +176,7 @@ void Texture2D::SetPixels(const std::vector<Color>& pixels) {
 
 void Texture2D::SetPixel32(int x, int y, Color32 c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    NeedPixels();
     Color32& slot = pixels_[static_cast<size_t>(y) * width_ + x];
     if (slot == c) return;
     slot = c;
@@ -129,6 +187,7 @@ void Texture2D::SetPixels32(int x, int y, int blockWidth, int blockHeight,
                             const std::vector<Color32>& block) {
     if (block.size() < static_cast<size_t>(std::max(0, blockWidth)) * std::max(0, blockHeight))
         return;
+    NeedPixels();
     const int x0 = std::max(x, 0), x1 = std::min(x + blockWidth, width_);
     const int y0 = std::max(y, 0), y1 = std::min(y + blockHeight, height_);
     for (int row = y0; row < y1 && x0 < x1; ++row)
@@ -166,13 +225,29 @@ void Texture2D::Apply() {
 
 void Texture2D::Upload(SDL_Texture* texture, const PixelRect& r) {
     SDL_Rect rect{r.x0, r.y0, r.width(), r.height()};
+    const size_t rowBytes = static_cast<size_t>(r.width()) * sizeof(Color32);
+    int access = SDL_TEXTUREACCESS_STREAMING;
+    SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr);
+    if (access == SDL_TEXTUREACCESS_STATIC) {
+        // Rows turned top-down once, for the one update call a static texture takes.
+        std::vector<Color32> rows(static_cast<size_t>(r.width()) * r.height());
+        for (int sdlRow = r.y0; sdlRow < r.y1; ++sdlRow)
+            std::memcpy(&rows[static_cast<size_t>(sdlRow - r.y0) * r.width()],
+                        &pixels_[static_cast<size_t>(height_ - 1 - sdlRow) * width_ + r.x0],
+                        rowBytes);
+        if (SDL_UpdateTexture(texture, &rect, rows.data(), static_cast<int>(rowBytes)) != 0)
+            Debug::LogError(std::string("Texture2D: cannot update '") + name +
+                            "': " + SDL_GetError());
+        else
+            uploadedBytes_ += rowBytes * r.height();
+        return;
+    }
     void* dst = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture, &rect, &dst, &pitch) != 0) {
         Debug::LogError(std::string("Texture2D: cannot update '") + name + "': " + SDL_GetError());
         return;
     }
-    size_t rowBytes = static_cast<size_t>(r.width()) * sizeof(Color32);
     for (int sdlRow = r.y0; sdlRow < r.y1; ++sdlRow) {
         const Color32* src = &pixels_[static_cast<size_t>(height_ - 1 - sdlRow) * width_ + r.x0];
         std::memcpy(static_cast<uint8_t*>(dst) + static_cast<size_t>(sdlRow - r.y0) * pitch, src,
@@ -184,8 +259,17 @@ void Texture2D::Upload(SDL_Texture* texture, const PixelRect& r) {
 
 SDL_Texture* Texture2D::sdlTexture(SDL_Renderer* renderer) {
     if (SDL_Texture* t = gpu_.Find(renderer)) return t;
-    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
-                                       SDL_TEXTUREACCESS_STREAMING, width_, height_);
+    if (released_) RestorePixels();  // another renderer's first copy
+    // Pictures from files are rarely edited: a static texture spares the CPU-side staging copy
+    // that some renderers keep for a streaming one. The software renderer keeps none (its
+    // texture is the pixels), and there turned pictures are drawn from a streaming one's pixels
+    // in place (span_blit.h).
+    SDL_RendererInfo info;
+    const bool software =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const int access =
+        sourcePath_.empty() || software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, width_, height_);
     if (!t) {
         if (!reportedFailure_)
             Debug::LogError(std::string("Texture2D: cannot create '") + name +

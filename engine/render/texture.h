@@ -4,6 +4,10 @@
 /// changed part to every renderer that already holds a copy, and a renderer that draws the
 /// texture for the first time takes a full copy then.
 ///
+/// A picture loaded from a file that no code has read or edited can let go of its pixels once
+/// a renderer holds its copy (ReleaseCpuPixels): most level art is only ever drawn. Reading or
+/// editing it afterwards decodes the file again, and from then on it keeps its pixels.
+///
 /// Pixel coordinates follow the engine's rectangles: (0, 0) is the bottom-left pixel, and
 /// arrays are row by row from the bottom row (pixel (x, y) at index x + y * width).
 
@@ -22,6 +26,8 @@ struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace engine {
+
+struct DecodedImage;
 
 /// A pixel with 8-bit channels, laid out r, g, b, a in memory.
 struct Color32 {
@@ -87,17 +93,20 @@ class Texture2D : public Texture {
     /// A texture holding these pixels (bottom row first; must hold width * height entries).
     static std::shared_ptr<Texture2D> FromPixels(int width, int height,
                                                  std::vector<Color32> pixels);
+    /// A texture of a picture decoded from content `path` (at its own size, as Load does),
+    /// which it may decode again after letting go of its pixels.
+    static std::shared_ptr<Texture2D> FromDecoded(std::string_view path, DecodedImage image);
 
     int width() const override { return width_; }
     int height() const override { return height_; }
 
-    std::vector<Color32> GetPixels32() const override { return pixels_; }
+    std::vector<Color32> GetPixels32() const override;
     std::vector<Color> GetPixels() const;
     Color32 GetPixel32(int x, int y) const;
     /// Transparent black outside the texture.
     Color GetPixel(int x, int y) const;
     /// Read-only view of the pixel array (bottom row first).
-    const Color32* data() const { return pixels_.data(); }
+    const Color32* data() const;
     PixelView view() const override;
     /// Direct writing of a region (x, y from the bottom-left, exclusive ends, clipped): marks it
     /// changed for the next Apply and returns the pixel array (bottom row first) to write into.
@@ -124,7 +133,17 @@ class Texture2D : public Texture {
 
     SDL_Texture* sdlTexture(SDL_Renderer* renderer) override;
 
+    /// Frees the CPU pixels when the picture came from a file, a renderer holds its copy, no
+    /// edit waits for Apply and no code has read or edited its pixels. True when they went.
+    bool ReleaseCpuPixels();
+    /// False after ReleaseCpuPixels until something needs the pixels again.
+    bool holdsCpuPixels() const { return !released_; }
+
   private:
+    /// Code reads or edits the pixels: they come back if they were let go, and stay.
+    void NeedPixels() const;
+    /// Decodes the source file again after a release (transparent, with an error, if it fails).
+    void RestorePixels() const;
     void MarkDirty(int x, int y0, int x1, int y1);
     void MarkRowChanges(int y, const Color32* incoming);
     /// The same for the span [x0, x1) of row y.
@@ -132,7 +151,10 @@ class Texture2D : public Texture {
     void Upload(SDL_Texture* texture, const PixelRect& sdlRect);
     int width_;
     int height_;
-    std::vector<Color32> pixels_;
+    mutable std::vector<Color32> pixels_;
+    std::string sourcePath_;  // content path to decode again; "" for pictures made in code
+    mutable bool released_ = false;
+    mutable bool cpuNeeded_ = false;
     PixelRect dirty_;  // top-down rows, as the renderer's copy is laid out
     size_t uploadedBytes_ = 0;
     uint64_t version_ = 1;

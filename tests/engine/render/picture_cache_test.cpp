@@ -1,0 +1,159 @@
+// Pictures decoded ahead on a worker, and pictures that let go of their CPU pixels once a
+// renderer holds them: what a player sees and what code reads must not change either way.
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/content_path.h"
+#include "render_test_support.h"
+
+namespace rendertest {
+namespace {
+
+using engine::Color32;
+using engine::Sprite;
+using engine::Texture2D;
+
+constexpr const char* kStar = "art/test/star.svg";
+constexpr const char* kTree = "art/test/tree.svg";
+
+class PictureCacheTest : public RenderTest {
+  protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        Sprite::ClearCache();
+    }
+    void TearDown() override {
+        Sprite::ClearCache();
+        if (!savedRoot_.empty()) engine::ContentPath::SetRoot(savedRoot_);
+        RenderTest::TearDown();
+    }
+    /// A content folder of its own holding `files` (path, bytes).
+    void UseContent(const std::vector<std::pair<std::string, std::string>>& files) {
+        const auto dir = std::filesystem::path(::testing::TempDir()) / "picture_cache_content";
+        std::filesystem::remove_all(dir);
+        for (const auto& [path, bytes] : files) {
+            std::filesystem::create_directories((dir / path).parent_path());
+            std::ofstream(dir / path, std::ios::binary) << bytes;
+        }
+        savedRoot_ = engine::ContentPath::Root();
+        engine::ContentPath::SetRoot(dir.string());
+    }
+    static std::string Bytes(const char* contentPath) {
+        std::ifstream in(*engine::ContentPath::Resolve(contentPath), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+  private:
+    std::string savedRoot_;
+};
+
+TEST_F(PictureCacheTest, APictureDecodedAheadIsTheSameAsOneDecodedOnLoad) {
+    auto direct = Texture2D::Load(kTree);
+    ASSERT_TRUE(direct);
+    EXPECT_EQ(Sprite::Prefetch({kTree, kTree, "../outside.svg"}), 1u);
+    EXPECT_EQ(Sprite::prefetchedCount(), 1u);
+    auto ahead = Sprite::Load(kTree);
+    ASSERT_TRUE(ahead);
+    EXPECT_EQ(Sprite::prefetchedCount(), 0u);
+    EXPECT_EQ(ahead->texture()->width(), direct->width());
+    EXPECT_EQ(ahead->texture()->GetPixels32(), direct->GetPixels32());
+    EXPECT_EQ(Sprite::Prefetch({kTree}), 0u) << "already cached";
+}
+
+TEST_F(PictureCacheTest, BrokenPicturesDecodedAheadFailWithTheReasonLikeAnyOther) {
+    UseContent({{"art/bad/cut.png", std::string("\x89PNG\r\n\x1a\n") + "IHDR"},
+                {"art/bad/notes.svg", "just words"},
+                {"art/good/star.svg", Bytes(kStar)}});
+    const std::vector<std::string> paths{"art/bad/cut.png", "art/bad/notes.svg", "art/gone.svg",
+                                         "art/good/star.svg"};
+    EXPECT_EQ(Sprite::Prefetch(paths), 4u);
+    for (const std::string& path : paths) {
+        std::string error;
+        auto sprite = Sprite::Load(path, &error);
+        if (path == "art/good/star.svg") {
+            ASSERT_TRUE(sprite) << error;
+            EXPECT_GT(sprite->texture2D()->GetPixel32(100, 100).a, 200);
+            continue;
+        }
+        EXPECT_FALSE(sprite) << path;
+        EXPECT_NE(error.find(path), std::string::npos) << error;
+        std::string again;
+        EXPECT_FALSE(Sprite::Load(path, &again));
+        EXPECT_EQ(again, error) << "the failure is remembered";
+    }
+}
+
+TEST_F(PictureCacheTest, ADrawnPictureLetsGoOfItsPixelsAndStillDrawsAndReadsTheSame) {
+    MakeCamera(1);
+    auto star = Sprite::Load(kStar);
+    ASSERT_TRUE(star);
+    const std::vector<Color32> original = Texture2D::Load(kStar)->GetPixels32();
+    MakeSprite("Star", star, {0, 0});
+    Texture2D* texture = star->texture2D();
+    EXPECT_FALSE(texture->ReleaseCpuPixels()) << "no renderer holds it yet";
+
+    engine::HeadlessDisplay display(200, 200);
+    engine::RenderSystem::Get().RenderFrameTo(display);
+    const Color32 middle = display.ReadPixel(100, 100);
+    const size_t before = Texture2D::liveBytes();
+    EXPECT_EQ(Sprite::ReleaseDrawnPixels(), original.size() * sizeof(Color32));
+    EXPECT_FALSE(texture->holdsCpuPixels());
+    EXPECT_EQ(Texture2D::liveBytes(), before - original.size() * sizeof(Color32));
+
+    engine::RenderSystem::Get().RenderFrameTo(display);
+    EXPECT_EQ(display.ReadPixel(100, 100), middle);
+    auto fresh = Draw();  // a renderer that never held it decodes the file again
+    EXPECT_EQ(fresh->ReadPixel(100, 100), middle);
+
+    EXPECT_EQ(texture->GetPixels32(), original);
+    EXPECT_FALSE(texture->ReleaseCpuPixels()) << "code read its pixels: they stay";
+}
+
+TEST_F(PictureCacheTest, AnEditedPictureKeepsItsPixelsAndShowsTheEdit) {
+    MakeCamera(1);
+    auto star = Sprite::Load(kStar);
+    ASSERT_TRUE(star);
+    MakeSprite("Star", star, {0, 0});
+    engine::HeadlessDisplay display(200, 200);
+    engine::RenderSystem::Get().RenderFrameTo(display);
+    Texture2D* texture = star->texture2D();
+    texture->SetPixels32(90, 90, 20, 20, std::vector<Color32>(400, Color32{255, 0, 0, 255}));
+    texture->Apply();
+    EXPECT_FALSE(texture->ReleaseCpuPixels());
+    engine::RenderSystem::Get().RenderFrameTo(display);
+    EXPECT_TRUE(Near(display.ReadPixel(100, 100), {255, 0, 0, 255}))
+        << Describe(display.ReadPixel(100, 100));
+}
+
+TEST_F(PictureCacheTest, APictureWhoseFileWentAwayReadsTransparentInsteadOfFailing) {
+    UseContent({{"art/once/star.svg", Bytes(kStar)}});
+    MakeCamera(1);
+    auto star = Sprite::Load("art/once/star.svg");
+    ASSERT_TRUE(star);
+    MakeSprite("Star", star, {0, 0});
+    auto display = Draw();
+    ASSERT_TRUE(star->texture2D()->ReleaseCpuPixels());
+    std::filesystem::remove(*engine::ContentPath::Resolve("art/once/star.svg"));
+    EXPECT_EQ(star->texture2D()->GetPixel32(100, 100), Color32{});
+    EXPECT_EQ(star->texture2D()->width(), 200);
+}
+
+struct NamedCase {
+    const char* text;
+    std::vector<std::string> paths;
+};
+
+TEST(PicturesNamedIn, FindsEachPictureOnceInOrder) {
+    const std::vector<NamedCase> cases{
+        {R"({"sprite": "art/a/b.svg", "x": "art/a/b.svg", "m": "art/c.png"})",
+         {"art/a/b.svg", "art/c.png"}},
+        {R"({"anim": "art/a/clip.json", "path": "Before/art/x.svg", "s": "partart/y.svg"})", {}},
+        {R"({"cut": "art/never-closed.svg)", {}},
+        {"", {}},
+    };
+    for (const NamedCase& c : cases) EXPECT_EQ(Sprite::PicturesNamedIn(c.text), c.paths) << c.text;
+}
+
+}  // namespace
+}  // namespace rendertest
