@@ -3,7 +3,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/tween.h"
-#include "engine/prefs/player_prefs.h"
 #include "levelflow/game_play_manager.h"
 #include "levelflow/hint_object.h"
 #include "levelflow/level_manager.h"
@@ -14,6 +13,7 @@
 #include "services/facebook_event_manager.h"
 #include "shell/constant.h"
 #include "shell/game_manager.h"
+#include "shell/progress.h"
 
 namespace {
 
@@ -91,14 +91,9 @@ void GamePlayManager::ShowModeHint() {
 }
 
 void GamePlayManager::CountHint() {
-    using engine::PlayerPrefs;
-    int32_t before = PlayerPrefs::GetInt(Constant::CountRewardAds, 0);
-    PlayerPrefs::SetInt(Constant::CountRewardAds, engine::SaturatingAdd(before, 1));
-    const char* name = before == 2   ? Constant::FB_EVENT_REWARD3
-                       : before == 4 ? Constant::FB_EVENT_REWARD5
-                                     : nullptr;
-    if (!name || PlayerPrefs::GetInt(name, 0) != 0) return;
-    PlayerPrefs::SetInt(name, 1);
+    std::optional<Progress::Once> milestone = Progress::CountHint();
+    if (!milestone || !Progress::TakeOnce(*milestone)) return;
+    const char* name = Progress::Name(*milestone);
     GameManager::Instance()->LogEventFirebase(name);
     FacebookEventManager::Instance()->LogEventFacebook(name);
 }

@@ -11,6 +11,7 @@
 #include "shell/constant.h"
 #include "shell/escape_manager.h"
 #include "shell/game_manager.h"
+#include "shell/progress.h"
 #include "ui/animation_popup.h"
 
 namespace {
@@ -112,7 +113,7 @@ void GamePlayManager::ShowStars(int32_t lit) {
 
 void GamePlayManager::Rate_Star(int32_t index) {
     GameManager::Instance()->PLaySoundButton();
-    engine::PlayerPrefs::SetInt(Constant::KeyStar, index);
+    Progress::StoreRatingStars(index);
     ShowStars(index);
     if (index >= kStoreRating) engine::Device::OpenStorePage();
     StartCoroutine(ShowRateSuccess());

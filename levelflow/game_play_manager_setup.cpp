@@ -3,7 +3,6 @@
 #include "engine/core/content_loader.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/prefs/player_prefs.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/text.h"
 #include "levelflow/game_play_manager.h"
@@ -16,6 +15,7 @@
 #include "services/tracker.h"
 #include "shell/constant.h"
 #include "shell/game_manager.h"
+#include "shell/progress.h"
 
 namespace {
 
@@ -77,10 +77,10 @@ void GamePlayManager::SetupChapterLevel(Chapter chapter) {
         levelflow::LogContentProblem(
             "GameManager.listChapter",
             "has no row for chapter " + std::string(engine::EnumName(chapter)));
-    std::string key = Constant::ChapterKey(Constant::CURRENTLEVEL_CHAPTER, chapter);
     std::string note;
-    currentLevel = levelflow::PlayableLevel(engine::PlayerPrefs::GetInt(key, 1), last, &note);
-    if (!note.empty()) engine::Debug::LogWarning(key + ": " + note);
+    currentLevel = levelflow::PlayableLevel(Progress::CurrentLevel(chapter), last, &note);
+    if (!note.empty())
+        engine::Debug::LogWarning(Progress::CurrentLevelName(chapter) + ": " + note);
     SetText(textLevel, levelflow::ChapterLevelTitle(chapter, currentLevel));
     std::string path = levelflow::ChapterTemplatePath(chapter, currentLevel);
     auto prefab = engine::Resources::Load(path);
@@ -92,9 +92,10 @@ void GamePlayManager::SetupChapterLevel(Chapter chapter) {
 void GamePlayManager::SetupMainLevel() {
     GameManager* shell = GameManager::Instance();
     std::string note;
-    int32_t stored = engine::PlayerPrefs::GetInt(Constant::CURRENTLEVEL, 1);
+    int32_t stored = Progress::CurrentLevel(Chapter::Max);
     currentLevel = levelflow::PlayableLevel(stored, shell->maxLevel, &note);
-    if (!note.empty()) engine::Debug::LogWarning(std::string(Constant::CURRENTLEVEL) + ": " + note);
+    if (!note.empty())
+        engine::Debug::LogWarning(Progress::CurrentLevelName(Chapter::Max) + ": " + note);
     SetText(textLevel, levelflow::MainLevelTitle(currentLevel));
     currentLevel_FixHint = levelflow::TemplateNumberFor(
         currentLevel, shell->hint_Content_iOS && shell->isIOS, shell->listLevelHint_iOS);
@@ -150,8 +151,7 @@ void GamePlayManager::SetupMode() {
         case GameMode::Drag:
             showPanel(3, scripted ? kTapPanel : kNoPanel);
             // A tap level teaches no dragging: the first real drag level keeps its free hint.
-            if (!scripted && !engine::PlayerPrefs::HasKey(Constant::FIRSTTUT_Drag)) {
-                engine::PlayerPrefs::SetInt(Constant::FIRSTTUT_Drag, 1);
+            if (!scripted && Progress::TakeOnce(Progress::Once::DragHint)) {
                 ShowHintSuccess();
             }
             break;
@@ -163,24 +163,20 @@ void GamePlayManager::SetupMode() {
 }
 
 void GamePlayManager::ShowFirstTimeTutorials() {
-    using engine::PlayerPrefs;
-    if (!PlayerPrefs::HasKey(Constant::FIRSTTUT_LV1) && currentLevel == 1) {
-        PlayerPrefs::SetInt(Constant::FIRSTTUT_LV1, 1);
+    using Once = Progress::Once;
+    if (currentLevel == 1 && Progress::TakeOnce(Once::TutorialLevel1)) {
         levelflow::SetShown(tutorial_lv1, true);
         Invoke("ShowHintSuccess", kTutorialHintDelay);
         USER_PROPERTIES unlocked;
         unlocked.user_properties = USER_PROPERTIES_TYPE::unlock_level;
         unlocked.value = "1";
         Tracker::SetUserProperties(unlocked);
-    } else if (!PlayerPrefs::HasKey(Constant::FIRSTTUT_LV2) && currentLevel == 2) {
-        PlayerPrefs::SetInt(Constant::FIRSTTUT_LV2, 0);
+    } else if (currentLevel == 2 && Progress::TakeOnce(Once::TutorialLevel2)) {
         levelflow::SetShown(tutorial_lv2, true);
         showTutLv2 = true;
-    } else if (!PlayerPrefs::HasKey(Constant::FIRSTTUT_LV3) && currentLevel == 3) {
-        PlayerPrefs::SetInt(Constant::FIRSTTUT_LV3, 1);
+    } else if (currentLevel == 3 && Progress::TakeOnce(Once::TutorialLevel3)) {
         levelflow::SetShown(tutorial_lv3, true);
-    } else if (!PlayerPrefs::HasKey(Constant::FIRSTTUT_LV7) && currentLevel == 6) {
-        PlayerPrefs::SetInt(Constant::FIRSTTUT_LV7, 1);
+    } else if (currentLevel == 6 && Progress::TakeOnce(Once::TutorialLevel6)) {
         levelflow::SetShown(tutorial_lv7, true);
         Invoke("ShowHintSuccess", kTutorialHintDelay);
     }

@@ -3,7 +3,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/prefs/player_prefs.h"
 #include "engine/render/material.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/image.h"
@@ -19,6 +18,7 @@
 #include "services/tracker.h"
 #include "shell/constant.h"
 #include "shell/game_manager.h"
+#include "shell/progress.h"
 #include "ui/animation_popup.h"
 #include "ui/login_7day.h"
 
@@ -40,9 +40,8 @@ bool WantsRating(int32_t level) {
     return level == 15 || level % 50 == 0;
 }
 
-void SendOnce(const char* key, const std::string& eventName) {
-    if (engine::PlayerPrefs::GetInt(key, 0) != 0) return;
-    engine::PlayerPrefs::SetInt(key, 1);
+void SendOnce(Progress::Once mark, const std::string& eventName) {
+    if (!Progress::TakeOnce(mark)) return;
     GameManager::Instance()->LogEventFirebase(eventName);
     FacebookEventManager::Instance()->LogEventFacebook(eventName);
 }
@@ -84,13 +83,8 @@ void GamePlayManager::WinLevel(float timeDelay) {
 }
 
 void GamePlayManager::StoreMainProgress() {
-    using engine::PlayerPrefs;
     int32_t next = currentLevel + 1;
-    if (currentLevel < GameManager::Instance()->maxLevel)
-        PlayerPrefs::SetInt(Constant::CURRENTLEVEL, next);
-    if (currentLevel >= PlayerPrefs::GetInt(Constant::MAXLEVEL, 1)) {
-        PlayerPrefs::SetInt(Constant::MAXLEVEL, next);
-        engine::Debug::Log("MaxLevel :" + std::to_string(next));
+    if (Progress::StoreWin(Chapter::Max, currentLevel, GameManager::Instance()->maxLevel)) {
         engine::Debug::Log("WinLevel_" + std::to_string(currentLevel) + "_Day" +
                            std::to_string(DayCounter()));
         engine::Debug::Log("USER_PROPERTIES_UnlockLevel :" + std::to_string(currentLevel));
@@ -100,7 +94,7 @@ void GamePlayManager::StoreMainProgress() {
         Tracker::SetUserProperties(unlocked);
     }
     if (currentLevel == kMilestoneLevel)
-        SendOnce(Constant::FB_EVENT_LEVEL90,
+        SendOnce(Progress::Once::Level90Event,
                  "FB_Event_Completed_Level_90_Day" + std::to_string(DayCounter()));
     Feature_LEVEL_STATUS status;
     status.action_name = Feature_LEVEL_STATUS::ACTION_NAME::_finish;
@@ -111,19 +105,11 @@ void GamePlayManager::StoreMainProgress() {
 }
 
 void GamePlayManager::StoreChapterProgress(Chapter chapter) {
-    using engine::PlayerPrefs;
-    int32_t next = currentLevel + 1;
-    if (currentLevel < ChapterLastLevel(chapter))
-        PlayerPrefs::SetInt(Constant::ChapterKey(Constant::CURRENTLEVEL_CHAPTER, chapter), next);
-    std::string maxKey = Constant::ChapterKey(Constant::MAXLEVEL_CHAPTER, chapter);
-    if (currentLevel >= PlayerPrefs::GetInt(maxKey, 1)) {
-        PlayerPrefs::SetInt(maxKey, next);
-        engine::Debug::Log("MaxLevel :" + std::to_string(next));
-    }
+    Progress::StoreWin(chapter, currentLevel, ChapterLastLevel(chapter));
 }
 
 void GamePlayManager::AskForRating() {
-    if (engine::PlayerPrefs::GetInt(Constant::KeyStar, 0) > 4) return;
+    if (Progress::RatingStars() > 4) return;
     if (WantsRating(currentLevel)) ShowPopRateUs();
 }
 

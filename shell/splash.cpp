@@ -3,12 +3,12 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/tween.h"
-#include "engine/prefs/player_prefs.h"
 #include "services/ads_manager.h"
 #include "services/remote_config_control.h"
 #include "shell/boot_timing.h"
 #include "shell/constant.h"
 #include "shell/game_manager.h"
+#include "shell/progress.h"
 
 namespace {
 constexpr int kFrameRate = 50;
@@ -26,11 +26,10 @@ void Splash::LoadScene() {
 engine::Routine Splash::Boot() {
     engine::Screen::sleepTimeout = engine::SleepTimeout::NeverSleep;
     engine::Application::targetFrameRate = kFrameRate;
-    FillLoadingBar(LoadingBarSeconds(engine::PlayerPrefs::HasKey(Constant::FIRSTOPEN)));
+    FillLoadingBar(LoadingBarSeconds(Progress::Done(Progress::Once::FirstOpen)));
     co_await engine::WaitForSeconds(kBootFirstWait);
 
-    if (!engine::PlayerPrefs::HasKey(Constant::FIRSTOPEN)) {
-        engine::PlayerPrefs::SetInt(Constant::FIRSTOPEN, 1);
+    if (Progress::TakeOnce(Progress::Once::FirstOpen)) {
         GameManager::Instance()->LoadScene(kGameScene);
         co_return;
     }

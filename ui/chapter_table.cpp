@@ -3,8 +3,7 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/prefs/player_prefs.h"
-#include "shell/constant.h"
+#include "shell/progress.h"
 
 namespace chapter_table {
 
@@ -23,17 +22,15 @@ std::optional<DataChapter> RowOf(const std::vector<DataChapter>& rows, Chapter c
 }
 
 bool IsUnlocked(Chapter chapter) {
-    return engine::PlayerPrefs::GetInt(Constant::ChapterKey(Constant::UnlockChapter, chapter), 0) !=
-           0;
+    return Progress::IsChapterUnlocked(chapter);
 }
 
 void StoreUnlocked(Chapter chapter) {
-    engine::PlayerPrefs::SetInt(Constant::ChapterKey(Constant::UnlockChapter, chapter), 1);
+    Progress::UnlockChapter(chapter);
 }
 
 bool IsCompleted(Chapter chapter, int32_t maxLevel) {
-    const std::string key = Constant::ChapterKey(Constant::MAXLEVEL_CHAPTER, chapter);
-    return engine::PlayerPrefs::GetInt(key, 1) > maxLevel;
+    return Progress::IsChapterCompleted(chapter, maxLevel);
 }
 
 }  // namespace chapter_table

@@ -19,11 +19,11 @@ std::optional<Chapter> ChapterOf(int32_t number);
 /// The row of `chapter` in `rows`; nothing (and a log line naming the chapter) when absent.
 std::optional<DataChapter> RowOf(const std::vector<DataChapter>& rows, Chapter chapter);
 
-/// "Unlock_Chapter_" + name is non-zero.
+/// The chapter has been unlocked.
 bool IsUnlocked(Chapter chapter);
-/// Stores "Unlock_Chapter_" + name = 1.
+/// Unlocks the chapter for good.
 void StoreUnlocked(Chapter chapter);
-/// "MaxLevel_Chapter_" + name (default 1) is above the chapter's number of levels.
+/// The chapter's furthest won level is past its `maxLevel` levels.
 bool IsCompleted(Chapter chapter, int32_t maxLevel);
 
 }  // namespace chapter_table

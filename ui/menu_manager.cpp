@@ -4,14 +4,13 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "engine/prefs/player_prefs.h"
 #include "shell/game_manager.h"
+#include "shell/progress.h"
 #include "ui/chapter_table.h"
 #include "ui/menu_background.h"
 
 namespace {
 
-constexpr const char* kFirstMenu = "FirstMenu";
 constexpr const char* kGameScene = "GamePlay";
 
 /// The entry of a per-chapter list, or null (with a log line) when the scene left it out.
@@ -64,8 +63,7 @@ void MenuManager::ShowChapterState(Chapter chapter) {
 }
 
 void MenuManager::ShowFirstVisitGuidance() {
-    if (engine::PlayerPrefs::HasKey(kFirstMenu)) return;
-    engine::PlayerPrefs::SetInt(kFirstMenu, 1);
+    if (!Progress::TakeOnce(Progress::Once::FirstMenu)) return;
     if (tutorial) tutorial->SetActive(true);
     if (handTutorial) handTutorial->SetActive(true);
 }

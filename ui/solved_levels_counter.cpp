@@ -6,11 +6,11 @@
 #include "engine/core/log.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/text.h"
-#include "shell/constant.h"
+#include "shell/progress.h"
 #include "ui/effect_up_score.h"
 
 int SolvedLevelsCounter::SolvedLevels() {
-    const int maxLevel = engine::PlayerPrefs::GetInt(Constant::MAXLEVEL, 1);
+    const int maxLevel = Progress::MaxLevel(Chapter::Max);
     return std::max(0, engine::SaturatingAdd(maxLevel, -1));
 }
 

@@ -12,7 +12,7 @@ class SolvedLevelsCounter : public engine::Component {
 
     void Start() override;
 
-    /// "MaxLevel" (default 1) minus one, never below 0.
+    /// The furthest main level won (0 before any win).
     static int SolvedLevels();
 
   private:

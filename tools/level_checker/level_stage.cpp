@@ -20,8 +20,8 @@
 #include "levelflow/level_manager.h"
 #include "levelflow/level_numbers.h"
 #include "services/stand_ins.h"
-#include "shell/constant.h"
 #include "shell/game_manager.h"
+#include "shell/progress.h"
 
 namespace levelcheck {
 namespace {
@@ -56,9 +56,10 @@ std::string WhyTheSceneFails(const std::string& file) {
 }
 
 void SeeEveryTutorial() {
-    for (const char* key : {Constant::FIRSTTUT_LV1, Constant::FIRSTTUT_LV2, Constant::FIRSTTUT_LV3,
-                            Constant::FIRSTTUT_LV7, Constant::FIRSTTUT_Drag})
-        engine::PlayerPrefs::SetInt(key, 1);
+    using Once = Progress::Once;
+    for (Once mark : {Once::TutorialLevel1, Once::TutorialLevel2, Once::TutorialLevel3,
+                      Once::TutorialLevel6, Once::DragHint})
+        Progress::MarkDone(mark);
 }
 
 }  // namespace
@@ -124,15 +125,8 @@ std::string Stage::Open(const LevelId& id, int width, int height, float seconds)
     engine::Screen::width = width;
     engine::Screen::height = height;
     SeeEveryTutorial();
-    if (id.chapter == Chapter::Max) {
-        engine::PlayerPrefs::SetInt(Constant::CURRENTLEVEL, id.number);
-        engine::PlayerPrefs::SetInt(Constant::MAXLEVEL, id.number);
-    } else {
-        engine::PlayerPrefs::SetInt(
-            Constant::ChapterKey(Constant::CURRENTLEVEL_CHAPTER, id.chapter), id.number);
-        engine::PlayerPrefs::SetInt(Constant::ChapterKey(Constant::MAXLEVEL_CHAPTER, id.chapter),
-                                    id.number);
-    }
+    Progress::PlayLevel(id.number, id.chapter);
+    Progress::ReachLevel(id.number, id.chapter);
     if (std::string e = MakeShell(id); !e.empty()) return e;
     if (!engine::Engine::Get().LoadSceneImmediately("GamePlay"))
         return "the game scene does not load: " + WhyTheSceneFails("scenes/GamePlay.json");
