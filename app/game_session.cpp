@@ -35,6 +35,7 @@
 #include "engine/ui/ui_draw.h"
 #include "engine/ui/ui_system.h"
 #include "services/stand_ins.h"
+#include "shell/language.h"
 
 namespace {
 
@@ -160,6 +161,7 @@ int RunGame(const ParsedCommand& command) {
         return 1;
     }
     engine::PlayerPrefs::Use(store.get());
+    GameLanguage::Start(o.lang);
 
     uint64_t seed =
         o.seed ? *o.seed

@@ -62,6 +62,8 @@ std::string ParseCommandLine(int argc, char** argv, ParsedCommand& out) {
     app.add_option("--network", network, "whether the device reports a network: on, off");
     app.add_option("--remote", o.remote, "remote configuration: FILE, URL or off");
     app.add_option("--services", services, "services dependency check outcome: ok, fail");
+    app.add_option("--lang", o.lang, "language of the texts for this run: en, zh")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     app.add_option("--set", o.sets, "Type.field=VALUE given to every such component at creation");
     app.add_option("--memory-log", o.memoryLog,
                    "write memory figures at every scene change to FILE");
@@ -98,6 +100,8 @@ std::string ParseCommandLine(int argc, char** argv, ParsedCommand& out) {
     if (services != "ok" && services != "fail")
         return "--services: expected ok or fail, got '" + services + "'";
     o.servicesOk = services == "ok";
+    if (!o.lang.empty() && o.lang != "en" && o.lang != "zh")
+        return "--lang: expected en or zh, got '" + o.lang + "'";
     if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
     return "";
 }

@@ -15,6 +15,7 @@
 #include "engine/automation/recorder.h"
 #include "engine/automation/replay_check.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/device/clock.h"
 #include "engine/device/date_time.h"
 #include "engine/device/device.h"
@@ -123,6 +124,11 @@ std::string ApplyEntry(const std::string& key, const json& v, RunOptions& o) {
     if (key == "services") {
         if (auto e = OneOf(v, {"ok", "fail"}, "services", word); !e.empty()) return e;
         o.servicesOk = word == "ok";
+        return "";
+    }
+    if (key == "lang") {
+        if (auto e = OneOf(v, {"en", "zh"}, "lang", word); !e.empty()) return e;
+        o.lang = word;
         return "";
     }
     if (key == "overlay") {
@@ -330,6 +336,7 @@ std::string BeginRecording(const RunOptions& o, const std::string& scene,
                                     {"ads", o.ads},
                                     {"network", o.network ? "on" : "off"},
                                     {"services", o.servicesOk ? "ok" : "fail"},
+                                    {"lang", engine::Strings::Language()},
                                     {"overlay", !o.headless || o.videoOverlay},
                                     {"remote", s.remote},
                                     {"sets", o.sets},

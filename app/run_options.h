@@ -23,4 +23,5 @@ struct RunOptions {
     std::string recordPath;           // --record: empty for none (a window then records by default)
     bool videoOverlay = false;  // videos show their overlay headless too (a replayed window run)
     std::string memoryLog;      // --memory-log: empty for none
+    std::string lang;           // --lang: "en" or "zh" for this run; empty: stored or system's
 };

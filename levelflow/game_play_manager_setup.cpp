@@ -31,8 +31,9 @@ constexpr size_t kTapPanel = 4;
 constexpr size_t kXrayPanel = 5;
 constexpr size_t kNoPanel = static_cast<size_t>(-1);
 
-void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (label) label->text = text;
+/// Labels hold the string tables' key, so they follow a change of language.
+void SetText(const engine::Ref<engine::Text>& label, levelflow::TextKey text) {
+    if (label) label->SetKey(std::move(text.key), std::move(text.args));
 }
 
 }  // namespace
@@ -81,7 +82,7 @@ void GamePlayManager::SetupChapterLevel(Chapter chapter) {
     currentLevel = levelflow::PlayableLevel(Progress::CurrentLevel(chapter), last, &note);
     if (!note.empty())
         engine::Debug::LogWarning(Progress::CurrentLevelName(chapter) + ": " + note);
-    SetText(textLevel, levelflow::ChapterLevelTitle(chapter, currentLevel));
+    SetText(textLevel, levelflow::ChapterLevelTitleKey(chapter, currentLevel));
     std::string path = levelflow::ChapterTemplatePath(chapter, currentLevel);
     auto prefab = engine::Resources::Load(path);
     if (!prefab) return;
@@ -96,7 +97,7 @@ void GamePlayManager::SetupMainLevel() {
     currentLevel = levelflow::PlayableLevel(stored, shell->maxLevel, &note);
     if (!note.empty())
         engine::Debug::LogWarning(Progress::CurrentLevelName(Chapter::Max) + ": " + note);
-    SetText(textLevel, levelflow::MainLevelTitle(currentLevel));
+    SetText(textLevel, levelflow::MainLevelTitleKey(currentLevel));
     currentLevel_FixHint = levelflow::TemplateNumberFor(
         currentLevel, shell->hint_Content_iOS && shell->isIOS, shell->listLevelHint_iOS);
     auto prefab = engine::Resources::Load(levelflow::MainTemplatePath(currentLevel_FixHint));
@@ -118,7 +119,7 @@ void GamePlayManager::FinishLevelObject(engine::GameObject& level) {
     }
     levelManager = controller;
     gameMode = controller->mode;
-    SetText(textQuest, controller->textQuest);
+    SetText(textQuest, {controller->textQuest, {}});
     SetupMode();
 }
 

@@ -203,7 +203,7 @@ void GamePlayManager::CompleteChapter() {
     auto row = static_cast<size_t>(chapter);
     if (avatarChapter && row < listAvatarChapter.size())
         avatarChapter->sprite = listAvatarChapter[row];
-    if (textChapter) textChapter->text = levelflow::ChapterUpperName(chapter);
+    if (textChapter) textChapter->SetKey(levelflow::ChapterUpperNameKey(chapter).key);
 }
 
 void GamePlayManager::ClickButtonCompleteChapter() {

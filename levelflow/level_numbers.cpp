@@ -1,6 +1,6 @@
 #include "levelflow/level_numbers.h"
 
-#include <cctype>
+#include "engine/core/strings.h"
 
 namespace levelflow {
 
@@ -26,18 +26,30 @@ std::string ChapterTemplatePath(Chapter chapter, int32_t level) {
            std::to_string(level);
 }
 
-std::string MainLevelTitle(int32_t level) {
-    return "关卡" + std::to_string(level);
+TextKey MainLevelTitleKey(int32_t level) {
+    return {"title.level", {std::to_string(level)}};
 }
 
-std::string ChapterUpperName(Chapter chapter) {
-    std::string name(engine::EnumName(chapter));
-    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return name;
+TextKey ChapterLevelTitleKey(Chapter chapter, int32_t level) {
+    return {"title.level." + std::string(engine::EnumName(chapter)), {std::to_string(level)}};
+}
+
+TextKey ChapterUpperNameKey(Chapter chapter) {
+    return {"chapter.upper." + std::string(engine::EnumName(chapter)), {}};
+}
+
+std::string MainLevelTitle(int32_t level) {
+    TextKey t = MainLevelTitleKey(level);
+    return engine::Strings::Format(t.key, t.args);
 }
 
 std::string ChapterLevelTitle(Chapter chapter, int32_t level) {
-    return ChapterUpperName(chapter) + " - LEVEL " + std::to_string(level);
+    TextKey t = ChapterLevelTitleKey(chapter, level);
+    return engine::Strings::Format(t.key, t.args);
+}
+
+std::string ChapterUpperName(Chapter chapter) {
+    return engine::Strings::Get(ChapterUpperNameKey(chapter).key);
 }
 
 int32_t PlayableLevel(int32_t stored, int32_t lastLevel, std::string* note) {

@@ -21,11 +21,22 @@ std::string MainTemplatePath(int32_t templateNumber);
 /// "LevelsChapterHuman/Level3".
 std::string ChapterTemplatePath(Chapter chapter, int32_t level);
 
-/// "关卡12".
-std::string MainLevelTitle(int32_t level);
+/// A shown text as the string tables name it: a key and the values for its "{0}", "{1}".
+struct TextKey {
+    std::string key;
+    std::vector<std::string> args;
+};
+
+/// "LEVEL 12" / "关卡12".
+TextKey MainLevelTitleKey(int32_t level);
 /// "HUMAN - LEVEL 3".
-std::string ChapterLevelTitle(Chapter chapter, int32_t level);
+TextKey ChapterLevelTitleKey(Chapter chapter, int32_t level);
 /// The chapter's name in capitals ("CIRCLE").
+TextKey ChapterUpperNameKey(Chapter chapter);
+
+/// The same texts in the current language.
+std::string MainLevelTitle(int32_t level);
+std::string ChapterLevelTitle(Chapter chapter, int32_t level);
 std::string ChapterUpperName(Chapter chapter);
 
 /// A stored level number made safe to play: above `lastLevel` it becomes `lastLevel`, below 1

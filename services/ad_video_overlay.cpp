@@ -71,7 +71,8 @@ void AdVideoOverlay::Open() {
     GameObject* backdrop = Element("Backdrop", root, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     backdrop->AddComponent<engine::Image>()->color = Color(0.05f, 0.05f, 0.08f, 0.94f);
     Label(Element("Title", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 220}, {900, 120}),
-          "Rewarded video", 64);
+          "", 64)
+        ->SetKey("ad.rewarded_video");
     overlay->countdown = Label(
         Element("Countdown", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 300}),
         "", 200);

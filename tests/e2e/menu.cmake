@@ -15,6 +15,6 @@ endfunction()
 set(menu_player "CurrentLevel=4 MaxLevel=4 FirstTutLv1=1 FirstTutLv2=0 FirstTutLv3=1 FirstTutLv7=1")
 hunch_menu_e2e(chapter_journey chapter_journey.json "${menu_player}")
 hunch_menu_e2e(guidance_settings guidance_settings.json
-               "${menu_player} Unlock_Chapter_Cheating=1 MusicMute=5")
+               "${menu_player} Unlock_Chapter_Cheating=1 MusicMute=5" --lang zh)
 hunch_menu_e2e(every_chapter every_chapter.json
                "${menu_player} Unlock_Chapter_Human=1 Unlock_Chapter_Circle=1 Unlock_Chapter_Around=1")

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/strings.h"
+
 namespace {
 
 const std::vector<int32_t> kHiddenOnIos = {1, 3, 4, 8, 17, 25, 26, 31, 47, 50, 62, 103, 124, 151};
@@ -41,10 +43,17 @@ TEST(TemplateNumber, NeverLandsOnAHiddenTemplate) {
     }
 }
 
-TEST(LevelTitles, MainAndChapter) {
-    EXPECT_EQ(levelflow::MainLevelTitle(12), "关卡12");
-    EXPECT_EQ(levelflow::ChapterLevelTitle(Chapter::Human, 3), "HUMAN - LEVEL 3");
-    EXPECT_EQ(levelflow::ChapterUpperName(Chapter::Circle), "CIRCLE");
+TEST(LevelTitles, MainAndChapterInBothLanguages) {
+    struct Case {
+        const char *language, *main12, *human3, *circle;
+    } cases[] = {{"zh", "关卡12", "人情 - 关卡3", "圆圈"},
+                 {"en", "LEVEL 12", "HUMAN - LEVEL 3", "CIRCLE"}};
+    for (const Case& c : cases) {
+        engine::Strings::SetLanguage(c.language);
+        EXPECT_EQ(levelflow::MainLevelTitle(12), c.main12);
+        EXPECT_EQ(levelflow::ChapterLevelTitle(Chapter::Human, 3), c.human3);
+        EXPECT_EQ(levelflow::ChapterUpperName(Chapter::Circle), c.circle);
+    }
 }
 
 TEST(LevelPaths, MainAndChapter) {

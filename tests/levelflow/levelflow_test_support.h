@@ -144,6 +144,9 @@ class LevelflowTest : public ::testing::Test {
         dir_ = pattern;
         content_ = dir_ + "/content";
         std::filesystem::create_directories(content_);
+        // The game's own texts: titles and captions are looked up in them.
+        std::filesystem::copy(std::filesystem::path(HUNCH_CONTENT_DIR) / "Strings",
+                              content_ + "/Strings");
         savedRoot_ = engine::ContentPath::Root();
         engine::ContentPath::SetRoot(content_);
         engine::Resources::ClearCache();

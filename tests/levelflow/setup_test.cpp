@@ -1,6 +1,7 @@
 // Choosing, loading and labelling the level, first-time tutorials, mode controls and the
 // level-start report.
 
+#include "engine/core/strings.h"
 #include "engine/core/world.h"
 #include "levelflow_test_support.h"
 
@@ -8,6 +9,13 @@ namespace leveltest {
 namespace {
 
 using engine::PlayerPrefs;
+
+/// The titles below are the Chinese table's; the English ones are checked with the level names.
+class InChinese {
+  public:
+    InChinese() { engine::Strings::SetLanguage("zh"); }
+    ~InChinese() { engine::Strings::SetLanguage("en"); }
+};
 
 class SetupTest : public LevelflowTest {
   protected:
@@ -38,6 +46,7 @@ class SetupTest : public LevelflowTest {
 };
 
 TEST_F(SetupTest, StoredLevelAboveTheLastIsPlayedAsTheLastWithoutRewritingIt) {
+    InChinese chinese;
     PlayerPrefs::SetInt("CurrentLevel", 7);
     PlayerPrefs::SetInt("FirstTutLv1", 1);
     Scene s = MakeScene(5);
@@ -51,6 +60,7 @@ TEST_F(SetupTest, StoredLevelAboveTheLastIsPlayedAsTheLastWithoutRewritingIt) {
 }
 
 TEST_F(SetupTest, StoredLevelBelowOneIsPlayedAsLevelOne) {
+    InChinese chinese;
     for (int stored : {0, -4}) {
         engine::Engine::Get().Reset();
         PlayerPrefs::Use(nullptr);
@@ -160,6 +170,7 @@ TEST_F(SetupTest, ChapterLevelAboveTheChapterIsItsLast) {
 }
 
 TEST_F(SetupTest, IosHintContentSkipsTheHiddenTemplates) {
+    InChinese chinese;
     PlayerPrefs::SetInt("CurrentLevel", 2);
     Scene s = MakeScene();
     s.shell->isIOS = true;
@@ -184,6 +195,7 @@ TEST_F(SetupTest, TemplatesPast432SitLower) {
 }
 
 TEST_F(SetupTest, MissingTemplateLeavesTheParentEmptyButStillReportsTheStart) {
+    InChinese chinese;
     PlayerPrefs::SetInt("CurrentLevel", 4);
     Scene s = MakeScene();
     RunFrames(1);

@@ -8,6 +8,7 @@
 #include "engine/audio/audio_types.h"
 #include "engine/core/content_loader.h"
 #include "engine/core/content_path.h"
+#include "engine/core/strings.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "log_capture.h"
@@ -65,8 +66,8 @@ TEST_P(OtherLevelsTest, TemplateCarriesWhatItsModeNeeds) {
     LevelManager* lm = Load(c.number);
     ASSERT_TRUE(lm) << c.number;
     EXPECT_EQ(lm->mode, c.mode);
-    EXPECT_FALSE(lm->textQuest.empty());
-    EXPECT_LE(lm->textQuest.size(), 70u) << "a quest line fits in two lines";
+    ASSERT_TRUE(engine::Strings::Has(lm->textQuest)) << lm->textQuest;
+    EXPECT_LE(engine::Strings::Get(lm->textQuest).size(), 70u) << "a quest line fits in two lines";
     EXPECT_TRUE(lm->iconSuccess);
     GameObject& root = lm->gameObject();
     switch (c.mode) {

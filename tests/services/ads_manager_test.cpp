@@ -2,6 +2,7 @@
 
 #include "services/ads_manager.h"
 
+#include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/prefs/player_prefs.h"
@@ -176,8 +177,20 @@ TEST_F(AdsManagerTest, NoVideoWithANetwork) {
                                                                 {"status_internet", "_yes"}}));
     auto toast = JournalOf("device", "toast");
     ASSERT_EQ(toast.size(), 1u);
-    EXPECT_EQ(toast[0]["text"], "视频未加载成功..");
+    EXPECT_EQ(toast[0]["text"], "The video did not load..");
     EXPECT_EQ(AdTypes(), Names{"init"});
+}
+
+TEST_F(AdsManagerTest, NoVideoToastInChinese) {
+    engine::Strings::SetLanguage("zh");
+    AdsManager* ads = Boot();
+    AdNetwork::SetMode(AdsMode::Unavailable);
+    Request(ads, "ra_hint");
+    RunSeconds(1.0f);
+    engine::Strings::SetLanguage("en");
+    auto toast = JournalOf("device", "toast");
+    ASSERT_EQ(toast.size(), 1u);
+    EXPECT_EQ(toast[0]["text"], "视频未加载成功..");
 }
 
 TEST_F(AdsManagerTest, NoVideoWithoutANetwork) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "engine/core/content_path.h"
+#include "engine/core/strings.h"
 #include "engine/render/camera.h"
 #include "engine/render/headless_display.h"
 #include "engine/render/render_system.h"
@@ -161,9 +162,9 @@ TEST_P(ChapterLevelTest, BuildsWithItsArtAndAShortQuest) {
     std::string upper = kNames[c.chapter];
     for (auto& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     EXPECT_EQ(s.title->text, upper + " - LEVEL " + std::to_string(c.level));
-    EXPECT_FALSE(level->textQuest.empty());
-    EXPECT_LE(level->textQuest.size(), 60u) << "the quest fits in two lines";
-    EXPECT_EQ(s.quest->text, level->textQuest);
+    ASSERT_TRUE(engine::Strings::Has(level->textQuest)) << level->textQuest;
+    EXPECT_LE(engine::Strings::Get(level->textQuest).size(), 60u) << "the quest fits in two lines";
+    EXPECT_EQ(s.quest->text, engine::Strings::Get(level->textQuest));
     EXPECT_TRUE(level->iconSuccess);
     EXPECT_TRUE(level->mode == GameMode::Draw || level->mode == GameMode::Drag);
     std::vector<engine::SpriteRenderer*> sprites;

@@ -65,7 +65,7 @@ def level1():
     ant_head, home = (-2.6, 0.4), (2.9, 0.3)
     points = [ant_head, (0, 2.2), home]
     write_json("LevelsChapterAround/Level1.json", draw_level(
-        "Level1", "Lead the ant home around the puddle", "Think",
+        "Level1", "quest.Around.1", "Think",
         A + "meadow.svg", scene, first, success, points, (0, 6.6), radius=0.8))
     write_playtest("LevelsChapterAround/Level1", [
         ("tight curve", with_ends(arc(ant_head, home, 1.5))),
@@ -104,7 +104,7 @@ def level2():
     success = [sprite("CarGoes", A + "car_happy.svg", (-0.5, 0.8), 2)]
     item = sprite("Rock", A + "rock.svg", (0.6, 0.6), 6)
     write_json("LevelsChapterAround/Level2.json", drag_level(
-        "Level2", "A big rock blocks the road. Move it out of the way!", "Like",
+        "Level2", "quest.Around.2", "Like",
         A + "road.svg", [], first, success, item, (0.6, 0.6), (0, 6.6), hide_item=False, move_out=True,
         anim="anim/levels/chapter_around2_win.json"))
     # The car drives on into the place the rock has left, wherever the rock was pushed to.
@@ -169,7 +169,7 @@ def level3():
     # to 1.12): a snug loop, a roomy oval and a boxy loop, started anywhere, all pass.
     points = [(0, 1.55), (2.6, -0.3), (0, -2.15), (-2.6, -0.3)]
     write_json("LevelsChapterAround/Level3.json", draw_level(
-        "Level3", "Wrap a ribbon all the way around the present", "Tym", A + "party.svg",
+        "Level3", "quest.Around.3", "Tym", A + "party.svg",
         scene, first, success, points, (0, 3.9), radius=0.6))
     write_playtest("LevelsChapterAround/Level3", [
         ("snug loop", ring(0, -0.3, 2.55, 1.85, 90, -1.05)),

@@ -87,7 +87,7 @@ def level1():
     kid_hand, friend_hand = (-2.29, -0.6), (2.29, -0.6)
     points = [kid_hand, (0, -2.2), friend_hand]
     write_json("LevelsChapterCheating/Level1.json", draw_level(
-        "Level1", "Pass the note to your friend. Keep it low!", "Smirked", A + "classroom.svg",
+        "Level1", "quest.Cheating.1", "Smirked", A + "classroom.svg",
         scene, first, success, points, (0, 2.6), pos_emoji=(0, 0.6), radius=0.75))
     write_playtest("LevelsChapterCheating/Level1", [
         ("low curve", with_ends(arc(kid_hand, friend_hand, -1.45))),
@@ -113,7 +113,7 @@ def level2():
                sprite("TextbookComic", A + "textbook_comic.svg", (-1.4, 0.1), 4)]
     item = sprite("Comic", A + "comic.svg", (2.6, -3.1), 6)
     write_json("LevelsChapterCheating/Level2.json", drag_level(
-        "Level2", "Teacher's coming! Hide the comic in the textbook!", "Socool",
+        "Level2", "quest.Cheating.2", "Socool",
         A + "classroom.svg", scene, first, success, item, (-1.4, 0.1), (-3.6, 6.4)))
 
 
@@ -174,7 +174,7 @@ def level3():
     # wide handlebar and a wavy one all pass the three marks.
     points = [(-0.95, 3.62), (-0.5, 3.6), (-0.05, 3.62)]
     write_json("LevelsChapterCheating/Level3.json", draw_level(
-        "Level3", "Grown-ups only! Draw the kid a mustache", "Haha", A + "club.svg",
+        "Level3", "quest.Cheating.3", "Haha", A + "club.svg",
         [], first, success, points, (-3.4, 6.6), radius=0.6))
     write_playtest("LevelsChapterCheating/Level3", [
         ("short bar", [(-1.05, 3.65), (0.05, 3.65)]),

@@ -55,7 +55,7 @@ def level1():
     points = [(round(1.3 + 1.2 * math.sin(a), 2), round(0.4 + 1.2 * math.cos(a), 2))
               for a in [i * math.pi / 2 for i in range(4)]]
     write_json("LevelsChapterCircle/Level1.json", draw_level(
-        "Level1", "The bike lost a wheel. Draw a new one!", "Woaw", A + "street.svg",
+        "Level1", "quest.Circle.1", "Woaw", A + "street.svg",
         scene, first, success, points, (0, 6.6), radius=0.6))
     write_playtest("LevelsChapterCircle/Level1", [
         ("round wheel", ring(1.3, 0.4, 1.2, 1.2, 90, -1.05)),
@@ -102,7 +102,7 @@ def level2():
     item = sprite("Ball", A + "ball.svg", (2.6, -2.8), 6, scale=0.8)
     # The nose tip: sprite (270, 104) at scale 1.2 from the centre (210, 260), at (-0.9, 3.7).
     write_json("LevelsChapterCircle/Level2.json", drag_level(
-        "Level2", "The seal wants to play. Put the ball on its nose!", "Haha",
+        "Level2", "quest.Circle.2", "Haha",
         A + "sea.svg", [], first, success, item, (-1.0, 4.55), (2.6, 6.6),
         anim="anim/levels/chapter_circle2_win.json"))
     bounce = [(0, (-1.0, 4.55, 0)), (0.2, (-1.0, 5.3, 0)), (0.4, (-1.0, 4.55, 0))]
@@ -163,7 +163,7 @@ def level3():
     points = [(round(1.1 * math.sin(a), 2), round(4.6 + 1.1 * math.cos(a), 2))
               for a in [i * math.pi / 2 for i in range(4)]]
     write_json("LevelsChapterCircle/Level3.json", draw_level(
-        "Level3", "Draw a round sun so the flowers wake up", "SideSmile", A + "garden_dawn.svg",
+        "Level3", "quest.Circle.3", "SideSmile", A + "garden_dawn.svg",
         [], first, success, points, (3.0, 6.8), radius=0.6))
     write_playtest("LevelsChapterCircle/Level3", [
         ("round sun", ring(0, 4.6, 1.1, 1.1, 90, 1.05)),

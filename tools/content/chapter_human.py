@@ -44,7 +44,7 @@ def level1():
     # deep half-circle all pass the corners and the bottom; a little smile is not a big one.
     points = [(-1.2, 1.25), (0, 0.72), (1.2, 1.25)]
     write_json("LevelsChapterHuman/Level1.json", draw_level(
-        "Level1", "He forgot how to smile. Draw him a big one!", "Tym", A + "dots.svg",
+        "Level1", "quest.Human.1", "Tym", A + "dots.svg",
         [], first, success, points, (2.8, 6.6), radius=0.6))
     write_playtest("LevelsChapterHuman/Level1", [
         ("big u", with_ends(arc((-1.4, 1.35), (1.4, 1.35), -0.75), 0.1)),
@@ -92,7 +92,7 @@ def level2():
     item = sprite("Glasses", A + "glasses.svg", (2.6, -2.5), 6)
     # Her eyes: the head's centre sits 1.3 above the sprite's centre, at this scale 1.56.
     write_json("LevelsChapterHuman/Level2.json", drag_level(
-        "Level2", "Grandma can't read. Bring her the glasses!", "Like",
+        "Level2", "quest.Human.2", "Like",
         A + "living_room.svg", scene, first, success, item, (-1.0, 3.0), (2.8, 6.6)))
 
 
@@ -147,7 +147,7 @@ def level3():
     hand, collar = (-2.12, 1.63), (2.39, -1.05)
     points = [hand, (-0.05, 0.0), collar]
     write_json("LevelsChapterHuman/Level3.json", draw_level(
-        "Level3", "Give the dog its leash so they can go for a walk", "Blink", A + "park.svg",
+        "Level3", "quest.Human.3", "Blink", A + "park.svg",
         [], first, success, points, (0, 6.6), radius=0.75))
     write_playtest("LevelsChapterHuman/Level3", [
         ("taut leash", with_ends([hand, collar])),

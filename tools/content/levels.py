@@ -31,7 +31,7 @@ nod = lambda deg, length: {"length": length, "tracks": [{"path": "", "property":
 # first/success swap (the first-time tutorial's timings rely on it); the happy kid and the
 # kite bring their own looping animators.
 hand, knot1 = (-1.9, -1.55), (1.8, 5.0)
-L = Level(1, "Give the kite its string!", "Haha", [hand, knot1], icon=(0.4, 6.2), pos_emoji=(-3.4, 2.2), radius=0.55)
+L = Level(1, "quest.main.1", "Haha", [hand, knot1], icon=(0.4, 6.2), pos_emoji=(-3.4, 2.2), radius=0.55)
 L.background(sky_bg(sun=(170, 250), extra=cloud(470, 430, 0.9) + cloud(900, 900, 0.8)))
 hp = px(*hand)
 L.part("Scene", "Kid", (180, 1000, 480, 1460), kid(320, 1190, "flat", BERRY, arm_to=(hp[0], hp[1])), order=2)
@@ -69,7 +69,7 @@ L.write([("straight string", with_ends([hand, knot1])),
 # From the bee to the flower by any way: straight, curving or wavy. The bee is then at the
 # flower. No level animator: the bulb tutorial of this level keeps its timings.
 bee_at, bud_at = (-0.8, 5.5), (1.9, -1.1)
-L = Level(2, "Show the bee the way to the flower", "Tym", [bee_at, bud_at], icon=(2.6, 0.6), pos_emoji=(-2.4, 2.0), radius=0.6)
+L = Level(2, "quest.main.2", "Tym", [bee_at, bud_at], icon=(2.6, 0.6), pos_emoji=(-2.4, 2.0), radius=0.6)
 L.background(sky_bg(top="#BFE3F0", extra=cloud(900, 420, 0.9) + cloud(240, 900, 0.7)))
 def bee(cx, cy, mood):
     return (f'<ellipse cx="{cx-20}" cy="{cy-50}" rx="34" ry="24" fill="{WHITE}" {S} opacity="0.9"/>'
@@ -115,7 +115,7 @@ L.write([("straight", with_ends([bee_at, bud_at])),
 # The marks sit on the two cliff edges, so a flat plank, an arch or a sagging rope all win.
 # The win lays a wooden bridge and the cat walks over it to the bush.
 edge_l, edge_r = (-2.55, 0.05), (2.55, 0.05)
-L = Level(4, "Build a bridge so the cat can cross", "Woaw", [edge_l, edge_r], icon=(0, 3.2), pos_emoji=(3.4, 3.0), radius=0.6)
+L = Level(4, "quest.main.4", "Woaw", [edge_l, edge_r], icon=(0, 3.2), pos_emoji=(3.4, 3.0), radius=0.6)
 river = (f'<rect width="{W}" height="{H}" fill="{SKY}"/>'
          f'<path d="M0 930 L340 950 L360 {H} L0 {H} Z" fill="{LEAF}" {S}/>'
          f'<path d="M1200 930 L860 950 L840 {H} L1200 {H} Z" fill="{LEAF}" {S}/>'
@@ -168,7 +168,7 @@ L.write([("flat bridge", [(-3.1, 0.1), (3.1, 0.1)]),
 # Each foot of the rainbow lands on a cloud, from its middle or from its inner edge; a round
 # arch, a flat one or a tall one all win.
 foot_l, foot_r = (-2.65, 0.95), (2.65, 0.95)
-L = Level(5, "Paint a rainbow after the rain", "Socool", [foot_l, foot_r], icon=(0, 2.0), pos_emoji=(-3.6, 3.0), radius=0.7)
+L = Level(5, "quest.main.5", "Socool", [foot_l, foot_r], icon=(0, 2.0), pos_emoji=(-3.6, 3.0), radius=0.7)
 L.background(f'<rect width="{W}" height="{H}" fill="#A9C9D6"/>'
              f'<path d="M0 1200 Q600 1080 1200 1200 L1200 {H} L0 {H} Z" fill="{LEAF}"/>')
 def rain_cloud(cx, cy, drops):
@@ -211,7 +211,7 @@ L.write([("round rainbow from the clouds' middles", ring(0, 0.9, 3.0, 3.0, 180, 
 # ---------------------------------------------------------------- Level 7: the stars of the dipper
 # The stars are the marks: any join of them wins, from the handle or from the bowl.
 pts7 = [(-2.4, 4.9), (-1.2, 5.3), (0, 4.7), (0.8, 3.6), (2.3, 3.9), (2.4, 2.1), (0.9, 1.8)]
-L = Level(7, "Join the stars of the Big Dipper", "Like", pts7, icon=(-1.6, 2.4), pos_emoji=(-3.3, 1.5))
+L = Level(7, "quest.main.7", "Like", pts7, icon=(-1.6, 2.4), pos_emoji=(-3.3, 1.5))
 stars = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{WHITE}" opacity="0.8"/>' for x, y, r in
                 ((80, 120, 5), (300, 80, 4), (1100, 140, 6), (980, 460, 4), (160, 700, 5), (1120, 820, 4), (90, 1040, 4), (640, 150, 5)))
 L.background(f'<rect width="{W}" height="{H}" fill="{NIGHT}"/>' + stars +
@@ -256,7 +256,7 @@ L.write([("handle to bowl", with_ends(pts7)),
 # ---------------------------------------------------------------- Level 8: the roof (animated win)
 # Marks on both eaves and a wide one over the middle: a steep roof, a low one and a round one
 # all win; a flat lid does not.
-L = Level(8, "The house lost its roof!", "Think",
+L = Level(8, "quest.main.8", "Think",
           [(-2.3, 0.75), (0, 2.2), (2.3, 0.75)], icon=(3.4, 2.4), pos_emoji=(-3.3, 2.4), radius=0.7)
 L.background(sky_bg(top="#CFE6EE", hill_y=1180, extra=cloud(200, 300, 0.8) + cloud(960, 460, 0.7)))
 h0 = px(-2.0, 0.6); h1 = px(2.0, -4.3)
@@ -298,7 +298,7 @@ L.write([("pointed roof", [(-2.7, 0.55), (0, 2.7), (2.7, 0.55)]),
 # The mouth sits well above the middle of the screen, so a stroke across it cannot pass for a
 # smile; a small smile and a wide grin both win.
 mouth_pts = [(-0.6, 3.8), (0, 3.4), (0.6, 3.8)]
-L = Level(9, "Cheer the sun up", "Blink", mouth_pts, icon=(3.4, 6.6), pos_emoji=(-3.2, -1.4), radius=0.7)
+L = Level(9, "quest.main.9", "Blink", mouth_pts, icon=(3.4, 6.6), pos_emoji=(-3.2, -1.4), radius=0.7)
 L.background(f'<rect width="{W}" height="{H}" fill="#FCE9C8"/>' + cloud(200, 1100, 1.0) + cloud(1000, 1200, 0.9))
 sc = px(0, 4.4)
 rays = "".join(f'<path d="M{sc[0]} {sc[1]-265} l0 -60" transform="rotate({a} {sc[0]} {sc[1]})" stroke="{SUN}" stroke-width="28" stroke-linecap="round"/>' for a in range(0, 360, 30))
@@ -328,7 +328,7 @@ L.write([("small smile", with_ends(arc((-0.65, 3.9), (0.65, 3.9), -0.45), 0.1)),
 # The balloon bobs in reach above the bear: a straight, a curly or a loose string from its
 # knot to the raised paw all win.
 paw_at, knot10 = (-1.6, -1.3), (2.2, 3.85)
-L = Level(10, "Tie the balloon to the bear's paw", "Tym", [knot10, paw_at], icon=(-2.6, 1.6), pos_emoji=(-0.4, -2.8), radius=0.6)
+L = Level(10, "quest.main.10", "Tym", [knot10, paw_at], icon=(-2.6, 1.6), pos_emoji=(-0.4, -2.8), radius=0.6)
 L.background(sky_bg(top="#D7ECF3", extra=cloud(260, 300, 0.9)))
 bear = px(-2.5, -2.6)
 def bear_body(mood):

@@ -26,7 +26,9 @@ def image(sprite=None, color=None, raycast=True, aspect=False, **extra):
     return c
 
 def text(t, size, color=INK, bold=False, align="MiddleCenter", **extra):
-    c = {"type": "Text", "text": t, "fontSize": size, "alignment": align, "color": color,
+    # "@key" names a text of content/Strings/<lang>.json; anything else is shown as it is.
+    shown = {"textKey": t[1:]} if t.startswith("@") else {"text": t}
+    c = {"type": "Text", **shown, "fontSize": size, "alignment": align, "color": color,
          "raycastTarget": False}
     if bold: c["fontStyle"] = "Bold"
     c.update(extra)
@@ -52,13 +54,13 @@ def label(name, t, size, color=INK, bold=False, r=None, align="MiddleCenter"):
 header = [
     obj("TitleRibbon", [rect((0.5, 1), pos=(-40, -160), size=(700, 200)),
                         image("art/menu/title_ribbon.svg", raycast=False)],
-        [obj("Title", [rect(), text("Hunch", 100, INK, True),
+        [obj("Title", [rect(), text("@menu.title", 100, INK, True),
                        {"type": "UITextScale", "ratio": 5.5, "rect": [10, 22, 80, 66]}])]),
     obj("BtnSetting", [rect((1, 1), pos=(-30, -36), size=(136, 136), pivot=(1, 1)),
                        image("art/gameplay/btn_settings.svg"), button("ClickButtonSetting")]),
     obj("Progress", [rect((0.5, 1), pos=(0, -340), size=(620, 110)),
                      image("art/menu/row.svg", raycast=False)],
-        [label("Label", "Levels solved", 44, PLUM, False,
+        [label("Label", "@menu.levels_solved", 44, PLUM, False,
                rect((0, 0), (0.68, 1), (20, 0), (-20, 0)), "MiddleRight"),
          obj("Count", [rect((0.68, 0), (1, 1), (6, 0), (-12, 0)),
                        text("0", 60, BERRY, True, "MiddleLeft"),
@@ -70,7 +72,7 @@ tap = obj("BtnTapToStart",
            image("art/menu/start_button.svg", material="materials/shine_button.json"),
            {"type": "Shining", "width": 0.25, "shiningTime": 0.9},
            button("ClickButtonTapToStart")],
-          [label("Label", "TAP TO START", 80, PAPER, True,
+          [label("Label", "@menu.tap_to_start", 80, PAPER, True,
                  rect((0, 0), (1, 1), (0, 8), (0, 0)))])
 
 # ---- chapters -------------------------------------------------------------------------
@@ -82,7 +84,7 @@ def card(i, name):
                 image("art/menu/card.svg"), button("ClickButtonSelectChapter", i)],
                [obj("Picture", [rect((0.07, 0.27), (0.93, 0.93), (0, 0), (0, 0)),
                                 image("art/menu/chapter_%s.svg" % name.lower(), aspect=True)]),
-                label("Name", name, 54, INK, True, rect((0, 0.02), (1, 0.26), (0, 0), (0, 0))),
+                label("Name", "@chapter." + name, 54, INK, True, rect((0, 0.02), (1, 0.26), (0, 0), (0, 0))),
                 obj("Lock", [fill(), image("art/menu/card_dim.svg")],
                     [obj("Icon", [rect(pos=(0, 40), size=(120, 142)),
                                   image("art/menu/lock.svg", raycast=False)])]),
@@ -92,7 +94,7 @@ def card(i, name):
 guidance = obj("Tutorial", [rect(), {"type": "UICanvasScale", "rect": CELLS[0]}],
                [obj("Bubble", [rect((0.5, 1), pos=(150, -6), size=(560, 220), pivot=(0.5, 0)),
                                image("art/menu/bubble.svg", raycast=False)],
-                    [label("Text", "Your first chapter is open! Tap it to play.", 42, INK, True,
+                    [label("Text", "@menu.first_chapter", 42, INK, True,
                            rect((0, 0.22), (1, 1), (0, 0), (-50, -16)))])],
                active=False)
 hand = obj("HandTutorial", [rect(), {"type": "UICanvasScale", "rect": CELLS[0]}],
@@ -103,7 +105,7 @@ hand = obj("HandTutorial", [rect(), {"type": "UICanvasScale", "rect": CELLS[0]}]
 
 chapters = [
     obj("ChaptersTitle", [rect(pos=(0, 20), size=(700, 90)),
-                          text("Chapters", 64, PAPER, True)]),
+                          text("@menu.chapters", 64, PAPER, True)]),
     obj("Grid", [rect(size=(0, 0)), {"type": "UICanvasScale", "rect": [5, 4, 90, 44]}],
         [card(i, n) for i, n in enumerate(CHAPTERS)] + [guidance, hand]),
 ]
@@ -115,39 +117,52 @@ def close_button(op):
 
 unlock = obj("PopupUnlock", [fill(), image(color="#2B2D42B8")], [
     obj("ContentPopupUnlock", [rect(size=(900, 1160)), image("art/menu/panel.svg")], [
-        label("Header", "Locked chapter", 60, PAPER, True, rect((0.5, 1), pos=(0, -80), size=(660, 110))),
+        label("Header", "@menu.locked_chapter", 60, PAPER, True, rect((0.5, 1), pos=(0, -80), size=(660, 110))),
         close_button("ClocePopupUnlockChapter"),
         obj("Icon", [rect(pos=(0, 220), size=(460, 390)),
                      image("art/menu/chapter_cheating.svg", raycast=False, aspect=True)]),
-        label("Suggested", "Best played from level", 46, PLUM, False,
+        label("Suggested", "@menu.best_from_level", 46, PLUM, False,
               rect(pos=(0, -40), size=(800, 70))),
         label("Number", "10", 100, BERRY, True, rect(pos=(0, -135), size=(400, 120))),
-        label("Hint", "Watch a short video to open this chapter", 40, INK, False,
+        label("Hint", "@menu.watch_to_open", 40, INK, False,
               rect(pos=(0, -250), size=(760, 70))),
         obj("BtnWatchVideo", [rect(pos=(0, -420), size=(600, 170)),
                               image("art/menu/video_button.svg"), button("WatchAdsUnlockChapter")],
-            [label("Label", "Watch video", 56, PAPER, True,
+            [label("Label", "@menu.watch_video", 56, PAPER, True,
                    rect((0, 0), (1, 1), (70, 8), (-140, 0)))]),
     ], active=False)], active=False)
 
-def switch_row(name, title, y, op, on, off):
-    return obj(name + "Row", [rect(pos=(0, y), size=(720, 170)), image("art/menu/row.svg"),
+def switch_row(name, title, y, op, on, off, y_shift=0):
+    return obj(name + "Row", [rect(pos=(0, y + y_shift), size=(720, 170)), image("art/menu/row.svg"),
                               button(op)], [
         label("Label", title, 56, INK, True, rect((0, 0), (0.6, 1), (60, 0), (-60, 0)), "MiddleLeft"),
         obj(name + "On", [rect((1, 0.5), pos=(-110, 4), size=(140, 140)), image(on)]),
         obj(name + "Off", [rect((1, 0.5), pos=(-110, 4), size=(140, 140)), image(off)], active=False),
     ])
 
+def language_row(y):
+    # The row names the language in use; a press anywhere on it moves to the next one.
+    return obj("LanguageRow", [rect(pos=(0, y), size=(720, 170)), image("art/menu/row.svg"),
+                               {"type": "LanguageButton"},
+                               {"type": "Button", "onClick": [{"target": S + "LanguageRow:LanguageButton",
+                                                               "operation": "Next"}]}], [
+        label("Label", "@settings.language", 56, INK, True, rect((0, 0), (0.55, 1), (60, 0), (-60, 0)), "MiddleLeft"),
+        label("Value", "@settings.language_name", 52, PLUM, True, rect((0.55, 0), (1, 1), (-40, 0), (-40, 0)),
+              "MiddleRight"),
+    ])
+
+S = "Canvas/PopupSetting/ContentPopupSetting/"
 setting = obj("PopupSetting", [fill(), image(color="#2B2D42B8")], [
-    obj("ContentPopupSetting", [rect(size=(900, 1040)), image("art/menu/panel.svg")], [
-        label("Header", "Settings", 64, PAPER, True, rect((0.5, 1), pos=(0, -80), size=(660, 110))),
+    obj("ContentPopupSetting", [rect(size=(900, 1240)), image("art/menu/panel.svg")], [
+        label("Header", "@settings.title", 64, PAPER, True, rect((0.5, 1), pos=(0, -80), size=(660, 110))),
         close_button("ClickButtonCloseSetting"),
-        switch_row("Music", "Music", 240, "ButtonMusic", "art/gameplay/music_on.svg", "art/gameplay/music_off.svg"),
-        switch_row("Sound", "Sound", 40, "ButtonSound", "art/gameplay/sound_on.svg", "art/gameplay/sound_off.svg"),
-        switch_row("Vibrate", "Vibration", -160, "ButtonVibrate", "art/gameplay/vibrate_on.svg", "art/gameplay/vibrate_off.svg"),
-        obj("BtnDone", [rect(pos=(0, -370), size=(400, 146)), image("art/gameplay/button_wide.svg"),
+        switch_row("Music", "@settings.music", 240, "ButtonMusic", "art/gameplay/music_on.svg", "art/gameplay/music_off.svg", y_shift=100),
+        switch_row("Sound", "@settings.sound", 40, "ButtonSound", "art/gameplay/sound_on.svg", "art/gameplay/sound_off.svg", y_shift=100),
+        switch_row("Vibrate", "@settings.vibration", -160, "ButtonVibrate", "art/gameplay/vibrate_on.svg", "art/gameplay/vibrate_off.svg", y_shift=100),
+        language_row(-360),
+        obj("BtnDone", [rect(pos=(0, -470), size=(400, 146)), image("art/gameplay/button_wide.svg"),
                         button("ClickButtonCloseSetting")],
-            [label("Label", "Done", 60, INK, True, rect((0, 0), (1, 1), (0, 6), (0, 0)))]),
+            [label("Label", "@settings.done", 60, INK, True, rect((0, 0), (1, 1), (0, 6), (0, 0)))]),
     ], active=False)], active=False)
 
 # ---- scene ----------------------------------------------------------------------------

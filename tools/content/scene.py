@@ -14,7 +14,9 @@ def image(sprite="", color="#FFFFFF", raycast=False, aspect=False):
     if aspect: c["preserveAspect"] = True
     return c
 def text(t, size=44, color=INK, align="MiddleCenter", style="Normal"):
-    return {"type": "Text", "text": t, "fontSize": size, "color": color, "alignment": align,
+    # "@key" names a text of content/Strings/<lang>.json; anything else is shown as it is.
+    shown = {"textKey": t[1:]} if t.startswith("@") else {"text": t}
+    return {"type": "Text", **shown, "fontSize": size, "color": color, "alignment": align,
             "fontStyle": style, "raycastTarget": False}
 def button(op, arg=None, target=GPM):
     b = {"target": target, "operation": op}
@@ -73,8 +75,9 @@ def mode_badge(name, sprite, caption):
                 [node("Icon", [rect((0, 0.5), None, (36, 0), (70, 70)), image(A + sprite, aspect=True)]),
                  label("Caption", caption, (0, 0.5), (140, 0), (120, 60), 32, INK, "MiddleLeft")], active=False)
 def title_label():
-    t = label("TextLevel", "关卡1", (0, 1), (0, -62), (-2 * TITLE_SIDE, 90), 64, INK, style="Bold", amax=(1, 1))
-    t["components"][1].update({"horizontalOverflow": "Overflow", "resizeTextForBestFit": True,
+    t = label("TextLevel", "@title.level", (0, 1), (0, -62), (-2 * TITLE_SIDE, 90), 64, INK, style="Bold", amax=(1, 1))
+    # Level 1's title until the level flow names the level being played.
+    t["components"][1].update({"textArgs": ["1"], "horizontalOverflow": "Overflow", "resizeTextForBestFit": True,
                                "resizeTextMinSize": 40, "resizeTextMaxSize": 64})
     return t
 
@@ -98,12 +101,12 @@ canvas_kids = [
         label("TextQuest", "", (0.5, 1), (0, -168), (960, 110), 42, PLUM),
         node("CheatTap", [rect((0, 1), None, (90, -90), (180, 180)), image("", "#FFFFFF00", raycast=True),
                           button("Cheat")])]),
-    mode_badge("ModeDrawUI", "mode_draw.svg", "Draw"),
-    mode_badge("ModeDeleteUI", "mode_delete.svg", "Rub out"),
-    mode_badge("ModeSearchUI", "mode_search.svg", "Look"),
-    mode_badge("ModeDragUI", "mode_drag.svg", "Drag"),
-    mode_badge("ModeTapUI", "mode_tap.svg", "Tap"),
-    mode_badge("ModeXrayUI", "mode_xray.svg", "X-ray"),
+    mode_badge("ModeDrawUI", "mode_draw.svg", "@badge.draw"),
+    mode_badge("ModeDeleteUI", "mode_delete.svg", "@badge.rub_out"),
+    mode_badge("ModeSearchUI", "mode_search.svg", "@badge.look"),
+    mode_badge("ModeDragUI", "mode_drag.svg", "@badge.drag"),
+    mode_badge("ModeTapUI", "mode_tap.svg", "@badge.tap"),
+    mode_badge("ModeXrayUI", "mode_xray.svg", "@badge.xray"),
     # Bottom band: menu, settings, hint, next.
     node("BottomBand", [rect((0, 0), (1, 0), (0, 0), (0, 300), (0.5, 0)), image(A + "band_bottom.svg")], [
         round_button("BtnMenu", "btn_menu.svg", "ClickButtonMenu", (0, 0), (130, 150)),
@@ -111,38 +114,44 @@ canvas_kids = [
         round_button("BtnHint", "btn_hint.svg", "ClickButtonHint", (1, 0), (-330, 150)),
         round_button("BtnNext", "btn_next.svg", "ClickButtonNext", (1, 0), (-130, 150), 200, active=False)]),
     # Tutorial overlays: a hand and a short line each; they never take the pointer.
-    tutorial("TutLv1", "Draw one line through the hidden dots", (-171, -140), (0, -560), bob=tut1_move),
-    tutorial("TutLv2", "Stuck? Tap the bulb for a free hint", (290, -800), (0, -560)),
-    tutorial("TutLv3", "Rub it out with your finger", (30, 330), (0, -560)),
-    tutorial("TutLv7", "Watch the hint, then move the glass there", (0, -200), (0, -560)),
-    tutorial("TutLv8", "Move the glass to look closer", (0, -200), (0, -560)),
-    tutorial("TutLv13", "Drag it to where it belongs", (0, -200), (0, -560)),
+    tutorial("TutLv1", "@tutorial.level1", (-171, -140), (0, -560), bob=tut1_move),
+    tutorial("TutLv2", "@tutorial.level2", (290, -800), (0, -560)),
+    tutorial("TutLv3", "@tutorial.level3", (30, 330), (0, -560)),
+    tutorial("TutLv7", "@tutorial.level7", (0, -200), (0, -560)),
+    tutorial("TutLv8", "@tutorial.level8", (0, -200), (0, -560)),
+    tutorial("TutLv13", "@tutorial.level13", (0, -200), (0, -560)),
     # Settings: three switches that grow out above the settings button. After the tutorial
     # overlays, so an open panel is drawn over their banners rather than under them.
-    node("SettingsPanel", [rect((0, 0), None, (330, 560), (200, 540)), image(A + "panel.svg"),
+    node("SettingsPanel", [rect((0, 0), None, (330, 645), (200, 710)), image(A + "panel.svg"),
                            {"type": "Animator", "controller": settings_anim}], [
-        switch("Music", "ButtonMusic", (0, 170), "music_on.svg"),
-        switch("Sound", "ButtonSound", (0, 0), "sound_on.svg"),
-        switch("Vibrate", "ButtonVibrate", (0, -170), "vibrate_on.svg")]),
+        switch("Music", "ButtonMusic", (0, 255), "music_on.svg"),
+        switch("Sound", "ButtonSound", (0, 85), "sound_on.svg"),
+        switch("Vibrate", "ButtonVibrate", (0, -85), "vibrate_on.svg"),
+        # The language: its button names the one in use, a press moves to the next.
+        node("Language", [rect((0.5, 0.5), None, (0, -255), (150, 150)), image(A + "language.svg", raycast=True),
+                          {"type": "LanguageButton"},
+                          button("Next", target="Canvas/SettingsPanel/Language:LanguageButton")],
+             [label("Caption", "@settings.language_short", (0, 0), (0, 6), (-20, 0), 52, INK, amax=(1, 1),
+                    style="Bold")])]),
     # Developer panel (shown once developer mode is on).
     node("DevMode", [rect((0, 1), (1, 1), (0, -270), (0, 300), (0.5, 1)), image("", "#2B2D42CC")], [
         node("Input", [rect((0, 1), None, (40, -20), (300, 100), (0, 1)), image(A + "field.svg", raycast=True),
                        {"type": "InputField", "textComponent": "Canvas/DevMode/Input/Text:Text",
                         "placeholder": "Canvas/DevMode/Input/Placeholder:Text", "characterLimit": 4}], [
             label("Text", "", (0, 0), (0, 0), (-30, 0), 44, INK, amax=(1, 1)),
-            label("Placeholder", "level", (0, 0), (0, 0), (-30, 0), 40, "#2B2D4280", amax=(1, 1))]),
+            label("Placeholder", "@dev.level", (0, 0), (0, 0), (-30, 0), 40, "#2B2D4280", amax=(1, 1))]),
         node("Jump", [rect((0, 1), None, (360, -20), (180, 100), (0, 1)), image(A + "button_wide.svg", raycast=True),
-                      button("Hacklevel")], [label("Caption", "Go", (0, 0), (0, 0), (0, 0), 40, INK, amax=(1, 1))]),
+                      button("Hacklevel")], [label("Caption", "@dev.go", (0, 0), (0, 0), (0, 0), 40, INK, amax=(1, 1))]),
         node("HackPanel", [rect((0, 1), None, (40, -140), (700, 100), (0, 1)),
                            {"type": "Hack_LV", "txt": "Canvas/DevMode/HackPanel/Txt:InputField"}], [
             node("Txt", [rect((0, 0.5), None, (0, 0), (300, 100), (0, 0.5)), image(A + "field.svg", raycast=True),
                          {"type": "InputField", "textComponent": "Canvas/DevMode/HackPanel/Txt/Text:Text",
                           "placeholder": "Canvas/DevMode/HackPanel/Txt/Placeholder:Text", "characterLimit": 4}], [
                 label("Text", "", (0, 0), (0, 0), (-30, 0), 44, INK, amax=(1, 1)),
-                label("Placeholder", "main level", (0, 0), (0, 0), (-30, 0), 36, "#2B2D4280", amax=(1, 1))]),
+                label("Placeholder", "@dev.main_level", (0, 0), (0, 0), (-30, 0), 36, "#2B2D4280", amax=(1, 1))]),
             node("Go", [rect((0, 0.5), None, (320, 0), (160, 100), (0, 0.5)), image(A + "button_wide.svg", raycast=True),
                         button("btn", target="Canvas/DevMode/HackPanel:Hack_LV")],
-                 [label("Caption", "Go", (0, 0), (0, 0), (0, 0), 40, INK, amax=(1, 1))]),
+                 [label("Caption", "@dev.go", (0, 0), (0, 0), (0, 0), 40, INK, amax=(1, 1))]),
             node("Next", [rect((0, 0.5), None, (500, 0), (180, 100), (0, 0.5)), image(A + "button_wide_plain.svg", raycast=True),
                           button("Next1lv", target="Canvas/DevMode/HackPanel:Hack_LV")],
                  [label("Caption", "+1", (0, 0), (0, 0), (0, 0), 40, INK, amax=(1, 1))])]),
@@ -150,7 +159,7 @@ canvas_kids = [
         node("Report", [rect((0, 1), None, (560, -20), (170, 100), (0, 1)),
                         image(A + "button_wide_plain.svg", raycast=True), {"type": "SaveReport"},
                         button("Save", target="Canvas/DevMode/Report:SaveReport")],
-             [label("Caption", "Report", (0, 0), (0, 0), (0, 0), 36, INK, amax=(1, 1))]),
+             [label("Caption", "@dev.report", (0, 0), (0, 0), (0, 0), 36, INK, amax=(1, 1))]),
         node("Fps", [rect((1, 1), None, (-40, -30), (300, 60), (1, 1)), text("FPS:", 36, PAPER, "MiddleRight"),
                      {"type": "ShowFps", "textFPS": "Canvas/DevMode/Fps:Text"}]),
         node("Gear", [rect((1, 1), None, (-120, -170), (90, 90)), image(A + "btn_settings.svg", aspect=True),
@@ -159,39 +168,39 @@ canvas_kids = [
     node("CommingSoon", [rect((0, 0), (1, 1), (0, 0), (0, 0)), image("", "#2B2D4266")], [
         panel("Panel", (820, 620), [
             node("Picture", [rect((0.5, 1), None, (0, -170), (300, 220)), image(A + "soon.svg", aspect=True)]),
-            label("Text", "More levels are coming soon!", (0.5, 0.5), (0, -40), (700, 100), 46, INK, style="Bold"),
-            wide_button("Chapters", "Chapters", "ShowPopupUnlockChapter", (0, -200))])], active=False),
+            label("Text", "@soon.text", (0.5, 0.5), (0, -40), (700, 100), 46, INK, style="Bold"),
+            wide_button("Chapters", "@soon.chapters", "ShowPopupUnlockChapter", (0, -200))])], active=False),
     # Rating.
     node("PopupRate", dim(), [
         panel("Content", (880, 720), [
             node("Rate", [rect((0, 0), (1, 1), (0, 0), (0, 0))], [
-                label("Title", "Enjoying Hunch?", (0.5, 1), (0, -130), (760, 100), 56, INK, style="Bold"),
-                label("Ask", "Tap a star to rate us", (0.5, 1), (0, -220), (760, 80), 40, PLUM),
+                label("Title", "@rate.title", (0.5, 1), (0, -130), (760, 100), 56, INK, style="Bold"),
+                label("Ask", "@rate.ask", (0.5, 1), (0, -220), (760, 80), 40, PLUM),
                 node("Stars", [rect((0.5, 0.5), None, (0, -60), (700, 140))], stars)]),
             node("RateSuccess", [rect((0, 0), (1, 1), (0, 0), (0, 0))], [
                 node("Star", [rect((0.5, 0.5), None, (0, 90), (220, 220)), image(A + "star_on.svg", aspect=True)]),
-                label("Thanks", "Thank you!", (0.5, 0.5), (0, -120), (700, 100), 60, INK, style="Bold")], active=False),
+                label("Thanks", "@rate.thanks", (0.5, 0.5), (0, -120), (700, 100), 60, INK, style="Bold")], active=False),
             round_button("Close", "close.svg", "ClosePopRate", (1, 1), (-40, -40), 110)], active=False)], active=False),
     # Quit.
     node("PopupQuit", dim(), [
         panel("Content", (820, 560), [
-            label("Title", "Leave the game?", (0.5, 1), (0, -150), (700, 100), 56, INK, style="Bold"),
-            wide_button("Stay", "Stay", "ClosePopupQuit", (-190, -120), width=340),
-            wide_button("Quit", "Quit", "QuitGame", (190, -120), plain=True, width=340)], active=False)], active=False),
+            label("Title", "@quit.title", (0.5, 1), (0, -150), (700, 100), 56, INK, style="Bold"),
+            wide_button("Stay", "@quit.stay", "ClosePopupQuit", (-190, -120), width=340),
+            wide_button("Quit", "@quit.quit", "QuitGame", (190, -120), plain=True, width=340)], active=False)], active=False),
     # Chapter complete.
     node("PopupCompleteChapter", dim(), [
         panel("Content", (820, 880), [
             node("Avatar", [rect((0.5, 1), None, (0, -230), (300, 300)), image(A + "chapter_human.svg", aspect=True)]),
-            label("Chapter", "HUMAN", (0.5, 0.5), (0, -30), (700, 100), 64, PLUM, style="Bold"),
-            label("Done", "Chapter complete!", (0.5, 0.5), (0, -130), (700, 80), 44, INK),
-            wide_button("Continue", "Continue", "ClickButtonCompleteChapter", (0, -300))], active=False)], active=False),
+            label("Chapter", "@chapter.upper.Human", (0.5, 0.5), (0, -30), (700, 100), 64, PLUM, style="Bold"),
+            label("Done", "@complete.done", (0.5, 0.5), (0, -130), (700, 80), 44, INK),
+            wide_button("Continue", "@complete.continue", "ClickButtonCompleteChapter", (0, -300))], active=False)], active=False),
     # Chapter unlock.
     node("PopupUnlockChapter", dim(), [
         panel("Content", (820, 640), [
-            label("Title", "New chapters", (0.5, 1), (0, -130), (700, 100), 56, INK, style="Bold"),
-            label("Text", "Unlock them from the menu", (0.5, 0.5), (0, 30), (700, 80), 42, PLUM),
-            wide_button("Menu", "Menu", "ClickButtonMenu", (-190, -180), width=340),
-            wide_button("Later", "Later", "CLickButtonLaterChapter", (190, -180), plain=True, width=340)],
+            label("Title", "@unlock.title", (0.5, 1), (0, -130), (700, 100), 56, INK, style="Bold"),
+            label("Text", "@unlock.text", (0.5, 0.5), (0, 30), (700, 80), 42, PLUM),
+            wide_button("Menu", "@unlock.menu", "ClickButtonMenu", (-190, -180), width=340),
+            wide_button("Later", "@unlock.later", "CLickButtonLaterChapter", (190, -180), plain=True, width=340)],
               active=False)], active=False),
     # The screen shown while the next level loads.
     node("TransitionNext", [rect((0, 0), (1, 1), (0, 0), (0, 0)), image("", "#FFF8F0", raycast=True)], [
