@@ -159,7 +159,7 @@ setting = obj("PopupSetting", [fill(), image(color="#2B2D42B8")], [
         switch_row("Music", "@settings.music", 240, "ButtonMusic", "art/gameplay/music_on.svg", "art/gameplay/music_off.svg", y_shift=100),
         switch_row("Sound", "@settings.sound", 40, "ButtonSound", "art/gameplay/sound_on.svg", "art/gameplay/sound_off.svg", y_shift=100),
         switch_row("Vibrate", "@settings.vibration", -160, "ButtonVibrate", "art/gameplay/vibrate_on.svg", "art/gameplay/vibrate_off.svg", y_shift=100),
-        language_row(-360),
+        language_row(-260),
         obj("BtnDone", [rect(pos=(0, -470), size=(400, 146)), image("art/gameplay/button_wide.svg"),
                         button("ClickButtonCloseSetting")],
             [label("Label", "@settings.done", 60, INK, True, rect((0, 0), (1, 1), (0, 6), (0, 0)))]),
