@@ -69,6 +69,10 @@ int32_t Progress::CurrentLevel(Chapter sequence) {
     return PlayerPrefs::GetInt(CurrentKey(sequence), 1);
 }
 
+std::string Progress::CurrentLevelName(Chapter sequence) {
+    return CurrentKey(sequence);
+}
+
 void Progress::PlayLevel(int32_t level, Chapter sequence) {
     PlayerPrefs::SetInt(CurrentKey(sequence), level);
 }
@@ -98,6 +102,11 @@ bool Progress::IsChapterUnlocked(Chapter chapter) {
 void Progress::UnlockChapter(Chapter chapter) {
     if (!IsChapter(chapter)) return;
     PlayerPrefs::SetInt(Constant::ChapterKey(Constant::UnlockChapter, chapter), 1);
+}
+
+std::string Progress::ChapterUnlockName(Chapter chapter) {
+    if (!IsChapter(chapter)) return "";
+    return Constant::ChapterKey(Constant::UnlockChapter, chapter);
 }
 
 bool Progress::IsChapterCompleted(Chapter chapter, int32_t lastLevel) {

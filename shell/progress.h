@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "shell/game_types.h"
 
@@ -44,6 +45,8 @@ class Progress {
     /// The level to play next in `sequence`, as stored (1 when nothing is); the caller holds
     /// it to the levels that exist.
     static int32_t CurrentLevel(Chapter sequence);
+    /// Where `CurrentLevel` is stored, for the log line that says a stored number was changed.
+    static std::string CurrentLevelName(Chapter sequence);
     /// Makes `level` the one the next set-up of `sequence` plays: the developer jumps, the
     /// test setting and the level checker choose a level through this.
     static void PlayLevel(int32_t level, Chapter sequence = Chapter::Max);
@@ -62,6 +65,8 @@ class Progress {
     static bool IsChapterUnlocked(Chapter chapter);
     /// Unlocks the chapter for good; the main sequence stores nothing.
     static void UnlockChapter(Chapter chapter);
+    /// Where the unlock is stored, for the log line that reports it.
+    static std::string ChapterUnlockName(Chapter chapter);
     /// The chapter's furthest won level is past its `lastLevel`.
     static bool IsChapterCompleted(Chapter chapter, int32_t lastLevel);
 

@@ -9,6 +9,7 @@
 #include "services/ads_manager.h"
 #include "shell/constant.h"
 #include "shell/game_manager.h"
+#include "shell/progress.h"
 #include "ui/animation_popup.h"
 #include "ui/chapter_table.h"
 #include "ui/menu_manager.h"
@@ -57,14 +58,13 @@ void MenuManager::UnlockAndPlay(engine::Ref<MenuManager> menu, Chapter asked) {
         menu ? chapter_table::ChapterOf(menu->numberChapter).value_or(asked) : asked;
     chapter_table::StoreUnlocked(chapter);
     GameManager* shell = GameManager::Instance();
-    const std::string name(engine::EnumName(chapter));
     if (menu) {
         shell->currentChapter = chapter;
         engine::Debug::Log("PlayChapter");
-        engine::Debug::Log(std::string(Constant::UnlockChapter) + name);
+        engine::Debug::Log(Progress::ChapterUnlockName(chapter));
         shell->LoadScene("GamePlay");
     } else {
-        engine::Debug::Log(std::string(Constant::UnlockChapter) + name);
+        engine::Debug::Log(Progress::ChapterUnlockName(chapter));
     }
     shell->LogEventFirebase("WatchAds_UnlockChapter_" +
                             std::to_string(static_cast<int32_t>(chapter)));

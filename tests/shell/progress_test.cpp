@@ -255,6 +255,12 @@ TEST_F(ProgressTest, HintMilestonesAreTheThirdAndFifthHintsOnly) {
     EXPECT_EQ(PlayerPrefs::GetInt("count_rewardads", 0), 2147483647);
 }
 
+TEST_F(ProgressTest, LogLinesNameTheStoredKeys) {
+    EXPECT_EQ(Progress::CurrentLevelName(Chapter::Max), "CurrentLevel");
+    EXPECT_EQ(Progress::CurrentLevelName(Chapter::Circle), "CurrentLevel_Chapter_Circle");
+    EXPECT_EQ(Progress::ChapterUnlockName(Chapter::Human), "Unlock_Chapter_Human");
+}
+
 TEST_F(ProgressTest, EventMarksAreNamedAfterTheirEvents) {
     EXPECT_STREQ(Progress::Name(Once::HintEvent3), "FB_Event_Success_Reward_3");
     EXPECT_STREQ(Progress::Name(Once::HintEvent5), "FB_Event_Success_Reward_5");
