@@ -3,6 +3,9 @@
 
 #include <SDL_ttf.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "engine/ui/font_library.h"
 #include "engine/ui/text_block.h"
 #include "engine/ui/text_layout.h"
@@ -55,6 +58,25 @@ TEST(DefaultFont, ShowsTheGameChineseTexts) {
     for (const char* text : {"关卡12", "视频未加载成功.."})
         for (char32_t c : engine::DecodeUtf8(text))
             EXPECT_TRUE(TTF_GlyphIsProvided32(font, c)) << text << " U+" << std::hex << +c;
+}
+
+TEST(DefaultFont, ShowsEveryTextOfBothStringTables) {
+    TTF_Font* font = engine::FontLibrary::Get("", 48, engine::FontStyle::Normal);
+    ASSERT_NE(font, nullptr) << "no Chinese-capable font found";
+    int checked = 0;
+    for (const char* language : {"en", "zh"}) {
+        std::string path = std::string(HUNCH_CONTENT_DIR) + "/Strings/" + language + ".json";
+        std::ifstream in(path);
+        auto table = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_TRUE(table.is_object()) << path;
+        for (auto& [key, value] : table.items())
+            for (char32_t c : engine::DecodeUtf8(value.get<std::string>())) {
+                ++checked;
+                EXPECT_TRUE(TTF_GlyphIsProvided32(font, c))
+                    << language << " " << key << " U+" << std::hex << +c;
+            }
+    }
+    EXPECT_GT(checked, 1000);
 }
 
 TEST(DefaultFont, RasterisesChineseIntoAVisibleBlock) {
