@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "shell/escape_manager.h"
 #include "shell/game_manager.h"
 #include "shell/progress.h"
 #include "ui/chapter_table.h"
@@ -31,9 +32,28 @@ void SetShown(engine::GameObject* object, bool shown) {
 
 void MenuManager::Start() {
     GameManager::Instance()->currentChapter = Chapter::Max;
+    ListBackSteps();
     FitBackground();
     for (int32_t i = 0; i < chapter_table::kChapterCount; ++i)
         ShowChapterState(static_cast<Chapter>(i));
+}
+
+void MenuManager::ListBackSteps() {
+    EscapeManager* back = EscapeManager::Instance();
+    engine::Ref<MenuManager> self(this);
+    auto shown = [](const engine::Ref<engine::GameObject>& popup) {
+        return popup && popup->activeSelf();
+    };
+    back->AddCloser(
+        *this, [self, shown] { return self && shown(self->popupUnlock); },
+        [self] { self->ClocePopupUnlockChapter(); });
+    back->AddCloser(
+        *this, [self, shown] { return self && shown(self->popupSetting); },
+        [self] { self->ClickButtonCloseSetting(); });
+    // The menu is reached from the game, so with nothing open back returns to it.
+    back->SetNothingOpen(*this, [self] {
+        if (self) self->ClickButtonTapToStart();
+    });
 }
 
 void MenuManager::FitBackground() {

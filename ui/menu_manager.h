@@ -78,5 +78,7 @@ class MenuManager : public Singleton<MenuManager> {
     void FitBackground();
     void ShowChapterState(Chapter chapter);
     void ShowFirstVisitGuidance();
+    /// Tells the back key what the menu's popups are and how each closes.
+    void ListBackSteps();
     static void UnlockAndPlay(engine::Ref<MenuManager> menu, Chapter chapter);
 };

@@ -1,10 +1,17 @@
 // The menu's settings popup: music, sound and vibration switches, each an on and an off object.
 
+#include "engine/device/handheld.h"
+#include "engine/prefs/player_prefs.h"
 #include "shell/constant.h"
 #include "shell/game_manager.h"
 #include "ui/animation_popup.h"
 #include "ui/menu_manager.h"
 #include "ui/setting_switch.h"
+
+namespace {
+/// The buzz that answers the vibration switch being turned on: short, like a tap's.
+constexpr int kPreviewBuzzMs = 40;
+}  // namespace
 
 void MenuManager::ClickButtonSetting() {
     GameManager::Instance()->PLaySoundButton();
@@ -45,6 +52,9 @@ void MenuManager::ButtonVibrate() {
     setting_switch::Toggle(Constant::VibrateOff);
     SetupVibrateSetting();
     GameManager::Instance()->PLaySoundButton();
+    // Turning vibration on lets the player feel what they chose, as in the game screen.
+    if (engine::PlayerPrefs::GetInt(Constant::VibrateOff, 0) == 0)
+        engine::Handheld::Vibrate(kPreviewBuzzMs);
 }
 
 void MenuManager::SetupMusicSetting() {

@@ -1,8 +1,8 @@
 # The level flow's journeys: a fresh player's first level, failed strokes, the free level-2
 # hint, the hint count with its once-only reports, the rating popup, the coming-soon notice,
-# developer mode and its level jumps, the popup animator's timings, and stored levels outside
-# the sequence. Each starts at the boot screen; PREFS are stored before the run, as a player
-# who has been there before has them.
+# developer mode and its level jumps, the popup animator's timings, the frames of a level change
+# and a scene load, and stored levels outside the sequence. Each starts at the boot screen;
+# PREFS are stored before the run, as a player who has been there before has them.
 #   hunch_levelflow_e2e(NAME SCRIPT "K=V K=V ..." [hunch options...])
 set(levelflow_e2e_dir ${CMAKE_CURRENT_SOURCE_DIR}/levelflow)
 function(hunch_levelflow_e2e name script prefs)
@@ -33,6 +33,9 @@ if(levelflow_wired GREATER -1 AND levelflow_scene_ready GREATER -1)
   hunch_levelflow_e2e(coming_soon coming_soon.json "CurrentLevel=10 MaxLevel=10 ${seen}" ${ten})
   hunch_levelflow_e2e(developer developer.json "CurrentLevel=2 MaxLevel=2 ${seen}" ${ten})
   hunch_levelflow_e2e(popup_timings popup_timings.json "CurrentLevel=4 MaxLevel=4 ${seen}" ${ten})
+  # Every frame of a level change and of two scene loads, drawn at half size: none is blank.
+  hunch_levelflow_e2e(transitions transitions.json "CurrentLevel=4 MaxLevel=4 ${seen}"
+                      --screen 540x960)
   hunch_levelflow_e2e(clamp_high clamp_high.json "CurrentLevel=99 MaxLevel=10 ${seen}" ${ten} --lang zh)
   hunch_levelflow_e2e(clamp_low clamp_low.json "CurrentLevel=0 ${seen}" ${ten} --lang zh)
 else()

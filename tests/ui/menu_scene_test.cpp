@@ -150,6 +150,29 @@ TEST_F(MenuSceneTest, GuidanceAndBadgesShowWhereThePlayerStands) {
     EXPECT_EQ(shell_->currentChapter, Chapter::Cheating);
 }
 
+TEST_F(MenuSceneTest, BackClosesEachPopupThenReturnsToTheGame) {
+    Open();
+    const std::pair<const char*, const char*> popups[] = {
+        {"Canvas/BtnSetting", "Canvas/PopupSetting"},
+        {"Canvas/Grid/ChapterCircle", "Canvas/PopupUnlock"}};
+    auto back = [this] {
+        engine::Input::InjectKey(engine::KeyCode::Escape, true);
+        RunFrames(1);
+        engine::Input::InjectKey(engine::KeyCode::Escape, false);
+        RunFrames(1);
+        RunSeconds(0.5f);
+    };
+    for (const auto& [control, popup] : popups) {
+        Tap(control);
+        ASSERT_TRUE(Find(popup)->activeInHierarchy()) << popup;
+        back();
+        EXPECT_FALSE(Find(popup)->activeInHierarchy()) << popup << " stays open after back";
+        EXPECT_EQ(ActiveScene(), "Menu1");
+    }
+    back();
+    EXPECT_EQ(ActiveScene(), "GamePlay");
+}
+
 class MenuScreenTest : public MenuSceneTest,
                        public ::testing::WithParamInterface<std::pair<int, int>> {};
 

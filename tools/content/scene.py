@@ -50,6 +50,11 @@ bob = {"defaultState": "Bob", "states": [{"name": "Bob", "clip": {"length": 1.2,
     {"property": "localPosition", "keys": [[0, [0, 0, 0]], [0.6, [14, -14, 0]], [1.2, [0, 0, 0]]]}]}}]}
 pop = {"defaultState": "Pop", "states": [{"name": "Pop", "clip": {"length": 0.35, "tracks": [
     clip_scale([(0, 0), (0.2, 1.25), (0.35, 1)])]}}]}
+PAPER_RGB = [1, 0.973, 0.941]
+curtain = {"defaultState": "Fade", "states": [{"name": "Fade", "clip": {"length": 0.4, "tracks": [
+    {"property": "color", "keys": [[0, PAPER_RGB + [1]], [0.06, PAPER_RGB + [1]], [0.4, PAPER_RGB + [0]]]}]}}]}
+dots_pop = {"defaultState": "Pop", "states": [{"name": "Pop", "clip": {"length": 0.3, "tracks": [
+    clip_scale([(0, 0.8), (0.15, 1.2), (0.3, 1)])]}}]}
 settings_anim = {"defaultState": "Closed", "states": [
     {"name": "Closed", "clip": {"length": 0.01, "tracks": [clip_scale([(0, 0)])]}},
     {"name": "SettingsOn", "clip": {"length": 0.3, "tracks": [clip_scale([(0, 0), (0.2, 1.1), (0.3, 1)])]}},
@@ -58,11 +63,11 @@ settings_anim = {"defaultState": "Closed", "states": [
 tut1_move = {"defaultState": "Trace", "states": [{"name": "Trace", "clip": {"length": 2.4, "loop": True, "tracks": [
     {"property": "localPosition", "keys": [[0, [0, 0, 0]], [0.3, [0, 0, 0]], [1.9, [340, 600, 0]], [2.4, [340, 600, 0]]]},
     {"property": "active", "keys": [[0, True]]}]}}]}
-def tutorial(name, line, hand_pos, text_pos, hand_rot=0, bob=bob):
-    hand = node("Hand", [rect((0.5, 0.5), None, hand_pos, (190, 190), (0.15, 0.9)), image(A + "hand.svg", aspect=True),
+def tutorial(name, line, hand_pos, text_pos, hand_rot=0, bob=bob, anchor=(0.5, 0.5)):
+    hand = node("Hand", [rect(anchor, None, hand_pos, (190, 190), (0.15, 0.9)), image(A + "hand.svg", aspect=True),
                          {"type": "Animator", "controller": bob}],
                 transform={"rotation": [0, 0, hand_rot]})
-    bubble = node("Line", [rect((0.5, 0.5), None, text_pos, (860, 120)), image(A + "bubble.svg")],
+    bubble = node("Line", [rect(anchor, None, text_pos, (860, 120)), image(A + "bubble.svg")],
                   [label("Text", line, (0, 0), (0, 0), (-40, 0), 42, INK, amax=(1, 1))])
     return node(name, [rect((0, 0), (1, 1), (0, 0), (0, 0))], [bubble, hand], active=False)
 
@@ -95,6 +100,13 @@ canvas_kids = [
                              {"type": "PressArea", "transition": "None",
                               "onPress": [{"target": "ModeDeleteEraser:Eraser", "operation": "EventOnMouseDown"}]}],
          active=False),
+    # The curtain over the play area while the next level is put in place: under the bands, so
+    # the new title and the buttons show at once, with its dots from the first frame; it fades
+    # to let the new level through, and no frame of the change is an empty screen.
+    node("TransitionNext", [rect((0, 0), (1, 1), (0, 0), (0, 0)), image("", "#FFF8F0", raycast=True),
+                            {"type": "Animator", "controller": curtain}], [
+        node("Dots", [rect((0.5, 0.5), None, (0, 0), (240, 80)), image(A + "dots.svg", aspect=True),
+                      {"type": "Animator", "controller": dots_pop}])], active=False),
     # Top band: title and quest.
     node("TopBand", [rect((0, 1), (1, 1), (0, 0), (0, 250), (0.5, 1)), image(A + "band_top.svg")], [
         title_label(),
@@ -103,10 +115,11 @@ canvas_kids = [
                           button("Cheat")])]),
     mode_badge("ModeDrawUI", "mode_draw.svg", "@badge.draw"),
     mode_badge("ModeDeleteUI", "mode_delete.svg", "@badge.rub_out"),
-    mode_badge("ModeSearchUI", "mode_search.svg", "@badge.look"),
+    mode_badge("ModeSearchUI", "mode_search.svg", "@badge.search"),
     mode_badge("ModeDragUI", "mode_drag.svg", "@badge.drag"),
     mode_badge("ModeTapUI", "mode_tap.svg", "@badge.tap"),
     mode_badge("ModeXrayUI", "mode_xray.svg", "@badge.xray"),
+    mode_badge("ModeWipeUI", "mode_wipe.svg", "@badge.wipe"),
     # Bottom band: menu, settings, hint, next.
     node("BottomBand", [rect((0, 0), (1, 0), (0, 0), (0, 300), (0.5, 0)), image(A + "band_bottom.svg")], [
         round_button("BtnMenu", "btn_menu.svg", "ClickButtonMenu", (0, 0), (130, 150)),
@@ -115,7 +128,10 @@ canvas_kids = [
         round_button("BtnNext", "btn_next.svg", "ClickButtonNext", (1, 0), (-130, 150), 200, active=False)]),
     # Tutorial overlays: a hand and a short line each; they never take the pointer.
     tutorial("TutLv1", "@tutorial.level1", (-171, -140), (0, -560), bob=tut1_move),
-    tutorial("TutLv2", "@tutorial.level2", (290, -800), (0, -560)),
+    # Level 2's hand points down at the bulb from above, held to the bottom band like the bulb,
+    # so no screen's height puts it off the bulb or past the bottom edge.
+    tutorial("TutLv2", "@tutorial.level2", (212, 232), (0, 520), hand_rot=180,
+             anchor=(0.5, 0)),
     tutorial("TutLv3", "@tutorial.level3", (30, 330), (0, -560)),
     tutorial("TutLv7", "@tutorial.level7", (0, -200), (0, -560)),
     tutorial("TutLv8", "@tutorial.level8", (0, -200), (0, -560)),
@@ -169,7 +185,7 @@ canvas_kids = [
         panel("Panel", (820, 620), [
             node("Picture", [rect((0.5, 1), None, (0, -170), (300, 220)), image(A + "soon.svg", aspect=True)]),
             label("Text", "@soon.text", (0.5, 0.5), (0, -40), (700, 100), 46, INK, style="Bold"),
-            wide_button("Chapters", "@soon.chapters", "ShowPopupUnlockChapter", (0, -200))])], active=False),
+            wide_button("Chapters", "@soon.chapters", "ClickButtonMenu", (0, -200))])], active=False),
     # Rating.
     node("PopupRate", dim(), [
         panel("Content", (880, 720), [
@@ -202,10 +218,6 @@ canvas_kids = [
             wide_button("Menu", "@unlock.menu", "ClickButtonMenu", (-190, -180), width=340),
             wide_button("Later", "@unlock.later", "CLickButtonLaterChapter", (190, -180), plain=True, width=340)],
               active=False)], active=False),
-    # The screen shown while the next level loads.
-    node("TransitionNext", [rect((0, 0), (1, 1), (0, 0), (0, 0)), image("", "#FFF8F0", raycast=True)], [
-        node("Dots", [rect((0.5, 0.5), None, (0, 0), (240, 80)), image(A + "dots.svg", aspect=True),
-                      {"type": "Animator", "controller": pop}])], active=False),
 ]
 
 confetti = {"type": "ParticleSystem", "duration": 0.2, "looping": False, "playOnAwake": False,
@@ -245,7 +257,7 @@ ui_refs = {
     "modeDelete_Erase": "ModeDeleteEraser", "modeSearch_Glass": "ModeSearchGlass",
     "modeXray_Glass": "ModeXrayGlass", "modeDrag_Tut": "DragHand",
     "listUIMode": ["Canvas/ModeDrawUI", "Canvas/ModeDeleteUI", "Canvas/ModeSearchUI", "Canvas/ModeDragUI",
-                   "Canvas/ModeTapUI", "Canvas/ModeXrayUI"],
+                   "Canvas/ModeTapUI", "Canvas/ModeXrayUI", "Canvas/ModeWipeUI"],
     "popupCompleteChapter": "Canvas/PopupCompleteChapter",
     "contentPopupCompleteChapter": "Canvas/PopupCompleteChapter/Content",
     "listAvatarChapter": [A + f"chapter_{c}.svg" for c in ("cheating", "human", "circle", "around")],

@@ -61,6 +61,8 @@ w("mode_drag", f'<circle cx="60" cy="60" r="52" fill="{SKY}" {S}/><path d="M24 6
 w("mode_tap", f'<circle cx="60" cy="60" r="52" fill="{SKY}" {S}/><circle cx="60" cy="56" r="24" fill="none" stroke="{BERRY}" stroke-width="7"/><circle cx="60" cy="56" r="9" fill="{BERRY}"/><path d="M30 30 L38 38 M90 30 L82 38 M60 18 L60 26" fill="none" stroke="{INK}" stroke-width="6" stroke-linecap="round"/>', 120, 120)
 # X-ray: the glass of Search with a bone showing through its dark lens.
 w("mode_xray", f'<circle cx="60" cy="60" r="52" fill="{SKY}" {S}/><circle cx="54" cy="52" r="22" fill="{INK}" {S}/><path d="M44 60 L64 44" stroke="#FFFFFF" stroke-width="6" stroke-linecap="round"/><circle cx="42" cy="58" r="4" fill="#FFFFFF"/><circle cx="46" cy="63" r="4" fill="#FFFFFF"/><circle cx="62" cy="41" r="4" fill="#FFFFFF"/><circle cx="67" cy="46" r="4" fill="#FFFFFF"/><path d="M70 68 L92 90" stroke="{INK}" stroke-width="10" stroke-linecap="round"/>', 120, 120)
+# Wipe: a sponge sweeping a clean band through the paint.
+w("mode_wipe", f'<circle cx="60" cy="60" r="52" fill="{SKY}" {S}/><path d="M26 84 Q60 64 94 84" fill="none" stroke="#FFFFFF" stroke-width="12" stroke-linecap="round"/><rect x="40" y="30" width="44" height="30" rx="10" fill="{SUN}" {S} transform="rotate(-14 62 45)"/><circle cx="54" cy="44" r="3" fill="{INK}"/><circle cx="68" cy="40" r="3" fill="{INK}"/>', 120, 120)
 # The settings panel's language button: the switches' shape, its caption drawn over it.
 w("language", btn(SKY))
 # Chapter avatars.
