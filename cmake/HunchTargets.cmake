@@ -1,13 +1,19 @@
+# Precompiled headers halve the unoptimised builds (the sanitizer build, the browser's). Not in
+# GCC's optimised builds: from a precompiled <string> its optimiser reports its own false
+# positives inside the standard library (-Warray-bounds, -Wstringop-overread) as ours.
+if(EMSCRIPTEN OR NOT CMAKE_BUILD_TYPE MATCHES "Rel")
+  set(HUNCH_PRECOMPILE_HEADERS ON)
+else()
+  set(HUNCH_PRECOMPILE_HEADERS OFF)
+endif()
+
 # Common settings of every target of ours: warnings as errors, sanitizers on request.
 function(hunch_target_settings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
   # GCC 12 reports false -Wrestrict positives inside std::string concatenation at -O2 (GCC bug 105329).
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # Its -Wmaybe-uninitialized misfires on std::optional<std::string> at -O2 as well, and with
-    # <string> precompiled its -Warray-bounds and -Wstringop-overflow misfire on the same
-    # concatenations (the same family of GCC 12 false positives).
-    target_compile_options(${target} PRIVATE -Wno-restrict -Wno-maybe-uninitialized
-                                             -Wno-array-bounds -Wno-stringop-overflow)
+    # Its -Wmaybe-uninitialized misfires on std::optional<std::string> at -O2 as well.
+    target_compile_options(${target} PRIVATE -Wno-restrict -Wno-maybe-uninitialized)
   endif()
   if(EMSCRIPTEN)
     # libc++ 13 has coroutines only as <experimental/coroutine>, which clang 14 flags as
@@ -19,8 +25,10 @@ function(hunch_target_settings target)
   endif()
   # nlohmann/json costs two seconds in every file that includes it (six under the sanitizers), and
   # most do through the engine's headers: parsed once per target instead.
-  target_link_libraries(${target} PRIVATE nlohmann_json::nlohmann_json)
-  target_precompile_headers(${target} PRIVATE <nlohmann/json.hpp> <string> <vector> <functional>)
+  if(HUNCH_PRECOMPILE_HEADERS)
+    target_link_libraries(${target} PRIVATE nlohmann_json::nlohmann_json)
+    target_precompile_headers(${target} PRIVATE <nlohmann/json.hpp> <string> <vector> <functional>)
+  endif()
   target_compile_definitions(${target} PRIVATE HUNCH_CONTENT_DIR="${HUNCH_CONTENT_DIR}")
   if(HUNCH_FUZZ)
     # Coverage for libFuzzer in every library a harness reaches (`make fuzz`, clang); clang's
