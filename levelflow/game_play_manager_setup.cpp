@@ -80,8 +80,7 @@ void GamePlayManager::SetupChapterLevel(Chapter chapter) {
             "has no row for chapter " + std::string(engine::EnumName(chapter)));
     std::string note;
     currentLevel = levelflow::PlayableLevel(Progress::CurrentLevel(chapter), last, &note);
-    if (!note.empty())
-        engine::Debug::LogWarning(Progress::CurrentLevelName(chapter) + ": " + note);
+    if (!note.empty()) engine::Debug::LogWarning(Progress::CurrentLevelName(chapter) + ": " + note);
     SetText(textLevel, levelflow::ChapterLevelTitleKey(chapter, currentLevel));
     std::string path = levelflow::ChapterTemplatePath(chapter, currentLevel);
     auto prefab = engine::Resources::Load(path);
