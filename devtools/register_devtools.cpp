@@ -1,12 +1,12 @@
 #include "devtools/register_devtools.h"
 
-#include "engine/ui/input_field.h"
-#include "engine/ui/text.h"
 #include "devtools/game_play_manager_mode_cut.h"
 #include "devtools/hack_lv.h"
 #include "devtools/rotate.h"
 #include "devtools/save_report.h"
 #include "devtools/show_fps.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
 
 void registerDevtoolsTypes(engine::TypeRegistry& r) {
     r.add<Hack_LV>("Hack_LV")

@@ -2,8 +2,8 @@
 /// The game's twelve remote switches and thresholds. At start it checks the services
 /// platform, loads the values stored by the last run, registers them as the service's
 /// defaults, fetches fresh ones, applies and stores them, and raises the analytics channels'
-/// ready gates and its own "values applied" gate. Readers use `RemoteConfigControl::instance` at any time; until a fetch of this run
-/// has been applied they see the last run's values.
+/// ready gates and its own "values applied" gate. Readers use `RemoteConfigControl::instance` at
+/// any time; until a fetch of this run has been applied they see the last run's values.
 
 #include <cstdint>
 #include <functional>

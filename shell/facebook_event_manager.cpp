@@ -28,7 +28,6 @@ void FacebookEventManager::LogEventFacebook(const std::string& eventName,
 
 void FacebookEventManager::RegisterType(engine::TypeRegistry& registry) {
     registry.add<FacebookEventManager>("FacebookEventManager")
-        .op("LogEventFacebook",
-            static_cast<void (FacebookEventManager::*)(const std::string&)>(
-                &FacebookEventManager::LogEventFacebook));
+        .op("LogEventFacebook", static_cast<void (FacebookEventManager::*)(const std::string&)>(
+                                    &FacebookEventManager::LogEventFacebook));
 }

@@ -30,7 +30,7 @@ class GameManager : public Singleton<GameManager> {
     engine::Ref<engine::AudioSource> audioAchieved;
     engine::Ref<engine::AudioSource> audioNext;
     engine::Ref<engine::AudioSource> audioItems;
-    float ratioScale = 1.0f;               // screen-shape factor
+    float ratioScale = 1.0f;  // screen-shape factor
     // Fetched remote values have been applied: the remote configuration's own gate.
     services::GateView loadRemoveConfigSuccess{&services::RemoteValuesApplied};
     bool isIOS = false;
@@ -47,7 +47,7 @@ class GameManager : public Singleton<GameManager> {
   public:
     // The fixed-name analytics channel may send: the channel's own gate.
     services::GateView firebaseIsReady{&services::FixedNameChannel::Ready};
-    int32_t leveltest = 0;         // test setting: plays this main level first when 1 or more
+    int32_t leveltest = 0;  // test setting: plays this main level first when 1 or more
 
     void Awake() override;
     void Start() override;

@@ -3,8 +3,8 @@
 #include "engine/device/date_time.h"
 #include "engine/prefs/player_prefs.h"
 #include "shell/constant.h"
-#include "shell/unreadable_backup.h"
 #include "shell/login_7day.h"
+#include "shell/unreadable_backup.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ void StoreToday(const engine::DateTime& now) {
 
 int32_t NextCount(int32_t count) {
     return count == UILogin7Day::kLastCount ? UILogin7Day::kWrapCount
-                                             : engine::SaturatingAdd(count, 1);
+                                            : engine::SaturatingAdd(count, 1);
 }
 
 }  // namespace

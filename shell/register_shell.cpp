@@ -4,8 +4,8 @@
 #include "shell/escape_manager.h"
 #include "shell/facebook_event_manager.h"
 #include "shell/game_manager.h"
-#include "shell/splash.h"
 #include "shell/login_7day.h"
+#include "shell/splash.h"
 
 struct ShellRegistration {
     static void registerGameManager(engine::TypeRegistry& r) {

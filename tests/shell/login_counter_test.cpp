@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "shell/game_manager.h"
-#include "shell_test_support.h"
 #include "shell/login_7day.h"
+#include "shell_test_support.h"
 
 namespace {
 

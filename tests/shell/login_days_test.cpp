@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "shell_test_support.h"
 #include "shell/login_7day.h"
+#include "shell_test_support.h"
 
 namespace {
 
