@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "shell/escape_manager.h"
 #include "shell/game_manager.h"
 #include "shell/progress.h"
@@ -36,6 +37,13 @@ void MenuManager::Start() {
     FitBackground();
     for (int32_t i = 0; i < chapter_table::kChapterCount; ++i)
         ShowChapterState(static_cast<Chapter>(i));
+}
+
+// The first-visit bubble and hand have done their work once the player presses anything.
+void MenuManager::Update() {
+    if (!engine::Input::GetMouseButtonDown(0)) return;
+    SetShown(tutorial.get(), false);
+    SetShown(handTutorial.get(), false);
 }
 
 void MenuManager::ListBackSteps() {

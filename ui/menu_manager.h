@@ -54,6 +54,7 @@ class MenuManager : public Singleton<MenuManager> {
 
   public:
     void Start() override;
+    void Update() override;
 
     void ClickButtonTapToStart();
     void ClickButtonSelectChapter(int32_t numberChapter);

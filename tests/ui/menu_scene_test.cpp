@@ -150,6 +150,16 @@ TEST_F(MenuSceneTest, GuidanceAndBadgesShowWhereThePlayerStands) {
     EXPECT_EQ(shell_->currentChapter, Chapter::Cheating);
 }
 
+TEST_F(MenuSceneTest, FirstVisitGuidanceStepsAsideAtTheFirstPress) {
+    PlayerPrefs::SetInt("Unlock_Chapter_Cheating", 1);
+    Open();
+    RunSeconds(1);
+    ASSERT_TRUE(Find("Canvas/Grid/HandTutorial")->activeSelf()) << "it waits for the player";
+    Tap("Canvas/BtnSetting");
+    EXPECT_FALSE(Find("Canvas/Grid/Tutorial")->activeSelf());
+    EXPECT_FALSE(Find("Canvas/Grid/HandTutorial")->activeSelf());
+}
+
 TEST_F(MenuSceneTest, BackClosesEachPopupThenReturnsToTheGame) {
     Open();
     const std::pair<const char*, const char*> popups[] = {
