@@ -46,11 +46,14 @@ constexpr bool RowsFollowTheEnum() {
 }
 static_assert(RowsFollowTheEnum(), "kMarks rows must be in the order of Progress::Once");
 
-/// A mark outside the enumeration (a cast from a bad number) reads as the first row rather
-/// than past the table's end.
-const MarkKey& RowOf(Progress::Once mark) {
+/// The row of `mark`; none, with a log line, for a number outside the enumeration (a cast
+/// from bad data), which is then never done and never stored.
+const MarkKey* RowOf(Progress::Once mark) {
     const auto index = static_cast<size_t>(mark);
-    return kMarks[index < kMarks.size() ? index : 0];
+    if (index < kMarks.size()) return &kMarks[index];
+    engine::Debug::LogWarning("Progress: no once-only mark " +
+                              std::to_string(static_cast<int32_t>(mark)));
+    return nullptr;
 }
 
 std::string CurrentKey(Chapter sequence) {
@@ -135,22 +138,23 @@ void Progress::StoreRatingStars(int32_t stars) {
 }
 
 bool Progress::Done(Once mark) {
-    const MarkKey& row = RowOf(mark);
-    if (row.form == Form::Presence) return PlayerPrefs::HasKey(row.key);
-    return PlayerPrefs::GetInt(row.key, 0) != 0;
+    const MarkKey* row = RowOf(mark);
+    if (!row) return false;
+    if (row->form == Form::Presence) return PlayerPrefs::HasKey(row->key);
+    return PlayerPrefs::GetInt(row->key, 0) != 0;
 }
 
 void Progress::MarkDone(Once mark) {
-    const MarkKey& row = RowOf(mark);
-    PlayerPrefs::SetInt(row.key, row.written);
+    if (const MarkKey* row = RowOf(mark)) PlayerPrefs::SetInt(row->key, row->written);
 }
 
 bool Progress::TakeOnce(Once mark) {
-    if (Done(mark)) return false;
+    if (!RowOf(mark) || Done(mark)) return false;
     MarkDone(mark);
     return true;
 }
 
 const char* Progress::Name(Once mark) {
-    return RowOf(mark).key;
+    const MarkKey* row = RowOf(mark);
+    return row ? row->key : "";
 }

@@ -89,5 +89,8 @@ class Progress {
     static bool TakeOnce(Once mark);
     /// The mark's stored name. The hint and login-day milestone marks are named after the
     /// event they guard, so for them this is also the event's name.
+    ///
+    /// A value outside the enumeration (a cast from bad data) is logged, never done, never
+    /// stored, and has an empty name.
     static const char* Name(Once mark);
 };

@@ -261,6 +261,15 @@ TEST_F(ProgressTest, LogLinesNameTheStoredKeys) {
     EXPECT_EQ(Progress::ChapterUnlockName(Chapter::Human), "Unlock_Chapter_Human");
 }
 
+TEST_F(ProgressTest, AMarkOutsideTheEnumerationIsNeverDoneNorStored) {
+    const auto stray = static_cast<Once>(99);
+    EXPECT_FALSE(Progress::TakeOnce(stray));
+    Progress::MarkDone(stray);
+    EXPECT_FALSE(Progress::Done(stray));
+    EXPECT_STREQ(Progress::Name(stray), "");
+    for (const std::string& key : kProgressKeys) EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
+}
+
 TEST_F(ProgressTest, EventMarksAreNamedAfterTheirEvents) {
     EXPECT_STREQ(Progress::Name(Once::HintEvent3), "FB_Event_Success_Reward_3");
     EXPECT_STREQ(Progress::Name(Once::HintEvent5), "FB_Event_Success_Reward_5");
