@@ -9,7 +9,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "levelflow/game_play_manager.h"
-#include "levelflow/level_manager.h"
+#include "modes/level_manager.h"
 
 ProcessMemory ProcessMemory::Read() {
     ProcessMemory m;

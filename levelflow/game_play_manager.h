@@ -16,7 +16,8 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/core/transform.h"
-#include "levelflow/template_ref.h"
+#include "modes/mode_host.h"
+#include "modes/template_ref.h"
 #include "shell/game_types.h"
 #include "shell/singleton.h"
 
@@ -31,7 +32,8 @@ class Text;
 
 class LevelManager;
 
-class GamePlayManager : public Singleton<GamePlayManager> {
+/// The modes reach it only as their ModeHost (modes/mode_host.h).
+class GamePlayManager : public Singleton<GamePlayManager>, public ModeHost {
   public:
     static constexpr const char* kTypeName = "GamePlayManager";
 
@@ -139,12 +141,12 @@ class GamePlayManager : public Singleton<GamePlayManager> {
 
     // Hints.
     void ClickButtonHint();
-    void ShowHintSuccess();
+    void ShowHintSuccess() override;
     engine::Routine ShowTutDrag();
-    void CheckHintTut();
+    void CheckHintTut() override;
 
     // Win and progression.
-    void WinLevel(float timeDelay);
+    void WinLevel(float timeDelay) override;
     void ShowEmoji();
     void ShowButtonNext();
     void ClickButtonNext();
@@ -179,6 +181,20 @@ class GamePlayManager : public Singleton<GamePlayManager> {
 
     /// The level controller of the level being played (null while none has loaded).
     LevelManager* currentLevelManager() const;
+    /// Makes `level` the level being played: its mode is played, and the modes reach it.
+    void TakeLevel(LevelManager& level);
+
+    // What the modes ask of the game scene.
+    GameMode playedMode() const override { return gameMode; }
+    GameState playState() const override { return gameState; }
+    void SetPlayState(GameState state) override { gameState = state; }
+    LevelManager* levelInPlay() const override { return currentLevelManager(); }
+    ModeControls modeControls() const override;
+    const TemplateRef& pointTemplate() const override { return hintObject; }
+    bool hintShowing() const override { return isShowHint; }
+    void SetHintShowing(bool showing) override { isShowHint = showing; }
+    bool openingTutorialShown() const override { return showTutLv2; }
+    void StartDragHint() override;
 
   private:
     friend struct LevelflowRegistration;

@@ -4,8 +4,8 @@
 
 #include "engine/ui/input_field.h"
 #include "levelflow/game_play_manager.h"
-#include "levelflow/scene_helpers.h"
 #include "levelflow/whole_number.h"
+#include "modes/scene_helpers.h"
 #include "shell/game_manager.h"
 #include "shell/progress.h"
 
@@ -21,11 +21,11 @@ void GamePlayManager::Cheat() {
     if (clickCheat <= kSilentTaps || !Progress::TakeOnce(Progress::Once::DeveloperMode)) return;
     // Every level of the main sequence counts as reached.
     Progress::ReachLevel(GameManager::Instance()->maxLevel);
-    levelflow::SetShown(DevMode, true);
+    scene::SetShown(DevMode, true);
 }
 
 void GamePlayManager::CheckCheat() {
-    if (Progress::Done(Progress::Once::DeveloperMode)) levelflow::SetShown(DevMode, true);
+    if (Progress::Done(Progress::Once::DeveloperMode)) scene::SetShown(DevMode, true);
 }
 
 void GamePlayManager::Hacklevel() {
@@ -42,6 +42,6 @@ void GamePlayManager::Hacklevel() {
 void GamePlayManager::JumpToStoredLevel() {
     StopEmoji();
     SetupLevel();
-    levelflow::SetShown(transitionNext, true);
+    scene::SetShown(transitionNext, true);
     StartCoroutine(DeactiveObj(transitionNext));
 }

@@ -4,10 +4,9 @@
 #include "engine/core/log.h"
 #include "engine/core/tween.h"
 #include "levelflow/game_play_manager.h"
-#include "levelflow/hint_object.h"
-#include "levelflow/level_manager.h"
-#include "levelflow/scene_helpers.h"
-#include "modes/eraser.h"
+#include "modes/level_manager.h"
+#include "modes/mode_rules.h"
+#include "modes/scene_helpers.h"
 #include "modes/tutorial_feedback.h"
 #include "services/ads_manager.h"
 #include "services/facebook_event_manager.h"
@@ -30,9 +29,9 @@ void GamePlayManager::ClickButtonHint() {
     GameManager* shell = GameManager::Instance();
     shell->PLaySoundButton();
     if (shell->currentChapter == Chapter::Max && currentLevel == kFreeHintLevel) {
-        levelflow::SetShown(btnHint, false);
+        scene::SetShown(btnHint, false);
         if (LevelManager* level = levelManager.get()) level->ShowHintDraw();
-        levelflow::SetShown(tutorial_lv2, false);
+        scene::SetShown(tutorial_lv2, false);
         showTutLv2 = false;
         return;
     }
@@ -51,43 +50,22 @@ void GamePlayManager::ClickButtonHint() {
 
 void GamePlayManager::ShowHintSuccess() {
     useHint = true;
-    levelflow::SetShown(btnHint, false);
+    scene::SetShown(btnHint, false);
     ShowModeHint();
     CountHint();
 }
 
 void GamePlayManager::ShowModeHint() {
     LevelManager* level = levelManager.get();
-    if (!level && gameMode != GameMode::Drag) {
+    if (!level) {
         engine::Debug::LogWarning("ShowHintSuccess: no level controller to show the hint");
         return;
     }
-    switch (gameMode) {
-        case GameMode::Draw:
-            level->ShowHintDraw();
-            break;
-        case GameMode::Delete:
-            for (const auto& picture : Eraser::Instance()->objectErasers)
-                if (picture && picture->hintObject) picture->hintObject->CallHint();
-            break;
-        case GameMode::Search:
-            isShowHint = true;
-            level->ShowHintSearch();
-            break;
-        case GameMode::Drag:
-            // A scripted level is played by taps, not by dragging: its hint points at the
-            // control to press next.
-            if (tutorial::TapScript* script =
-                    level ? tutorial::FindTapScript(level->gameObject()) : nullptr)
-                script->ShowHint();
-            else
-                modeDrag_corou = StartCoroutine(ShowTutDrag());
-            break;
-        case GameMode::Xray:
-            isShowHint = true;
-            level->ShowHintXray();
-            break;
-    }
+    level->rules().ShowHint(*level, *this);
+}
+
+void GamePlayManager::StartDragHint() {
+    modeDrag_corou = StartCoroutine(ShowTutDrag());
 }
 
 void GamePlayManager::CountHint() {
@@ -112,12 +90,12 @@ void GamePlayManager::ShowDragHand(LevelManager& level) {
     hand.gameObject().SetActive(true);
     engine::Ref<engine::GameObject> handObject(hand.gameObject());
     engine::Tween::DOMove(hand, level.posSuccessDrag->position() + kHandOffset, kHandMoveSeconds)
-        .OnComplete([handObject] { levelflow::SetShown(handObject, false); });
+        .OnComplete([handObject] { scene::SetShown(handObject, false); });
 }
 
 void GamePlayManager::CheckHintTut() {
     isShowHint = false;
-    levelflow::SetShown(tutorial_lv7, false);
-    levelflow::SetShown(tutorial_lv8, false);
-    levelflow::SetShown(tutorial_lv13, false);
+    scene::SetShown(tutorial_lv7, false);
+    scene::SetShown(tutorial_lv8, false);
+    scene::SetShown(tutorial_lv13, false);
 }

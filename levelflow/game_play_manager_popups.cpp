@@ -7,7 +7,7 @@
 #include "engine/render/animator.h"
 #include "engine/ui/image.h"
 #include "levelflow/game_play_manager.h"
-#include "levelflow/scene_helpers.h"
+#include "modes/scene_helpers.h"
 #include "shell/constant.h"
 #include "shell/escape_manager.h"
 #include "shell/game_manager.h"
@@ -34,7 +34,7 @@ void ShowFace(const engine::Ref<engine::Image>& image, const char* key, const st
 
 void ShowPanel(const engine::Ref<engine::GameObject>& root,
                const engine::Ref<engine::GameObject>& panel) {
-    levelflow::SetShown(root, true);
+    scene::SetShown(root, true);
     if (panel) AnimationPopup::Instance()->ShowPopup(*panel, TypePopup::Scale, kPopupSeconds);
 }
 
@@ -101,8 +101,8 @@ void GamePlayManager::ShowPopRateUs() {
     EscapeManager::Instance()->ChangeCurrentPopup(CurrentPopup::PopupRate);
     closeRate = false;
     ShowPanel(popupRate, contentPopRate);
-    levelflow::SetShown(Rate, true);
-    levelflow::SetShown(Rate_success, false);
+    scene::SetShown(Rate, true);
+    scene::SetShown(Rate_success, false);
     ShowStars(0);
 }
 
@@ -121,8 +121,8 @@ void GamePlayManager::Rate_Star(int32_t index) {
 
 engine::Routine GamePlayManager::ShowRateSuccess() {
     co_await engine::WaitForSeconds(1.0f);
-    levelflow::SetShown(Rate, false);
-    levelflow::SetShown(Rate_success, true);
+    scene::SetShown(Rate, false);
+    scene::SetShown(Rate_success, true);
     co_await engine::WaitForSeconds(0.5f);
     if (!closeRate) ClosePopRate();
 }
@@ -135,7 +135,7 @@ void GamePlayManager::ClosePopRate() {
 }
 
 void GamePlayManager::OpenPopupQuit() {
-    if (levelflow::IsShown(popupQuit)) return;
+    if (scene::IsShown(popupQuit)) return;
     ShowPanel(popupQuit, contentPopQuit);
 }
 

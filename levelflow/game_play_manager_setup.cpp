@@ -6,11 +6,10 @@
 #include "engine/render/particle_system.h"
 #include "engine/ui/text.h"
 #include "levelflow/game_play_manager.h"
-#include "levelflow/level_manager.h"
 #include "levelflow/level_numbers.h"
-#include "levelflow/scene_helpers.h"
-#include "modes/eraser.h"
-#include "modes/tutorial_feedback.h"
+#include "modes/level_manager.h"
+#include "modes/mode_rules.h"
+#include "modes/scene_helpers.h"
 #include "services/analytics_records.h"
 #include "services/tracker.h"
 #include "shell/constant.h"
@@ -22,14 +21,7 @@ namespace {
 /// Templates past this number were drawn for a lower play area and sit a little lower.
 constexpr int32_t kLastUnshiftedTemplate = 432;
 const engine::Vector3 kShiftedLevelPosition(0, -0.7f, 0);
-/// Where the glasses of Search and X-ray levels wait for the finger.
-const engine::Vector3 kGlassStart(3, -4, 0);
 constexpr float kTutorialHintDelay = 0.1f;
-/// Entries of listUIMode after the four of the modes: the badge of the levels played by taps,
-/// and the X-ray glass's own badge (Search and X-ray share entry 2 otherwise).
-constexpr size_t kTapPanel = 4;
-constexpr size_t kXrayPanel = 5;
-constexpr size_t kNoPanel = static_cast<size_t>(-1);
 
 /// Labels hold the string tables' key, so they follow a change of language.
 void SetText(const engine::Ref<engine::Text>& label, levelflow::TextKey text) {
@@ -60,10 +52,10 @@ void GamePlayManager::ResetForNewLevel() {
     useHint = false;
     clickNext = false;
     gameState = GameState::Playing;
-    levelflow::SetShown(btnHint, true);
-    levelflow::SetShown(btnNext, false);
-    levelflow::SetShownOf(fxWin, false);
-    levelflow::SetShown(iconSuccess, false);
+    scene::SetShown(btnHint, true);
+    scene::SetShown(btnNext, false);
+    scene::SetShownOf(fxWin, false);
+    scene::SetShown(iconSuccess, false);
     if (!parentLevel) return;
     for (const auto& child : parentLevel->gameObject().children()) engine::Destroy(child.get());
 }
@@ -75,7 +67,7 @@ void GamePlayManager::SetupChapterLevel(Chapter chapter) {
     if (row < shell->listChapter.size())
         last = shell->listChapter[row].maxLevel;
     else
-        levelflow::LogContentProblem(
+        scene::LogContentProblem(
             "GameManager.listChapter",
             "has no row for chapter " + std::string(engine::EnumName(chapter)));
     std::string note;
@@ -113,71 +105,49 @@ void GamePlayManager::FinishLevelObject(engine::GameObject& level) {
     if (!controller) {
         // Without its controller the level can be neither judged nor hinted; the player can
         // still leave through the menu.
-        levelflow::LogContentProblem(level.name(), "the level template carries no LevelManager");
+        scene::LogContentProblem(level.name(), "the level template carries no LevelManager");
         return;
     }
-    levelManager = controller;
-    gameMode = controller->mode;
+    TakeLevel(*controller);
     SetText(textQuest, {controller->textQuest, {}});
     SetupMode();
 }
 
 void GamePlayManager::SetupMode() {
-    for (const auto& panel : listUIMode) levelflow::SetShown(panel, false);
-    // The panels past the four of the modes are optional: a scene without them shows the
-    // mode's own panel instead.
-    auto showPanel = [this](size_t index, size_t preferred = kNoPanel) {
-        if (preferred < listUIMode.size() && listUIMode[preferred]) index = preferred;
-        if (index < listUIMode.size()) levelflow::SetShown(listUIMode[index], true);
-    };
-    const bool scripted = levelManager && tutorial::IsScripted(levelManager->gameObject());
-    levelflow::SetShown(modeDraw_Line, gameMode == GameMode::Draw);
-    levelflow::SetShown(modeDelete_onMouseEvent, gameMode == GameMode::Delete);
-    levelflow::SetShown(modeDelete_Erase, gameMode == GameMode::Delete);
-    levelflow::SetShown(modeSearch_Glass, gameMode == GameMode::Search);
-    levelflow::SetShown(modeXray_Glass, gameMode == GameMode::Xray);
-    switch (gameMode) {
-        case GameMode::Draw:
-            showPanel(0);
-            break;
-        case GameMode::Delete:
-            showPanel(1);
-            Eraser::Instance()->OnSpawnLevel();
-            break;
-        case GameMode::Search:
-            if (modeSearch_Glass) modeSearch_Glass->transform().SetPosition(kGlassStart);
-            showPanel(2);
-            break;
-        case GameMode::Drag:
-            showPanel(3, scripted ? kTapPanel : kNoPanel);
-            // A tap level teaches no dragging: the first real drag level keeps its free hint.
-            if (!scripted && Progress::TakeOnce(Progress::Once::DragHint)) {
-                ShowHintSuccess();
-            }
-            break;
-        case GameMode::Xray:
-            if (modeXray_Glass) modeXray_Glass->transform().SetPosition(kGlassStart);
-            showPanel(2, kXrayPanel);
-            break;
+    LevelManager* level = levelManager.get();
+    if (!level) {
+        engine::Debug::LogWarning("SetupMode: no level controller; no mode controls shown");
+        return;
     }
+    level->rules().ShowControls(modeControls(), *this, *level);
+}
+
+void GamePlayManager::TakeLevel(LevelManager& level) {
+    levelManager = &level;
+    gameMode = level.mode;
+}
+
+ModeControls GamePlayManager::modeControls() const {
+    return {modeDraw_Line,    modeDelete_onMouseEvent, modeDelete_Erase,
+            modeSearch_Glass, modeXray_Glass,          listUIMode};
 }
 
 void GamePlayManager::ShowFirstTimeTutorials() {
     using Once = Progress::Once;
     if (currentLevel == 1 && Progress::TakeOnce(Once::TutorialLevel1)) {
-        levelflow::SetShown(tutorial_lv1, true);
+        scene::SetShown(tutorial_lv1, true);
         Invoke("ShowHintSuccess", kTutorialHintDelay);
         USER_PROPERTIES unlocked;
         unlocked.user_properties = USER_PROPERTIES_TYPE::unlock_level;
         unlocked.value = "1";
         Tracker::SetUserProperties(unlocked);
     } else if (currentLevel == 2 && Progress::TakeOnce(Once::TutorialLevel2)) {
-        levelflow::SetShown(tutorial_lv2, true);
+        scene::SetShown(tutorial_lv2, true);
         showTutLv2 = true;
     } else if (currentLevel == 3 && Progress::TakeOnce(Once::TutorialLevel3)) {
-        levelflow::SetShown(tutorial_lv3, true);
+        scene::SetShown(tutorial_lv3, true);
     } else if (currentLevel == 6 && Progress::TakeOnce(Once::TutorialLevel6)) {
-        levelflow::SetShown(tutorial_lv7, true);
+        scene::SetShown(tutorial_lv7, true);
         Invoke("ShowHintSuccess", kTutorialHintDelay);
     }
 }
@@ -192,7 +162,7 @@ void GamePlayManager::LogLevelStart() {
 
 engine::Routine GamePlayManager::DeactiveObj(engine::Ref<engine::GameObject> obj) {
     co_await engine::WaitForSeconds(0.5f);
-    levelflow::SetShown(obj, false);
+    scene::SetShown(obj, false);
 }
 
 LevelManager* GamePlayManager::currentLevelManager() const {

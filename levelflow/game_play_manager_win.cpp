@@ -8,9 +8,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "levelflow/game_play_manager.h"
-#include "levelflow/level_manager.h"
 #include "levelflow/level_numbers.h"
-#include "levelflow/scene_helpers.h"
+#include "modes/level_manager.h"
+#include "modes/mode_rules.h"
+#include "modes/scene_helpers.h"
 #include "services/ads_manager.h"
 #include "services/analytics_records.h"
 #include "services/facebook_event_manager.h"
@@ -56,13 +57,13 @@ int32_t ChapterLastLevel(Chapter chapter) {
 
 void GamePlayManager::WinLevel(float timeDelay) {
     gameState = GameState::Win;
-    levelflow::SetShown(tutorial_lv1, false);
-    levelflow::SetShown(tutorial_lv3, false);
+    scene::SetShown(tutorial_lv1, false);
+    scene::SetShown(tutorial_lv3, false);
     if (fxWin) {
         fxWin->gameObject().SetActive(true);
         fxWin->Play();
     }
-    levelflow::SetShown(btnHint, false);
+    scene::SetShown(btnHint, false);
     LevelManager* level = levelManager.get();
     if (iconSuccess) {
         if (level && level->iconSuccess)
@@ -70,9 +71,9 @@ void GamePlayManager::WinLevel(float timeDelay) {
         iconSuccess->SetActive(true);
     }
     ShowEmoji();
-    if (gameMode == GameMode::Delete) levelflow::SetShown(modeDelete_onMouseEvent, false);
-    if (gameMode == GameMode::Search) levelflow::SetShown(modeSearch_Glass, false);
-    if (gameMode == GameMode::Drag && modeDrag_corou != 0) StopCoroutine(modeDrag_corou);
+    if (level) level->rules().PutAwayControls(modeControls());
+    // Only a drag hint runs the hand; a finished level must not keep it going.
+    if (modeDrag_corou != 0) StopCoroutine(modeDrag_corou);
     Invoke("ShowButtonNext", timeDelay);
     Chapter chapter = GameManager::Instance()->currentChapter;
     if (IsChapter(chapter))
@@ -126,8 +127,8 @@ void GamePlayManager::ShowEmoji() {
     if (emoji < listMaterialEmoji.size() && listMaterialEmoji[emoji])
         fx_emoji->renderer()->SetMaterial(listMaterialEmoji[emoji]);
     else
-        levelflow::LogContentProblem("GamePlayManager.listMaterialEmoji",
-                                     "has no material for emoji " + std::to_string(emoji));
+        scene::LogContentProblem("GamePlayManager.listMaterialEmoji",
+                                 "has no material for emoji " + std::to_string(emoji));
     if (level && level->posEmoji)
         fx_emoji->transform().SetPosition(level->posEmoji->position());
     else
@@ -137,7 +138,7 @@ void GamePlayManager::ShowEmoji() {
 }
 
 void GamePlayManager::ShowButtonNext() {
-    if (gameState == GameState::Win) levelflow::SetShown(btnNext, true);
+    if (gameState == GameState::Win) scene::SetShown(btnNext, true);
 }
 
 void GamePlayManager::StopEmoji() {
@@ -162,7 +163,7 @@ void GamePlayManager::ClickButtonNext() {
         throughPlacement = currentLevel >= kFirstChapterLevelWithAds;
     } else {
         if (currentLevel >= shell->maxLevel) {
-            levelflow::SetShown(commingSoon, true);
+            scene::SetShown(commingSoon, true);
             Invoke("HideCommingSoon", kCommingSoonSeconds);
             return;
         }
@@ -185,18 +186,18 @@ void GamePlayManager::ClickButtonNext() {
 
 void GamePlayManager::Advance() {
     clickNext = true;
-    levelflow::SetShown(transitionNext, true);
+    scene::SetShown(transitionNext, true);
     SetupLevel();
     StartCoroutine(DeactiveObj(transitionNext));
 }
 
 void GamePlayManager::HideCommingSoon() {
-    levelflow::SetShown(commingSoon, false);
+    scene::SetShown(commingSoon, false);
 }
 
 void GamePlayManager::CompleteChapter() {
     Chapter chapter = GameManager::Instance()->currentChapter;
-    levelflow::SetShown(popupCompleteChapter, true);
+    scene::SetShown(popupCompleteChapter, true);
     if (contentPopupCompleteChapter)
         AnimationPopup::Instance()->ShowPopup(*contentPopupCompleteChapter, TypePopup::Scale,
                                               kPopupSeconds);
@@ -214,7 +215,7 @@ void GamePlayManager::ClickButtonCompleteChapter() {
 }
 
 void GamePlayManager::ShowPopupUnlockChapter() {
-    levelflow::SetShown(popupUnlockChapter, true);
+    scene::SetShown(popupUnlockChapter, true);
     if (contentPopupUnlockChapter)
         AnimationPopup::Instance()->ShowPopup(*contentPopupUnlockChapter, TypePopup::Scale,
                                               kPopupSeconds);

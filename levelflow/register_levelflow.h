@@ -1,6 +1,6 @@
 #pragma once
-/// Registers the level flow's component types (the in-game controller, the level controller,
-/// the level-side before/after switch, the delete-hint marker) and the popup animator, with all
+/// Registers the level flow's component types (the in-game controller, the level-side
+/// before/after switch) and the popup animator, with all
 /// their fields and operations, for scenes, templates, `--set`, button bindings and dumps.
 
 #include "engine/core/type_registry.h"

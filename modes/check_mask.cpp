@@ -2,8 +2,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/physics/collider2d.h"
-#include "levelflow/level_manager.h"
 #include "modes/item_search.h"
+#include "modes/level_manager.h"
+#include "modes/mode_host.h"
 
 void CheckMask::OnTriggerEnter2D(engine::Collider2D& other) {
     engine::GameObject& object = other.gameObject();
@@ -11,5 +12,6 @@ void CheckMask::OnTriggerEnter2D(engine::Collider2D& other) {
     ItemSearch* item = object.GetComponent<ItemSearch>();
     if (!item || item->done) return;
     item->done = true;
-    LevelManager::Instance()->SuccessItem(object.transform());
+    if (LevelManager* level = ModeHost::LevelInPlay("CheckMask"))
+        level->SuccessItem(object.transform());
 }

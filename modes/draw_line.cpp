@@ -9,9 +9,10 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
-#include "levelflow/game_play_manager.h"
-#include "levelflow/scene_helpers.h"
 #include "modes/failed_stroke.h"
+#include "modes/finger.h"
+#include "modes/mode_host.h"
+#include "modes/scene_helpers.h"
 #include "shell/constant.h"
 #include "shell/game_manager.h"
 
@@ -38,16 +39,16 @@ void DrawLine::ResetLine() {
 }
 
 engine::Vector2 DrawLine::PointerWorld() const {
-    engine::Vector2 screen = engine::Input::mousePosition();
-    if (!camMain) return screen;
-    return camMain->ScreenToWorldPoint(engine::Vector3(screen.x, screen.y, 0)).xy();
+    // Without a camera the screen point stands in, so a stroke still has a shape.
+    return finger::WorldPoint(camMain.get()).value_or(engine::Input::mousePosition());
 }
 
 void DrawLine::Update() {
-    GamePlayManager* game = GamePlayManager::Instance();
-    if (game->showTutLv2 || game->gameMode != GameMode::Draw) return;
+    ModeHost* game = ModeHost::Require("DrawLine");
+    if (!game || game->openingTutorialShown() || game->playedMode() != GameMode::Draw) return;
     engine::Vector2 w = PointerWorld();
-    if (engine::Input::GetMouseButtonDown(0) && game->gameState == GameState::Playing) CreateLine();
+    if (engine::Input::GetMouseButtonDown(0) && game->playState() == GameState::Playing)
+        CreateLine();
     // A stroke begun before the level was solved goes on until the finger lifts.
     if (engine::Input::GetMouseButton(0)) Hold(w);
     if (engine::Input::GetMouseButtonUp(0)) Release(w);
@@ -67,8 +68,8 @@ void DrawLine::Release(engine::Vector2 at) {
     releasedFrame_ = engine::Time::frameCount;
     if (lineRenderer) lineRenderer->SetPositionCount(2);
     SetBothEnds(at);
-    levelflow::SetShown(currentLine, false);
-    levelflow::SetShownOf(Pen, false);
+    scene::SetShown(currentLine, false);
+    scene::SetShownOf(Pen, false);
 }
 
 void DrawLine::SetBothEnds(engine::Vector2 at) {
@@ -80,7 +81,7 @@ void DrawLine::SetBothEnds(engine::Vector2 at) {
 
 void DrawLine::CreateLine() {
     engine::Vector2 p = PointerWorld();
-    levelflow::SetShown(currentLine, true);
+    scene::SetShown(currentLine, true);
     SetBothEnds(p);
     if (edgeCollider) edgeCollider->SetPoints(fingerPositions);
     if (Pen) {

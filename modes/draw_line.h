@@ -12,7 +12,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "levelflow/template_ref.h"
+#include "modes/template_ref.h"
 #include "shell/singleton.h"
 
 namespace engine {

@@ -5,16 +5,17 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
-#include "levelflow/game_play_manager.h"
-#include "levelflow/hint_object.h"
-#include "levelflow/level_manager.h"
+#include "modes/finger.h"
+#include "modes/hint_object.h"
+#include "modes/mode_host.h"
 
 using engine::Vector2;
 
 namespace {
 
 bool InDeleteMode() {
-    return GamePlayManager::Instance()->gameMode == GameMode::Delete;
+    ModeHost* host = ModeHost::Current();
+    return host && host->playedMode() == GameMode::Delete;
 }
 
 }  // namespace
@@ -32,16 +33,15 @@ void Eraser::Update() {
 }
 
 bool Eraser::FingerWorldPoint(Vector2& out) {
-    if (!cam) cam = engine::Camera::main();
-    if (!cam) return false;
-    const Vector2 screen = engine::Input::mousePosition();
-    out = cam->ScreenToWorldPoint({screen.x, screen.y, 0}).xy();
-    return true;
+    auto point = finger::WorldPoint(cam);
+    if (point) out = *point;
+    return point.has_value();
 }
 
 void Eraser::EventOnMouseDown() {
-    GamePlayManager* game = GamePlayManager::Instance();
-    if (game->gameMode != GameMode::Delete || game->gameState != GameState::Playing) return;
+    ModeHost* game = ModeHost::Require("Eraser");
+    if (!game || game->playedMode() != GameMode::Delete || game->playState() != GameState::Playing)
+        return;
     if (!FingerWorldPoint(mouse)) return;
     transform().SetPosition({mouse.x, mouse.y, 0});
     cachePos = mouse;
@@ -52,11 +52,7 @@ void Eraser::EventOnMouseDown() {
     game->CheckHintTut();
 }
 
-void Eraser::StepOnce() {
-    if (steppedFrame_ == engine::Time::frameCount) return;
-    steppedFrame_ = engine::Time::frameCount;
-    Step();
-}
+// StepOnce and CheckWin, with the rest of the verdict, are in modes/delete/delete_rules.cpp.
 
 void Eraser::Step() {
     if (!isMouseDown || !InDeleteMode()) return;
@@ -126,18 +122,4 @@ void Eraser::ResetEraser() {
 void Eraser::OnSpawnLevel() {
     checkCollisionTexture = false;
     curObjectEraser.reset();
-}
-
-// Pictures of a level that is gone take no part; with none left alive there is nothing that a
-// stroke could have solved.
-bool Eraser::CheckWin() {
-    StepOnce();
-    bool all = true;
-    int judged = 0;
-    for (auto& entry : objectErasers) {
-        if (!entry) continue;
-        all = entry->Checkdone() && all;
-        ++judged;
-    }
-    return judged > 0 && all;
 }

@@ -1,4 +1,4 @@
-#include "levelflow/hint_object.h"
+#include "modes/hint_object.h"
 
 #include "engine/render/animator.h"
 #include "engine/render/sprite_renderer.h"

@@ -21,7 +21,7 @@ class HintObject : public engine::Component {
     void CancelHint();
 
   private:
-    friend struct LevelflowRegistration;
+    friend struct LevelControllerRegistration;
     engine::Ref<engine::Animator> _anim;
     engine::Ref<engine::SpriteRenderer> spriteHint;
 };

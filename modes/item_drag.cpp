@@ -6,9 +6,9 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "levelflow/game_play_manager.h"
-#include "levelflow/level_manager.h"
-#include "modes/play_area.h"
+#include "modes/finger.h"
+#include "modes/level_manager.h"
+#include "modes/mode_host.h"
 
 using engine::Vector2;
 
@@ -35,21 +35,20 @@ void ItemDrag::Start() {
 // A new shake starts from the rotation it finds; ending the one still running first puts the
 // item back upright, so overlapping shakes cannot leave it tilted for good.
 void ItemDrag::CallAnimShake() {
-    if (move || GamePlayManager::Instance()->gameState != GameState::Playing) return;
+    ModeHost* host = ModeHost::Current();
+    if (move || !host || host->playState() != GameState::Playing) return;
     shake_.Kill(true);
     shake_ = engine::Tween::DOShakeRotation(transform(), 2, {0, 0, 10}, 5, 50, true);
 }
 
 Vector2 ItemDrag::PointerWorld() {
-    if (!_camera) _camera = engine::Camera::main();
-    if (!_camera) return transform().position().xy();
-    const Vector2 screen = engine::Input::mousePosition();
-    return _camera->ScreenToWorldPoint({screen.x, screen.y, 0}).xy();
+    return finger::WorldPoint(_camera).value_or(transform().position().xy());
 }
 
 void ItemDrag::Update() {
-    GamePlayManager* game = GamePlayManager::Instance();
-    if (game->gameMode != GameMode::Drag || game->gameState != GameState::Playing) return;
+    ModeHost* game = ModeHost::Require("ItemDrag");
+    if (!game || game->playedMode() != GameMode::Drag || game->playState() != GameState::Playing)
+        return;
     if (engine::Input::GetMouseButtonDown(0))
         Press();
     else if (engine::Input::GetMouseButton(0) && move)
@@ -69,21 +68,25 @@ void ItemDrag::Press() {
     if (length <= distance) {
         move = true;
         _objLastPost = transform().position().xy();
-        GamePlayManager::Instance()->CheckHintTut();
+        if (ModeHost* host = ModeHost::Current()) host->CheckHintTut();
     } else {
         move = false;
     }
 }
 
 void ItemDrag::Drag() {
-    _cameraPos = playarea::Clamp(PointerWorld() + Offset + vectorDistance);
-    vector = Vector2::Lerp(_objLastPost, _cameraPos, smoothFollow);
-    transform().SetPosition({vector.x, vector.y, 0});
-    _objLastPost = vector;
+    finger::Follow{_cameraPos, _objLastPost, vector}.Step(
+        transform(), PointerWorld() + Offset + vectorDistance, smoothFollow);
 }
 
 void ItemDrag::TestGoal() {
-    LevelManager* level = LevelManager::Instance();
+    ModeHost* host = ModeHost::Require("ItemDrag");
+    LevelManager* level = host ? host->levelInPlay() : nullptr;
+    if (!level) {
+        engine::Debug::LogError("ItemDrag '" + gameObject().Path() + "': no level is being played");
+        move = false;
+        return;
+    }
     if (!level->posSuccessDrag) {
         engine::Debug::LogError("ItemDrag '" + gameObject().Path() +
                                 "': the level controller has no posSuccessDrag");
@@ -100,7 +103,8 @@ void ItemDrag::TestGoal() {
     }
     if (d > kSnapRadius) return;
     move = false;
-    engine::Tween::DOMove(transform(), {target.x, target.y, 0}, kSnapSeconds).OnComplete([] {
-        LevelManager::Instance()->ShowSuccess();
+    engine::Ref<LevelManager> solved(level);
+    engine::Tween::DOMove(transform(), {target.x, target.y, 0}, kSnapSeconds).OnComplete([solved] {
+        if (solved) solved->ShowSuccess();
     });
 }

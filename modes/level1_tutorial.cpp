@@ -3,10 +3,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/render/animator.h"
-#include "levelflow/game_play_manager.h"
-#include "levelflow/level_manager.h"
+#include "modes/level_manager.h"
+#include "modes/mode_host.h"
 #include "modes/tutorial_feedback.h"
-#include "shell/game_manager.h"
 
 void Level1_Tutorial::Turn(int id_button) {
     if (checkClick) return;
@@ -54,8 +53,6 @@ void Level1_Tutorial::ShowHint() {
 void Level1_Tutorial::HideBoy() {
     hint_.Hide();
     if (boy_jean) boy_jean->SetActive(false);
-    GamePlayManager::Instance()->gameState = GameState::Success;
     tutorial::VibrateUnlessOff();
-    GameManager::Instance()->PlaySoundWin();
-    GamePlayManager::Instance()->WinLevel(1);
+    if (LevelManager* level = ModeHost::LevelInPlay("Level1_Tutorial")) level->ShowSuccess();
 }

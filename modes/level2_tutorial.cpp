@@ -1,10 +1,9 @@
 #include "modes/level2_tutorial.h"
 
 #include "engine/render/animator.h"
-#include "levelflow/game_play_manager.h"
-#include "levelflow/level_manager.h"
+#include "modes/level_manager.h"
+#include "modes/mode_host.h"
 #include "modes/tutorial_feedback.h"
-#include "shell/game_manager.h"
 
 void Level2_Tutorial::ChangeAnimation(int id) {
     if (id > kLastId || id != number) {
@@ -30,6 +29,5 @@ void Level2_Tutorial::ShowHint() {
 }
 
 void Level2_Tutorial::Win() {
-    GameManager::Instance()->PlaySoundWin();
-    GamePlayManager::Instance()->WinLevel(1);
+    if (LevelManager* level = ModeHost::LevelInPlay("Level2_Tutorial")) level->ShowSuccess();
 }

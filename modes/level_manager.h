@@ -1,10 +1,9 @@
 #pragma once
 /// The level controller: the root of every level template carries one. It is the template's
 /// contract with the game: the level's mode and every reference that mode needs, all set in
-/// the template. On the level's first frame it prepares the level for its mode (points and
-/// walls, search slots, covers, before/after content), judges Draw and Delete strokes when the
-/// finger is lifted, receives the success reports of the other modes and stages the win, and
-/// runs the hint presentations the hint button asks for.
+/// the template. It hands each moment of the level to its mode's rules (modes/mode_rules.h):
+/// the first frame (preparing the level), the finger's release (judging a stroke), a found
+/// item, the hint. Every mode reports success through ShowSuccess, which stages the win.
 
 #include <cstdint>
 #include <string>
@@ -20,6 +19,8 @@ namespace engine {
 class Animator;
 class SpriteRenderer;
 }  // namespace engine
+
+class ModeRules;
 
 class LevelManager : public Singleton<LevelManager> {
   public:
@@ -71,7 +72,8 @@ class LevelManager : public Singleton<LevelManager> {
     void Start() override;
     void Update() override;
 
-    /// The one entry into success: state, vibration, the mode's presentation, then Win(0.5).
+    /// The one entry into success for every mode and script: state, vibration, the mode's
+    /// presentation, then the win after the mode's delay.
     void ShowSuccess();
     /// Waits, plays the win sound (and "WinAnimation"), hands the win to the in-game controller.
     engine::Routine Win(float time);
@@ -92,17 +94,12 @@ class LevelManager : public Singleton<LevelManager> {
     engine::Routine ShowItemSearch(engine::Ref<engine::SpriteRenderer> sprite);
     engine::Routine ShowItemXray(engine::Ref<engine::SpriteRenderer> sprite);
 
-  private:
-    friend struct LevelflowRegistration;
+    /// The rules of this level's mode (or of its tutorial script), picked at the first ask.
+    const ModeRules& rules() const;
 
-    void PrepareDraw();
-    void PlacePoints();
-    void PlaceWalls();
-    void PrepareSearch();
-    void LayOutSlots();
-    void PrepareXray();
-    void CheckRelease();
-    void PresentSuccess();
-    void SearchItemFound(engine::Transform& item);
-    void FlyXrayGlassTo(engine::Transform& target);
+  private:
+    void WinNow();
+    void HandOverWin(float timeDelay);
+
+    mutable const ModeRules* rules_ = nullptr;
 };

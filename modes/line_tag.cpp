@@ -1,7 +1,7 @@
 #include "modes/line_tag.h"
 
 #include "engine/core/world.h"
-#include "levelflow/level_manager.h"
+#include "modes/level_manager.h"
 
 namespace drawmode {
 

@@ -4,9 +4,8 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/event_system.h"
-#include "levelflow/game_play_manager.h"
-#include "levelflow/level_manager.h"
-#include "modes/play_area.h"
+#include "modes/finger.h"
+#include "modes/mode_host.h"
 
 using engine::Vector2;
 
@@ -20,9 +19,11 @@ void MoveGlass::Start() {
 }
 
 void MoveGlass::Update() {
-    GamePlayManager* game = GamePlayManager::Instance();
-    const bool glassMode = game->gameMode == GameMode::Search || game->gameMode == GameMode::Xray;
-    if (!glassMode || game->gameState != GameState::Playing) return;
+    ModeHost* game = ModeHost::Require("MoveGlass");
+    if (!game) return;
+    const GameMode mode = game->playedMode();
+    const bool glassMode = mode == GameMode::Search || mode == GameMode::Xray;
+    if (!glassMode || game->playState() != GameState::Playing) return;
     if (engine::Input::GetMouseButtonDown(0))
         Press();
     else if (engine::Input::GetMouseButton(0) && !clickUI)
@@ -36,18 +37,14 @@ void MoveGlass::Press() {
     }
     clickUI = false;
     _objLastPost = transform().position().xy();
-    GamePlayManager* game = GamePlayManager::Instance();
-    if (game->isShowHint) game->isShowHint = false;
-    game->CheckHintTut();
+    if (ModeHost* game = ModeHost::Current()) {
+        if (game->hintShowing()) game->SetHintShowing(false);
+        game->CheckHintTut();
+    }
 }
 
 void MoveGlass::Follow() {
-    if (!_camera) _camera = engine::Camera::main();
-    if (!_camera) return;
-    const Vector2 screen = engine::Input::mousePosition();
-    const Vector2 finger = _camera->ScreenToWorldPoint({screen.x, screen.y, 0}).xy();
-    _cameraPos = playarea::Clamp(finger + Offset);
-    vector = Vector2::Lerp(_objLastPost, _cameraPos, smoothFollow);
-    transform().SetPosition({vector.x, vector.y, 0});
-    _objLastPost = vector;
+    auto at = finger::WorldPoint(_camera);
+    if (!at) return;
+    finger::Follow{_cameraPos, _objLastPost, vector}.Step(transform(), *at + Offset, smoothFollow);
 }

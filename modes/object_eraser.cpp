@@ -8,8 +8,8 @@
 #include "engine/physics/box_collider2d.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
-#include "levelflow/hint_object.h"
 #include "modes/eraser.h"
+#include "modes/hint_object.h"
 
 using engine::Color32;
 using engine::Vector2;
@@ -158,19 +158,7 @@ ObjectEraser* ObjectEraser::CheckCollision(engine::Vector3 point) {
     return inside ? this : nullptr;
 }
 
-// A picture without visible pixels has nothing to count: its share is taken as zero, so a
-// picture that must stay passes and one to be erased passes only with a ratio of zero.
-bool ObjectEraser::Checkdone() {
-    auto share = [this](float count) { return _totalPixel > 0 ? count / _totalPixel : 0.0f; };
-    if (_isAccept) {
-        bool pass = share(_countPixel) >= _ratio;
-        _countPixel = 0;
-        return pass;
-    }
-    bool pass = share(_countPixelFail) < _ratio;
-    _countPixelFail = 0;
-    return pass;
-}
+// Checkdone, the picture's verdict, is in modes/delete/delete_rules.cpp.
 
 void ObjectEraser::BackDefault() {
     if (!isErased) return;

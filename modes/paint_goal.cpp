@@ -6,8 +6,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/render/render_texture.h"
-#include "levelflow/game_play_manager.h"
-#include "levelflow/level_manager.h"
+#include "modes/level_manager.h"
+#include "modes/mode_host.h"
 #include "modes/paint_quads.h"
 #include "modes/play_controller.h"
 
@@ -32,9 +32,14 @@ void PaintGoal::Start() {
 // The reveal paints in its own update; a verdict one frame late is invisible to the player.
 void PaintGoal::Update() {
     if (reported_ || !reveal || !reveal->revealTexture()) return;
-    if (GamePlayManager::Instance()->gameState != GameState::Playing) return;
+    ModeHost* host = ModeHost::Require("PaintGoal");
+    if (!host || host->playState() != GameState::Playing) return;
     revealed_ = paint::RevealedShare(reveal->revealTexture()->view(), kSamples);
     if (revealed_ < share) return;
     reported_ = true;
-    LevelManager::Instance()->ShowSuccess();
+    if (LevelManager* level = host->levelInPlay())
+        level->ShowSuccess();
+    else
+        engine::Debug::LogError("PaintGoal '" + gameObject().Path() +
+                                "': the picture is revealed but no level is being played");
 }

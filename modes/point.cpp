@@ -1,7 +1,7 @@
 #include "modes/point.h"
 
 #include "engine/render/animator.h"
-#include "levelflow/level_manager.h"
+#include "modes/level_manager.h"
 #include "modes/line_tag.h"
 
 void Point::Start() {

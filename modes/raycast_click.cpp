@@ -5,14 +5,13 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics2d.h"
 #include "engine/render/camera.h"
+#include "modes/finger.h"
 
 void RaycastClick::FixedUpdate() {
     if (!engine::Input::GetMouseButtonDown(0)) return;
-    engine::Camera* camera = engine::Camera::main();
-    if (!camera) return;
-    const engine::Vector2 screen = engine::Input::mousePosition();
-    const engine::Vector2 origin = camera->ScreenToWorldPoint({screen.x, screen.y, 0}).xy();
-    engine::RaycastHit2D hit = engine::Physics2D::Raycast(origin, {0, -1}, 0.1f);
+    auto origin = finger::WorldPoint(engine::Camera::main());
+    if (!origin) return;
+    engine::RaycastHit2D hit = engine::Physics2D::Raycast(*origin, {0, -1}, 0.1f);
     if (!hit) return;
     engine::GameObject& object = hit.collider->gameObject();
     engine::Debug::Log("Hit " + object.name());

@@ -5,6 +5,7 @@
 
 // Each mode registers its own types; the other modes add their call below.
 void registerModesTypes(engine::TypeRegistry& registry) {
+    registerLevelControllerTypes(registry);
     registerDrawModeTypes(registry);
     registerOtherModesTypes(registry);
 }

@@ -1,11 +1,11 @@
-#include "levelflow/scene_helpers.h"
+#include "modes/scene_helpers.h"
 
 #include "engine/core/log.h"
 
-namespace levelflow {
+namespace scene {
 
 void LogContentProblem(const std::string& where, const std::string& problem) {
     engine::Debug::LogWarning(where + ": " + problem);
 }
 
-}  // namespace levelflow
+}  // namespace scene

@@ -7,7 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 
-namespace levelflow {
+namespace scene {
 
 /// Shows or hides the object when there is one.
 inline void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
@@ -27,4 +27,4 @@ inline bool IsShown(const engine::Ref<engine::GameObject>& object) {
 /// A line for the debug log about a content problem, naming where it was found.
 void LogContentProblem(const std::string& where, const std::string& problem);
 
-}  // namespace levelflow
+}  // namespace scene

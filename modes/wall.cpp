@@ -1,6 +1,6 @@
 #include "modes/wall.h"
 
-#include "levelflow/level_manager.h"
+#include "modes/level_manager.h"
 #include "modes/line_tag.h"
 
 void Wall::OnTriggerEnter2D(engine::Collider2D& other) {

@@ -1,6 +1,6 @@
-#include "levelflow/wall_layout.h"
+#include "modes/wall_layout.h"
 
-namespace levelflow {
+namespace drawmode {
 
 std::optional<PointBounds> BoundsOf(const std::vector<engine::Vector2>& points) {
     if (points.empty()) return std::nullopt;
@@ -19,4 +19,4 @@ std::array<engine::Vector3, 4> WallPositions(const PointBounds& box, float margi
             engine::Vector3(0, box.bottom - margin, 0), engine::Vector3(0, box.top + margin, 0)};
 }
 
-}  // namespace levelflow
+}  // namespace drawmode

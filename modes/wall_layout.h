@@ -9,7 +9,7 @@
 
 #include "engine/core/math.h"
 
-namespace levelflow {
+namespace drawmode {
 
 struct PointBounds {
     float left = 0, right = 0, bottom = 0, top = 0;
@@ -22,4 +22,4 @@ std::optional<PointBounds> BoundsOf(const std::vector<engine::Vector2>& points);
 /// World positions of the walls in the order left, right, bottom, top.
 std::array<engine::Vector3, 4> WallPositions(const PointBounds& box, float margin);
 
-}  // namespace levelflow
+}  // namespace drawmode

@@ -3,8 +3,8 @@
 #include "engine/core/world.h"
 #include "engine/render/animator.h"
 #include "engine/render/sprite_renderer.h"
-#include "levelflow/hint_object.h"
 #include "levelflow_test_support.h"
+#include "modes/hint_object.h"
 #include "services/ads_manager.h"
 
 namespace leveltest {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/register_types.h"
+#include "devtools/register_devtools.h"
 #include "engine/audio/audio_types.h"
 #include "engine/core/content_loader.h"
 #include "engine/core/content_path.h"
@@ -37,10 +38,9 @@
 #include "engine/ui/register_ui_types.h"
 #include "engine/ui/text.h"
 #include "levelflow/game_play_manager.h"
-#include "levelflow/level_manager.h"
 #include "levelflow/register_levelflow.h"
+#include "modes/level_manager.h"
 #include "modes/register_modes.h"
-#include "devtools/register_devtools.h"
 #include "services/register_services.h"
 #include "services/stand_ins.h"
 #include "services/tracker_controller.h"

@@ -26,6 +26,7 @@
 #include "levelflow/game_play_manager.h"
 #include "levelflow/level_manager.h"
 #include "levelflow/register_levelflow.h"
+#include "modes/register_modes.h"
 #include "modes/register_other_modes.h"
 #include "tests/support/frames.h"
 
@@ -55,6 +56,7 @@ class ModesTest : public ::testing::Test {
             engine::registerRenderTypes(r);
             engine::registerUiTypes(r);
             registerLevelflowTypes(r);
+            registerLevelControllerTypes(r);
             registerOtherModesTypes(r);
             registered = true;
         }
@@ -104,6 +106,7 @@ class ModesTest : public ::testing::Test {
         GameObject* level = engine::World::Get().CreateGameObject("Level");
         auto* lm = level->AddComponent<LevelManager>();
         lm->mode = mode;
+        game_->TakeLevel(*lm);
         return lm;
     }
 

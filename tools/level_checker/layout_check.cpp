@@ -8,7 +8,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
-#include "engine/physics/circle_collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite.h"
@@ -21,8 +20,9 @@
 #include "engine/ui/text_block.h"
 #include "engine/ui/ui_mesh.h"
 #include "levelflow/game_play_manager.h"
-#include "levelflow/level_manager.h"
 #include "modes/glass_lens.h"
+#include "modes/level_manager.h"
+#include "modes/mode_rules.h"
 
 namespace levelcheck {
 namespace {
@@ -55,8 +55,6 @@ constexpr float kLookPastBand = 3;
 constexpr int kCutPixels = 30;
 /// Backdrop shapes smaller than this (world units) are specks: a snowflake, a star.
 constexpr float kLeastShapeUnits = 0.4f;
-/// Radius of a Draw point's finger target when its object carries no circle.
-constexpr float kPointRadius = 0.4f;
 /// How long a freshly loaded level runs before it is looked at: its first-frame set-up, the
 /// slots laid out, the points placed.
 constexpr float kSettleSeconds = 0.5f;
@@ -249,8 +247,8 @@ class LevelLayout {
         if (!reference) return;
         base_ = stage_.Render();
         BackdropUnderBands();
-        if (level_.mode == GameMode::Search) Slots();
-        HiddenAnswers();
+        Slots();
+        CheckHiddenAnswers();
     }
 
     void CheckInterface(const ScreenSize& screen) {
@@ -299,51 +297,14 @@ class LevelLayout {
 
     template <class Add>
     void ModeThings(const Add& add) {
-        switch (level_.mode) {
-            case GameMode::Draw:
-                Points(add);
-                break;
-            case GameMode::Drag:
-                if (level_.itemDrag)
-                    add("drag item " + Named(*level_.itemDrag, root_), *level_.itemDrag,
-                        DrawnBoxOf(*level_.itemDrag));
-                if (level_.posSuccessDrag) {
-                    GameObject& target = level_.posSuccessDrag->gameObject();
-                    Box box = DrawnBoxOf(target);
-                    if (box.empty()) box = Around(target.transform().position().xy(), 0.05f);
-                    add("drag target " + Named(target, root_), target, box);
-                }
-                break;
-            case GameMode::Search:
-                for (const auto& item : level_.listObjectItem)
-                    if (item) add("search item " + Named(*item, root_), *item, DrawnBoxOf(*item));
-                break;
-            case GameMode::Xray:
-                if (level_.itemXray)
-                    add("x-ray answer " + Named(*level_.itemXray, root_), *level_.itemXray,
-                        DrawnBoxOf(*level_.itemXray));
-                if (level_.posSuccessXray) {
-                    GameObject& target = level_.posSuccessXray->gameObject();
-                    add("x-ray target " + Named(target, root_), target,
-                        Around(target.transform().position().xy(), 0.05f));
-                }
-                break;
-            case GameMode::Delete:
-                break;
-        }
-    }
-
-    template <class Add>
-    void Points(const Add& add) {
-        int index = 0;
-        for (const auto& point : level_.listHint) {
-            ++index;
-            if (!point) continue;
-            float radius = kPointRadius;
-            if (auto* circle = point->GetComponent<engine::CircleCollider2D>())
-                radius = circle->radius * std::abs(point->transform().lossyScale().x);
-            add("Draw point " + std::to_string(index), *point,
-                Around(point->transform().position().xy(), radius));
+        for (const PlayTarget& target : ModeRules::Of(level_).PlayTargets(level_)) {
+            GameObject& object = *target.object;
+            std::string name =
+                target.labelIsName ? target.label : target.label + " " + Named(object, root_);
+            const Vector2 at = object.transform().position().xy();
+            Box box = target.radius > 0 ? Around(at, target.radius) : DrawnBoxOf(object);
+            if (box.empty() && target.fallbackRadius > 0) box = Around(at, target.fallbackRadius);
+            add(std::move(name), object, box);
         }
     }
 
@@ -457,10 +418,11 @@ class LevelLayout {
     // --- slots --------------------------------------------------------------------------------
 
     void Slots() {
-        if (!level_.Destination) return;
+        engine::Transform* row = ModeRules::Of(level_).SlotRow(level_);
+        if (!row) return;
         std::vector<std::pair<GameObject*, Box>> slots;
         std::vector<SpriteRenderer*> slotSprites;
-        for (const auto& slot : level_.Destination->gameObject().children()) {
+        for (const auto& slot : row->gameObject().children()) {
             if (!slot->activeInHierarchy()) continue;
             slots.push_back({slot.get(), stage_.ToScreen(DrawnBoxOf(*slot))});
             for (SpriteRenderer* s : SpritesUnder(*slot)) slotSprites.push_back(s);
@@ -492,28 +454,23 @@ class LevelLayout {
 
     // --- hidden answers --------------------------------------------------------------------
 
-    std::vector<GameObject*> HiddenItems() {
+    std::vector<GameObject*> HiddenItems(const HiddenAnswers& answers) {
+        if (!answers.onlyUnderCovers) return answers.items;
         std::vector<GameObject*> out;
-        if (level_.mode == GameMode::Xray) {
-            if (level_.itemXray) out.push_back(level_.itemXray.get());
-            return out;
-        }
-        if (level_.mode != GameMode::Search) return out;
-        // An item in plain sight is found by looking; only one under a cover is hidden.
-        for (const auto& item : level_.listObjectItem) {
-            if (!item) continue;
+        for (GameObject* item : answers.items) {
             Box box = DrawnBoxOf(*item);
-            for (const auto& cover : level_.listObjectRemove)
-                if (cover && Overlaps(box, DrawnBoxOf(*cover))) {
-                    out.push_back(item.get());
+            for (GameObject* cover : answers.covers)
+                if (Overlaps(box, DrawnBoxOf(*cover))) {
+                    out.push_back(item);
                     break;
                 }
         }
         return out;
     }
 
-    void HiddenAnswers() {
-        std::vector<GameObject*> items = HiddenItems();
+    void CheckHiddenAnswers() {
+        const HiddenAnswers answers = ModeRules::Of(level_).HiddenAnswersOf(level_);
+        std::vector<GameObject*> items = HiddenItems(answers);
         if (items.empty()) return;
         GlassLens* lens = GlassLens::Shown();
         Vector2 centre;
@@ -524,7 +481,7 @@ class LevelLayout {
             Vector2 rim = stage_.WorldToScreen({c.x + lens->radius + lens->softEdge, c.y});
             radius = std::abs(rim.x - centre.x) + 2;
         }
-        const char* kind = level_.mode == GameMode::Xray ? "x-ray answer " : "search item ";
+        const std::string kind = answers.kind;
         for (GameObject* item : items) {
             Picture without;
             {

@@ -8,7 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "levelflow/hint_object.h"
+#include "modes/hint_object.h"
 #include "modes/press_area.h"
 
 namespace modestest {

@@ -1,16 +1,16 @@
 // Where the walls of a Draw level go, and how a stroke is judged at release.
 
-#include "levelflow/wall_layout.h"
+#include "modes/wall_layout.h"
 
 #include <gtest/gtest.h>
 
-#include "levelflow/release_check.h"
+#include "modes/draw/draw_rules.h"
 
 namespace {
 
+using drawmode::PointBounds;
 using engine::Vector2;
 using engine::Vector3;
-using levelflow::PointBounds;
 
 struct WallCase {
     std::vector<Vector2> points;
@@ -22,10 +22,10 @@ class WallLayoutTest : public ::testing::TestWithParam<WallCase> {};
 
 TEST_P(WallLayoutTest, WallsStandOutsideTheBoxOnTheAxes) {
     const WallCase& c = GetParam();
-    auto box = levelflow::BoundsOf(c.points);
+    auto box = drawmode::BoundsOf(c.points);
     ASSERT_TRUE(box.has_value());
     EXPECT_EQ(*box, c.box);
-    auto walls = levelflow::WallPositions(*box, 3.5f);
+    auto walls = drawmode::WallPositions(*box, 3.5f);
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_FLOAT_EQ(walls[i].x, c.walls[i].x) << "wall " << i;
         EXPECT_FLOAT_EQ(walls[i].y, c.walls[i].y) << "wall " << i;
@@ -49,23 +49,23 @@ INSTANTIATE_TEST_SUITE_P(
                  {{{-6, 0, 0}, {6, 0, 0}, {0, -5.5f, 0}, {0, 9.5f, 0}}}}));
 
 TEST(WallLayout, NoPointsNoBox) {
-    EXPECT_FALSE(levelflow::BoundsOf({}).has_value());
+    EXPECT_FALSE(drawmode::BoundsOf({}).has_value());
 }
 
 struct StrokeCase {
     int32_t entries, points;
     bool touchedWall, alreadyWon;
-    levelflow::StrokeVerdict verdict;
+    drawmode::StrokeVerdict verdict;
 };
 
 class StrokeTest : public ::testing::TestWithParam<StrokeCase> {};
 
 TEST_P(StrokeTest, Judged) {
     const StrokeCase& c = GetParam();
-    EXPECT_EQ(levelflow::JudgeStroke(c.entries, c.points, c.touchedWall, c.alreadyWon), c.verdict);
+    EXPECT_EQ(drawmode::JudgeStroke(c.entries, c.points, c.touchedWall, c.alreadyWon), c.verdict);
 }
 
-using levelflow::StrokeVerdict;
+using drawmode::StrokeVerdict;
 INSTANTIATE_TEST_SUITE_P(
     Strokes, StrokeTest,
     ::testing::Values(StrokeCase{4, 4, false, false, StrokeVerdict::Solved},
