@@ -17,3 +17,5 @@ hunch_language_e2e(command_line command_line.json "${language_player}" --lang zh
 set_tests_properties(e2e.language_command_line PROPERTIES ENVIRONMENT "E2E_STRING_PREFS=Language=en")
 hunch_language_e2e(system system.json "${language_player}")
 set_tests_properties(e2e.language_system PROPERTIES ENVIRONMENT "E2E_LANG=zh_CN.UTF-8")
+# A language without a table is refused on the command line (a player's system falls back).
+hunch_cli_error(bad_lang --lang fr)
