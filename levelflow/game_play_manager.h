@@ -144,6 +144,8 @@ class GamePlayManager : public Singleton<GamePlayManager>, public ModeHost {
     void ShowHintSuccess() override;
     engine::Routine ShowTutDrag();
     void CheckHintTut() override;
+    /// The tutorial hands and lines step aside: the player has acted, or the level is won.
+    void HideGuidance();
 
     // Win and progression.
     void WinLevel(float timeDelay) override;
@@ -215,6 +217,8 @@ class GamePlayManager : public Singleton<GamePlayManager>, public ModeHost {
     void CountHint();
     void ShowDragHand(LevelManager& level);
     void RefreshSwitchFaces();
+    /// Tells the back key what this scene's popups are and how each closes.
+    void ListBackSteps();
     void ShowStars(int32_t lit);
     int32_t DayCounter() const;
 };

@@ -3,6 +3,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/tween.h"
+#include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
 #include "levelflow/game_play_manager.h"
 #include "modes/level_manager.h"
 #include "modes/mode_rules.h"
@@ -22,6 +25,13 @@ constexpr float kHandMoveSeconds = 2.5f;
 constexpr float kDragHintCycleSeconds = 5.0f;
 /// Main-sequence level whose hint is free (it teaches the hint button).
 constexpr int32_t kFreeHintLevel = 2;
+
+/// The finger went down this frame on the level rather than on one of the scene's buttons.
+bool PressedInPlayArea() {
+    if (!engine::Input::GetMouseButtonDown(0)) return false;
+    auto* control = engine::EventSystem::SelectableAt(engine::Input::pointerDownPosition());
+    return !control || !control->gameObject().GetComponent<engine::Button>();
+}
 
 }  // namespace
 
@@ -91,6 +101,22 @@ void GamePlayManager::ShowDragHand(LevelManager& level) {
     engine::Ref<engine::GameObject> handObject(hand.gameObject());
     engine::Tween::DOMove(hand, level.posSuccessDrag->position() + kHandOffset, kHandMoveSeconds)
         .OnComplete([handObject] { scene::SetShown(handObject, false); });
+}
+
+void GamePlayManager::Update() {
+    if (gameState != GameState::Playing || !PressedInPlayArea()) return;
+    // Level 2's drawing waits for the bulb: its line stays and says so again.
+    if (showTutLv2) {
+        tutorial::RejectPress(tutorial_lv2.get());
+        return;
+    }
+    HideGuidance();
+}
+
+void GamePlayManager::HideGuidance() {
+    for (const auto* shown : {&tutorial_lv1, &tutorial_lv2, &tutorial_lv3, &tutorial_lv7,
+                              &tutorial_lv8, &tutorial_lv13})
+        scene::SetShown(*shown, false);
 }
 
 void GamePlayManager::CheckHintTut() {

@@ -2,7 +2,6 @@
 
 #include "engine/device/device.h"
 #include "engine/device/handheld.h"
-#include "engine/input/input.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/render/animator.h"
 #include "engine/ui/image.h"
@@ -18,6 +17,8 @@ namespace {
 
 constexpr float kPopupSeconds = 0.25f;
 constexpr int32_t kStoreRating = 5;
+/// The buzz that answers the vibration switch being turned on: short, like a tap's.
+constexpr int32_t kPreviewBuzzMs = 40;
 
 /// Flips a stored 0/1 switch.
 void Toggle(const char* key) {
@@ -44,9 +45,38 @@ void HidePanel(const engine::Ref<engine::GameObject>& panel) {
 
 }  // namespace
 
-void GamePlayManager::Update() {
-    // The phone's back key asks before leaving the game.
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) OpenPopupQuit();
+void GamePlayManager::ListBackSteps() {
+    EscapeManager* back = EscapeManager::Instance();
+    engine::Ref<GamePlayManager> self(this);
+    // Bottom first, as they are drawn: back closes the top-most one that is open.
+    back->AddCloser(
+        *this, [self] { return self && self->activeSetting; },
+        [self] { self->ClickButtonSetting(); });
+    back->AddCloser(
+        *this, [self] { return self && scene::IsShown(self->DevMode); },
+        [self] { scene::SetShown(self->DevMode, false); });
+    back->AddCloser(
+        *this, [self] { return self && scene::IsShown(self->commingSoon); },
+        [self] { self->HideCommingSoon(); });
+    back->AddCloser(
+        *this, [self] { return self && scene::IsShown(self->popupRate); },
+        [self] { self->ClosePopRate(); });
+    back->AddCloser(
+        *this, [self] { return self && scene::IsShown(self->popupQuit); },
+        [self] { self->ClosePopupQuit(); });
+    back->AddCloser(
+        *this, [self] { return self && scene::IsShown(self->popupCompleteChapter); },
+        [self] {
+            GameManager::Instance()->PLaySoundButton();
+            HidePanel(self->contentPopupCompleteChapter);
+        });
+    back->AddCloser(
+        *this, [self] { return self && scene::IsShown(self->popupUnlockChapter); },
+        [self] { self->CLickButtonLaterChapter(); });
+    // With nothing open, the back key asks before leaving the game.
+    back->SetNothingOpen(*this, [self] {
+        if (self) self->OpenPopupQuit();
+    });
 }
 
 void GamePlayManager::ClickButtonSetting() {
@@ -83,6 +113,8 @@ void GamePlayManager::ButtonVibrate() {
     Toggle(Constant::VibrateOff);
     SetupVibrateSetting();
     GameManager::Instance()->PLaySoundButton();
+    // Turning vibration on lets the player feel what they chose.
+    if (engine::PlayerPrefs::GetInt(Constant::VibrateOff, 0) == 0) ClickVibration(kPreviewBuzzMs);
 }
 
 void GamePlayManager::SetupMusicSetting() {

@@ -32,6 +32,7 @@ void SetText(const engine::Ref<engine::Text>& label, levelflow::TextKey text) {
 
 void GamePlayManager::Start() {
     GameManager::Instance();
+    ListBackSteps();
     SetupLevel();
     CheckCheat();
 }

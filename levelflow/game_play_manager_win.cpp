@@ -57,8 +57,7 @@ int32_t ChapterLastLevel(Chapter chapter) {
 
 void GamePlayManager::WinLevel(float timeDelay) {
     gameState = GameState::Win;
-    scene::SetShown(tutorial_lv1, false);
-    scene::SetShown(tutorial_lv3, false);
+    HideGuidance();
     if (fxWin) {
         fxWin->gameObject().SetActive(true);
         fxWin->Play();

@@ -8,7 +8,11 @@
 #include "modes/tutorial_feedback.h"
 
 void Level1_Tutorial::Turn(int id_button) {
-    if (checkClick) return;
+    if (checkClick) {
+        // The hands are still turning: the pressed button says so rather than nothing.
+        tutorial::RejectPress(tutorial::ButtonFor(*this, "Turn", id_button));
+        return;
+    }
     checkClick = true;
     Invoke("RemoveClick", 3);
     switch (id_button) {

@@ -1,6 +1,8 @@
-// Hints: the button, the free level-2 hint, what each mode shows, the drag hand and the count.
+// Hints: the button, the free level-2 hint, what each mode shows, the drag hand and the count;
+// the first-time guidance that steps aside once the player acts.
 
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/render/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "levelflow_test_support.h"
@@ -46,6 +48,12 @@ TEST_F(HintsTest, ThirdAndFifthHintsAreReportedOnceEach) {
         if (n.rfind("FB_Event_Success_Reward_", 0) == 0) sent.push_back(n);
     EXPECT_EQ(sent,
               (std::vector<std::string>{"FB_Event_Success_Reward_3", "FB_Event_Success_Reward_5"}));
+    // The marks follow the social events, which go out once the service has answered.
+    RunFrames(1);
+    std::vector<std::string> social;
+    for (auto& e : Journal("social"))
+        if (e["type"] == "event") social.push_back(e["name"]);
+    EXPECT_EQ(social, sent);
     EXPECT_EQ(PlayerPrefs::GetInt("FB_Event_Success_Reward_3"), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("FB_Event_Success_Reward_5"), 1);
 }
@@ -161,6 +169,61 @@ TEST_F(HintsTest, ATapLevelsHintPointsAtThePressThatMovesItOn) {
     RunSeconds(1);
     EXPECT_FALSE(s.game->modeDrag_Tut->gameObject().activeSelf()) << "no drag hand on a tap level";
     EXPECT_FALSE(s.game->btnHint->activeSelf()) << "granted like any hint";
+}
+
+void TouchPlayArea() {
+    const Vector2 at(540, 900);
+    engine::Input::InjectPointer(engine::PointerPhase::Down, at);
+    test_support::RunFrames(1);
+    engine::Input::InjectPointer(engine::PointerPhase::Up, at);
+    test_support::RunFrames(1);
+}
+
+TEST_F(HintsTest, FirstTimeGuidanceStepsAsideAtTheFirstTouch) {
+    struct Case {
+        int level;
+        const char* seenKey;
+        engine::Ref<GameObject> GamePlayManager::*guidance;
+    };
+    const Case cases[] = {{1, "FirstTutLv1", &GamePlayManager::tutorial_lv1},
+                          {3, "FirstTutLv3", &GamePlayManager::tutorial_lv3},
+                          {6, "FirstTutLv7", &GamePlayManager::tutorial_lv7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        engine::Engine::Get().Reset();
+        PlayerPrefs::DeleteKey(c.seenKey);
+        Write("Levels/Level" + std::to_string(c.level), DrawLevel("L", {{0, 0}}));
+        Scene s = Play(c.level);
+        ASSERT_TRUE((s.game->*c.guidance)->activeSelf());
+        RunSeconds(1);
+        EXPECT_TRUE((s.game->*c.guidance)->activeSelf()) << "it waits for the player";
+        TouchPlayArea();
+        EXPECT_FALSE((s.game->*c.guidance)->activeSelf());
+    }
+}
+
+TEST_F(HintsTest, LevelTwoKeepsItsLineUntilTheBulbAndShakesIt) {
+    Scene s = Play(2);
+    ASSERT_TRUE(s.game->tutorial_lv2->activeSelf());
+    const Vector3 rest = s.game->tutorial_lv2->transform().localPosition;
+    TouchPlayArea();
+    EXPECT_TRUE(s.game->tutorial_lv2->activeSelf()) << "the drawing still waits for the bulb";
+    EXPECT_NE(s.game->tutorial_lv2->transform().localPosition, rest) << "the line shakes";
+    RunSeconds(0.5f);
+    EXPECT_EQ(s.game->tutorial_lv2->transform().localPosition, rest);
+    s.game->ClickButtonHint();
+    EXPECT_FALSE(s.game->tutorial_lv2->activeSelf());
+}
+
+TEST_F(HintsTest, NoGuidanceStaysThroughTheWin) {
+    Scene s = Play(4);
+    for (auto* guidance : {&s.game->tutorial_lv1, &s.game->tutorial_lv2, &s.game->tutorial_lv3,
+                           &s.game->tutorial_lv7, &s.game->tutorial_lv8, &s.game->tutorial_lv13})
+        (*guidance)->SetActive(true);
+    s.game->WinLevel(1);
+    for (auto* guidance : {&s.game->tutorial_lv1, &s.game->tutorial_lv2, &s.game->tutorial_lv3,
+                           &s.game->tutorial_lv7, &s.game->tutorial_lv8, &s.game->tutorial_lv13})
+        EXPECT_FALSE((*guidance)->activeSelf()) << (*guidance)->name();
 }
 
 TEST_F(HintsTest, ActingClearsTheSearchHintAndTheOverlays) {

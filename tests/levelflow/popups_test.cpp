@@ -1,9 +1,11 @@
-// The settings panel, the rating popup and the quit popup.
+// The settings panel, the rating popup, the quit popup and the back key over them.
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/animator.h"
 #include "levelflow_test_support.h"
+#include "services/ad_network.h"
+#include "services/ads_manager.h"
 #include "shell/escape_manager.h"
 
 namespace leveltest {
@@ -137,6 +139,93 @@ TEST_F(PopupsTest, QuitPopupOpensOnceAndTheBackKeyOpensIt) {
     EXPECT_FALSE(s.game->popupQuit->activeSelf());
     s.game->QuitGame();
     EXPECT_EQ(DeviceLines("quit"), 1);
+}
+
+void PressBack() {
+    engine::Input::InjectKey(engine::KeyCode::Escape, true);
+    test_support::RunFrames(1);
+    engine::Input::InjectKey(engine::KeyCode::Escape, false);
+    test_support::RunFrames(1);
+}
+
+TEST_F(PopupsTest, BackClosesTheOpenPopupAndNothingElse) {
+    Scene s = Play();
+    GamePlayManager& g = *s.game;
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        std::function<bool()> isOpen;
+    };
+    auto shown = [](const engine::Ref<GameObject>& o) { return [o] { return o->activeSelf(); }; };
+    const Case cases[] = {
+        {"settings", [&] { g.ClickButtonSetting(); },
+         [&] { return g.settingAnimator->currentState() == "SettingsOn"; }},
+        {"rating", [&] { g.ShowPopRateUs(); }, shown(g.popupRate)},
+        {"quit", [&] { g.OpenPopupQuit(); }, shown(g.popupQuit)},
+        {"chapter unlock", [&] { g.ShowPopupUnlockChapter(); }, shown(g.popupUnlockChapter)},
+        {"chapter complete", [&] { g.CompleteChapter(); }, shown(g.popupCompleteChapter)},
+        {"coming soon", [&] { g.commingSoon->SetActive(true); }, shown(g.commingSoon)},
+        {"developer panel", [&] { g.DevMode->SetActive(true); }, shown(g.DevMode)},
+    };
+    for (const Case& c : cases) {
+        c.open();
+        RunSeconds(0.4f);
+        ASSERT_TRUE(c.isOpen()) << c.name;
+        PressBack();
+        RunSeconds(0.5f);
+        EXPECT_FALSE(c.isOpen()) << c.name << " stays open after back";
+        if (std::string(c.name) != "quit") {
+            EXPECT_FALSE(g.popupQuit->activeSelf()) << "back over " << c.name << " asked to quit";
+        }
+    }
+}
+
+TEST_F(PopupsTest, BackClosesTheTopMostPopupFirst) {
+    Scene s = Play();
+    s.game->ClickButtonSetting();
+    s.game->ShowPopRateUs();
+    RunSeconds(0.4f);
+    PressBack();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(s.game->popupRate->activeSelf());
+    EXPECT_EQ(s.game->settingAnimator->currentState(), "SettingsOn");
+    PressBack();
+    EXPECT_EQ(s.game->settingAnimator->currentState(), "SettingsOff");
+}
+
+TEST_F(PopupsTest, BackWithNothingOpenAsksToQuitAndBackAgainStays) {
+    Scene s = Play();
+    PressBack();
+    EXPECT_TRUE(s.game->popupQuit->activeSelf());
+    RunSeconds(0.4f);
+    PressBack();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(s.game->popupQuit->activeSelf());
+    EXPECT_EQ(DeviceLines("quit"), 0);
+}
+
+TEST_F(PopupsTest, BackWaitsWhileARewardedVideoPlays) {
+    engine::World::Get().CreateGameObject("Ads")->AddComponent<AdsManager>()->adsID = "5e1f7a93";
+    Scene s = Play();
+    s.game->ClickButtonHint();
+    ASSERT_TRUE(services::AdNetwork::IsShowing());
+    PressBack();
+    RunSeconds(0.4f);
+    EXPECT_FALSE(s.game->popupQuit->activeSelf());
+    EXPECT_TRUE(services::AdNetwork::IsShowing()) << "back does not end the video";
+    RunSeconds(services::AdNetwork::kVideoSeconds);
+    ASSERT_FALSE(services::AdNetwork::IsShowing());
+    PressBack();
+    EXPECT_TRUE(s.game->popupQuit->activeSelf());
+}
+
+TEST_F(PopupsTest, TurningVibrationOnGivesAPreviewBuzz) {
+    PlayerPrefs::SetInt("VibrateOff", 1);
+    Scene s = Play();
+    s.game->ButtonVibrate();  // on
+    EXPECT_EQ(DeviceLines("vibrate"), 1);
+    s.game->ButtonVibrate();  // off
+    EXPECT_EQ(DeviceLines("vibrate"), 1) << "turning it off buzzes nothing";
 }
 
 TEST_F(PopupsTest, VibrationControlIgnoresTheSwitch) {

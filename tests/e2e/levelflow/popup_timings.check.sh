@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The quit panel grows past its size and settles, a second back key leaves it alone, and it
-# winds up before it shrinks away; the settings panel plays its two states and shows the
+# The quit panel grows past its size and settles, and a second back key winds it up before it
+# shrinks away; the settings panel plays its two states and shows the
 # stored switches.
 set -eu
 python3 - "$1" <<'PY'
@@ -15,7 +15,6 @@ assert scale("quit_start") == 0, scale("quit_start")
 # A tween moves from the frame after it is made: 0.25 s of growth ends at 0.27 s.
 assert abs(scale("quit_overshoot") - 1.1) < 0.05, scale("quit_overshoot")
 assert abs(scale("quit_rest") - 1.0) < 1e-4, scale("quit_rest")
-assert abs(scale("quit_again") - 1.0) < 1e-4, scale("quit_again")
 assert abs(scale("quit_windup") - 1.1) < 0.02, scale("quit_windup")
 settings = "GamePlay/Canvas/SettingsPanel"
 assert obj("settings_open", settings)["components"]["Animator"]["currentState"] == "SettingsOn"
