@@ -1,5 +1,6 @@
 #include "app/memory_log.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/core/engine.h"
@@ -41,6 +42,12 @@ void MemoryLog::OnSceneLoaded() {
 
 void MemoryLog::EndFrame() {
     if (!file_) return;
+    const auto now = std::chrono::steady_clock::now();
+    const double frameMs =
+        lastFrameEnd_.time_since_epoch().count() == 0
+            ? 0
+            : std::chrono::duration<double, std::milli>(now - lastFrameEnd_).count();
+    lastFrameEnd_ = now;
     auto* manager = engine::World::Get().FindObjectOfType<GamePlayManager>(false);
     const LevelManager* current = manager ? manager->currentLevelManager() : nullptr;
     if (!current) return;
@@ -51,10 +58,20 @@ void MemoryLog::EndFrame() {
         level_ = manager->currentLevel;
         levelOpenedAt_ = engine::Time::frameCount;
         written_ = false;
+        loadMs_ = longestMs_ = 0;
+        loadFramesSeen_ = 0;
+    }
+    if (loadFramesSeen_ < kLoadFrames) {
+        ++loadFramesSeen_;
+        loadMs_ += frameMs;
+        longestMs_ = std::max(longestMs_, frameMs);
     }
     if (!written_ && engine::Time::frameCount - levelOpenedAt_ >= kSettleFrames) {
         written_ = true;
-        Write("level");
+        char extra[96];
+        std::snprintf(extra, sizeof extra, ",\"load_ms\":%.2f,\"longest_frame_ms\":%.2f", loadMs_,
+                      longestMs_);
+        Write("level", extra);
     }
 }
 
@@ -65,16 +82,16 @@ void MemoryLog::Close() {
     file_ = nullptr;
 }
 
-void MemoryLog::Write(const std::string& event) {
+void MemoryLog::Write(const std::string& event, const std::string& extra) {
     if (!file_) return;
     const ProcessMemory m = ProcessMemory::Read();
     std::fprintf(file_,
                  "{\"event\":\"%s\",\"scene\":\"%s\",\"level\":%d,\"frame\":%lld,\"rss\":%zu,"
                  "\"peak_rss\":%zu,"
-                 "\"texture_bytes\":%zu,\"renderer_bytes\":%zu,\"cached_sprites\":%zu}\n",
+                 "\"texture_bytes\":%zu,\"renderer_bytes\":%zu,\"cached_sprites\":%zu%s}\n",
                  event.c_str(), engine::SceneManager::GetActiveSceneName().c_str(), level_,
                  static_cast<long long>(engine::Time::frameCount), m.resident, m.peak,
                  engine::Texture2D::liveBytes(), engine::GpuCache::liveBytes(),
-                 engine::Sprite::cachedCount());
+                 engine::Sprite::cachedCount(), extra.c_str());
     std::fflush(file_);
 }

@@ -2,9 +2,13 @@
 /// `--memory-log FILE`: one JSON line each time a scene replaces the last one, one for each
 /// level of the game scene once it has been open for 3 s (what the level before it held has
 /// been let go by then), and one when the run ends, with the process's memory and the pictures
-/// it holds. Off by default: the figures
+/// it holds. A level's line also says how long it took to open: the wall time from the end of the
+/// frame before it to the end of its first drawn frame (two frames: a level is built between
+/// frames, by a tap, and drawn in the next), and the longer of the two frames. A window's frame
+/// also waits for its turn on the display, headless ones do not. Off by default: the figures
 /// differ from run to run, so they stay out of the journals that must repeat byte for byte.
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -23,13 +27,18 @@ class MemoryLog : public engine::EngineSystem {
     void Close();
 
   private:
-    void Write(const std::string& event);
+    void Write(const std::string& event, const std::string& extra = "");
     std::FILE* file_ = nullptr;
     static constexpr long long kSettleFrames = 150;
     uint64_t levelManager_ = 0;  // id of the level open now, to notice the next
     int level_ = 0;
     long long levelOpenedAt_ = 0;
     bool written_ = true;
+    static constexpr int kLoadFrames = 2;  // the frame that builds a level, then its first
+    std::chrono::steady_clock::time_point lastFrameEnd_{};
+    double loadMs_ = 0;
+    double longestMs_ = 0;
+    int loadFramesSeen_ = kLoadFrames;
 };
 
 /// Resident and peak resident memory of this process in bytes (0 where the system does not

@@ -9,6 +9,13 @@ over memory after the first (the pictures the game holds, and its resident memor
 
   bench/level_memory.py --hunch build/bin/hunch            # the figures
   bench/level_memory.py --hunch build/bin/hunch --check    # and the growth limit (make test)
+  bench/level_memory.py --journey                          # boot, 5 levels, the menu, a chapter level
+  bench/level_memory.py --window                           # the same in a window under Xvfb
+
+Each level's line also says how long it took to open (the work of the frame that builds it and
+of its first frame). Headless, frames run faster than the clock, so the win screen is over in
+a few milliseconds and the next level's art may still be decoding: in a window the win screen
+lasts its real seconds, as for a player.
 """
 
 from __future__ import annotations
@@ -59,6 +66,18 @@ def sequence_script(levels: list[bot.Level], answers: list[list[dict]]) -> list[
     return steps
 
 
+def journey_script(levels: list[bot.Level], answers: list[list[dict]]) -> list[dict]:
+    """The first levels, then the menu, then the first level of a chapter."""
+    steps = sequence_script(levels, answers)[:-1]
+    steps += [{"click": "#GamePlayManager.ClickButtonMenu"},
+              {"until": {"scene": "Menu1"}, "timeout": 5}, {"wait": 2.0},
+              {"click": "#MenuManager.ClickButtonSelectChapter(0)"},
+              {"until": {"scene": "GamePlay", "GameManager.currentChapter": "Cheating",
+                         "GamePlayManager.gameState": "Playing"}, "timeout": 10},
+              {"wait": SETTLE_SECONDS}]
+    return steps
+
+
 def main(argv: list[str]) -> int:
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--hunch", type=Path, default=REPO / "build" / "bin" / "hunch")
@@ -67,12 +86,19 @@ def main(argv: list[str]) -> int:
     ap.add_argument("--check", action="store_true", help="fail when memory grows past --limit-mb")
     ap.add_argument("--limit-mb", type=float, default=10.0)
     ap.add_argument("--jobs", type=int, default=3)
+    ap.add_argument("--journey", action="store_true",
+                    help="boot, the first 5 levels, the menu and a chapter's first level: the peak")
+    ap.add_argument("--window", action="store_true", help="in a window under Xvfb (xvfb-run), not headless")
+    ap.add_argument("--no-prefetch", action="store_true",
+                    help="levels load their art when they open, not during the win screen before")
     args = ap.parse_args(argv)
     if not args.hunch.exists():
         print(f"level_memory: no game at {args.hunch}", file=sys.stderr)
         return 2
 
     levels = sorted((lv for lv in bot.discover(REPO / "content") if lv.chapter is None), key=lambda lv: lv.number)
+    if args.journey:
+        args.levels = args.levels or 5
     if args.levels:
         levels = levels[:args.levels]
     if len(levels) < 2:
@@ -91,17 +117,29 @@ def main(argv: list[str]) -> int:
     shutil.rmtree(data, ignore_errors=True)
     data.mkdir(parents=True)
     env = runner.env()
+    if args.no_prefetch:
+        env = {**env, "HUNCH_PREFETCH": "0"}
+    extra = ["Unlock_Chapter_Cheating=1"] if args.journey else []
     seeded = subprocess.run([str(args.hunch), "--data-dir", str(data), "prefs", "set", "CurrentLevel=1", "MaxLevel=1", "KeyStar=5",
-                             *bot.SEEN_TUTORIALS], capture_output=True, text=True, env=env)
+                             *bot.SEEN_TUTORIALS, *extra], capture_output=True, text=True, env=env)
     if seeded.returncode != 0:
         print(f"level_memory: cannot seed the store: {seeded.stderr.strip()}", file=sys.stderr)
         return 1
     script = work / "sequence.json"
-    script.write_text(json.dumps(sequence_script(levels, answers), indent=0))
+    steps = journey_script(levels, answers) if args.journey else sequence_script(levels, answers)
+    script.write_text(json.dumps(steps, indent=0))
     log = work / "memory.jsonl"
-    done = subprocess.run([str(args.hunch), "--headless", "--data-dir", str(data), "--seed", "7",
-                           "--now", "2026-12-01T09:00:00", "--script", str(script), "--memory-log", str(log)],
-                          capture_output=True, text=True, env=env, timeout=900)
+    command = [str(args.hunch), "--data-dir", str(data), "--seed", "7", "--now", "2026-12-01T09:00:00",
+               "--script", str(script), "--memory-log", str(log)]
+    if args.window:
+        if not shutil.which("xvfb-run"):
+            print("level_memory: --window needs xvfb-run", file=sys.stderr)
+            return 2
+        env = {**env, "SDL_VIDEODRIVER": "x11"}
+        command = ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", *command]
+    else:
+        command.insert(1, "--headless")
+    done = subprocess.run(command, capture_output=True, text=True, env=env, timeout=900)
     if done.returncode != 0:
         print(f"level_memory: the run failed: {done.stderr.strip()} [script {script}, data {data}]", file=sys.stderr)
         return 1
@@ -112,10 +150,15 @@ def main(argv: list[str]) -> int:
         if line["event"] == "level":
             opened.setdefault(line["level"], line)
     end = lines[-1]
-    print(f"{'level':>5} {'rss MB':>8} {'pictures MB':>12} {'sprites':>8}")
+    print(f"{'level':>5} {'rss MB':>8} {'pictures MB':>12} {'sprites':>8} {'load ms':>8} {'longest frame ms':>17}")
     for number, line in sorted(opened.items()):
-        print(f"{number:>5} {line['rss'] / MB:>8.1f} {line['texture_bytes'] / MB:>12.1f} {line['cached_sprites']:>8}")
+        print(f"{number:>5} {line['rss'] / MB:>8.1f} {line['texture_bytes'] / MB:>12.1f} {line['cached_sprites']:>8}"
+              f" {line.get('load_ms', 0):>8.1f} {line.get('longest_frame_ms', 0):>17.1f}")
     print(f"{'end':>5} {end['rss'] / MB:>8.1f} {end['texture_bytes'] / MB:>12.1f} {end['cached_sprites']:>8}")
+    where = "in a window (Xvfb)" if args.window else "headless"
+    if args.journey:
+        print(f"boot + {len(levels)} levels + menu + a chapter level, {where}: peak rss "
+              f"{end['peak_rss'] / MB:.1f} MB (goal <= 80), final rss {end['rss'] / MB:.1f} MB")
     # "After the first level": the first level played and gone, the second one open and settled.
     first = opened.get(levels[1].number)
     if first is None:
@@ -126,6 +169,13 @@ def main(argv: list[str]) -> int:
     print(f"levels played: {len(levels)}; peak rss {end['peak_rss'] / MB:.1f} MB (goal <= 80); "
           f"final rss {end['rss'] / MB:.1f} MB; growth since the first level: rss {rss_growth:+.1f} MB, "
           f"pictures {picture_growth:+.1f} MB (goal <= {args.limit_mb:g})")
+    # The first level opens from the menu; the others after a win screen, which decodes ahead.
+    later = [line.get("load_ms", 0) for number, line in opened.items() if number != levels[0].number]
+    longest = [line.get("longest_frame_ms", 0) for number, line in opened.items() if number != levels[0].number]
+    if later:
+        print(f"level load (the frame that builds it and its first frame), levels after a win: median "
+              f"{sorted(later)[len(later) // 2]:.1f} ms, worst {max(later):.1f} ms (goal <= 15); longest frame "
+              f"{max(longest):.1f} ms (goal <= 20){' [decode ahead off]' if args.no_prefetch else ''}")
     if args.check and (rss_growth > args.limit_mb or picture_growth > args.limit_mb):
         print(f"level_memory: memory after the last level is more than {args.limit_mb:g} MB over memory after "
               f"the first [log {log}]", file=sys.stderr)

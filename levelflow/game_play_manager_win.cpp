@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/render/material.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "levelflow/game_play_manager.h"
@@ -53,6 +54,21 @@ int32_t ChapterLastLevel(Chapter chapter) {
     return row < rows.size() ? rows[row].maxLevel : 0;
 }
 
+// The next level's pictures decode on a worker while the win screen shows, so that it opens
+// without a stall.
+void PrefetchNextLevel(Chapter chapter, int32_t level) {
+    GameManager* shell = GameManager::Instance();
+    std::string path;
+    if (IsChapter(chapter)) {
+        if (level < ChapterLastLevel(chapter))
+            path = levelflow::ChapterTemplatePath(chapter, level + 1);
+    } else if (level < shell->maxLevel) {
+        path = levelflow::MainTemplatePath(levelflow::TemplateNumberFor(
+            level + 1, shell->hint_Content_iOS && shell->isIOS, shell->listLevelHint_iOS));
+    }
+    if (!path.empty()) engine::Sprite::PrefetchPicturesOf(path + ".json");
+}
+
 }  // namespace
 
 void GamePlayManager::WinLevel(float timeDelay) {
@@ -80,6 +96,7 @@ void GamePlayManager::WinLevel(float timeDelay) {
     else
         StoreMainProgress();
     AskForRating();
+    PrefetchNextLevel(chapter, currentLevel);
 }
 
 void GamePlayManager::StoreMainProgress() {

@@ -37,8 +37,7 @@ void ObjectEraser::Start() {
     LookUpParts();
     if (!MakeWorkingCopy()) return;
     PlaceTouchArea();
-    _totalPixel =
-        static_cast<float>(erase::CountVisible(m_Colors.data(), static_cast<int>(m_Colors.size())));
+    _totalPixel = static_cast<float>(erase::CountVisible(m_Texture->data(), w * h));
     if (_totalPixel <= 0)
         engine::Debug::LogWarning("ObjectEraser '" + gameObject().Path() +
                                   "': the picture has no visible pixels; nothing on it counts");
@@ -57,7 +56,7 @@ bool ObjectEraser::MakeWorkingCopy() {
         engine::Debug::LogError(where + "needs a BoxCollider2D sized to its sprite");
         return false;
     }
-    engine::Texture2D* source = spriteRend->sprite->texture2D();
+    auto source = std::dynamic_pointer_cast<engine::Texture2D>(spriteRend->sprite->texture());
     if (!source) {
         engine::Debug::LogError(where + "its sprite's texture has no readable pixels");
         return false;
@@ -68,10 +67,9 @@ bool ObjectEraser::MakeWorkingCopy() {
     m_Texture->filterMode = engine::FilterMode::Bilinear;
     m_Texture->wrapMode = engine::WrapMode::Clamp;
     m_Texture->name = source->name + " (erasable)";
-    m_Colors = source->GetPixels32();
-    m_ColorDefault = source->GetPixels32();
-    m_Texture->SetPixels32(m_Colors);
+    std::copy_n(source->data(), static_cast<size_t>(w) * h, m_Texture->EditPixels({0, 0, w, h}));
     m_Texture->Apply();
+    m_Original = std::move(source);
     ReplaceSprite();
     return true;
 }
@@ -119,7 +117,10 @@ void ObjectEraser::UpdateTexture(Vector2 hitPoint, int erSize) {
     end = {box.x1, box.y1};
     dir = {static_cast<float>(p.x - lastPos.x), static_cast<float>(p.y - lastPos.y)};
 
-    const erase::StepResult step = erase::EraseCapsule(m_Colors.data(), w, h, lastPos, p, erSize);
+    // An empty region hands over the pixels without marking anything; the step's change is
+    // marked once it is known.
+    const erase::StepResult step =
+        erase::EraseCapsule(m_Texture->EditPixels({}), w, h, lastPos, p, erSize);
     (_isAccept ? _countPixel : _countPixelFail) += static_cast<float>(step.cleared);
     // The working values of the step's last visited pixel, for the state dump.
     if (!box.empty()) {
@@ -138,18 +139,16 @@ void ObjectEraser::UpdateTexture(Vector2 hitPoint, int erSize) {
     strokeChanged_ = strokeChanged_.Union(step.changed);
 }
 
-// Only the pixels that differ from what the texture holds are handed to it, so the texture's
-// pending upload covers just the pixels this step changed.
+// The pixels were changed in place: the texture's pending upload covers just that box.
 void ObjectEraser::WriteToTexture(const erase::PixelBox& box) {
     if (box.empty() || !m_Texture) return;
-    const Color32* shown = m_Texture->data();
-    for (int y = box.y0; y < box.y1; ++y) {
-        const size_t row = static_cast<size_t>(y) * w;
-        for (int x = box.x0; x < box.x1; ++x)
-            if (!(m_Colors[row + x] == shown[row + x]))
-                m_Texture->SetPixel32(x, y, m_Colors[row + x]);
-    }
+    m_Texture->EditPixels({box.x0, box.y0, box.x1, box.y1});
     m_Texture->Apply();
+}
+
+std::span<const Color32> ObjectEraser::workingPixels() const {
+    if (!m_Texture) return {};
+    return {m_Texture->data(), static_cast<size_t>(m_Texture->width()) * m_Texture->height()};
 }
 
 ObjectEraser* ObjectEraser::CheckCollision(engine::Vector3 point) {
@@ -163,13 +162,13 @@ ObjectEraser* ObjectEraser::CheckCollision(engine::Vector3 point) {
 void ObjectEraser::BackDefault() {
     if (!isErased) return;
     isErased = false;
-    if (!m_Texture) return;
+    if (!m_Texture || !m_Original) return;
     const erase::PixelBox box = strokeChanged_;
+    const Color32* initial = m_Original->data();
+    Color32* working = m_Texture->EditPixels({});
     for (int y = box.y0; y < box.y1; ++y) {
         const size_t row = static_cast<size_t>(y) * w;
-        std::copy(m_ColorDefault.begin() + static_cast<std::ptrdiff_t>(row + box.x0),
-                  m_ColorDefault.begin() + static_cast<std::ptrdiff_t>(row + box.x1),
-                  m_Colors.begin() + static_cast<std::ptrdiff_t>(row + box.x0));
+        std::copy(initial + row + box.x0, initial + row + box.x1, working + row + box.x0);
     }
     WriteToTexture(box);
     strokeChanged_ = {};

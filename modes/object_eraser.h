@@ -1,12 +1,14 @@
 #pragma once
-/// An erasable picture of a Delete level. It keeps a working copy of its sprite's pixels that
-/// the brush rubs out during a stroke, counts what each stroke cleared, gives its verdict when
-/// the finger is lifted and shows its initial pixels again afterwards.
+/// An erasable picture of a Delete level. It keeps one working copy of its sprite's pixels (its
+/// own texture's) that the brush rubs out in place during a stroke, counts what each stroke
+/// cleared, gives its verdict when the finger is lifted and shows its initial pixels again
+/// afterwards.
 ///
 /// The object carries a SpriteRenderer whose sprite has a readable texture (the sprite should
 /// cover its whole texture), a BoxCollider2D sized to the sprite and, optionally, a HintObject.
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -32,11 +34,12 @@ class ObjectEraser : public engine::Component {
     engine::Ref<HintObject> hintObject;
 
   private:
+    /// The working pixels, row by row from the bottom row: the one copy the brush edits in
+    /// place and the renderers draw.
     std::shared_ptr<engine::Texture2D> m_Texture;
-    /// The working pixels, row by row from the bottom row: one contiguous array that the brush
-    /// edits in place.
-    std::vector<engine::Color32> m_Colors;
-    std::vector<engine::Color32> m_ColorDefault;
+    /// The sprite's own texture: the initial pixels a restore copies back (shared with the
+    /// sprite cache, not a copy of its own).
+    std::shared_ptr<engine::Texture2D> m_Original;
     engine::Ref<engine::SpriteRenderer> spriteRend;
     engine::Ref<engine::BoxCollider2D> m_Collider;
     engine::Color zeroAlpha{0, 0, 0, 0};
@@ -87,7 +90,7 @@ class ObjectEraser : public engine::Component {
 
     /// The working texture (null before the first frame or when the sprite was unreadable).
     const std::shared_ptr<engine::Texture2D>& workingTexture() const { return m_Texture; }
-    const std::vector<engine::Color32>& workingPixels() const { return m_Colors; }
+    std::span<const engine::Color32> workingPixels() const;
     engine::Rect touchArea() const { return worldRect; }
     Vector2Int lastPixel() const { return lastPos; }
     float countedPixels() const { return _isAccept ? _countPixel : _countPixelFail; }

@@ -1,9 +1,17 @@
 #include "engine/render/sprite.h"
 
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include <condition_variable>
 #include <cstdlib>
+#include <deque>
 #include <future>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -35,19 +43,85 @@ struct Decoded {
     std::string error;
 };
 
-struct Prefetched {
-    std::unordered_map<std::string, std::future<Decoded>> byPath;
-    std::vector<std::future<void>> workers;  // one a batch, decoding its paths in order
+using DecodeJob = std::pair<std::string, std::promise<Decoded>>;  // full path, its result
+
+// One long-lived thread decodes every picture ahead, in the order asked. One thread, not one a
+// batch: the C library gives each new thread its own heap, which keeps freed pages for itself,
+// and memory would climb level after level.
+class DecodeWorker {
+  public:
+    ~DecodeWorker() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+    void Post(std::vector<DecodeJob> jobs) {
+        {
+            std::lock_guard lock(mutex_);
+            for (DecodeJob& job : jobs) queue_.push_back(std::move(job));
+            if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+        }
+        wake_.notify_all();
+    }
+    void WaitIdle() {
+        std::unique_lock lock(mutex_);
+        idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+    }
+
+  private:
+    void Run() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+            if (stop_) return;
+            DecodeJob job = std::move(queue_.front());
+            queue_.pop_front();
+            busy_ = true;
+            lock.unlock();
+            Decoded decoded;
+            decoded.image = DecodeImageFile(job.first, 0, 0, &decoded.error);
+            job.second.set_value(std::move(decoded));
+            lock.lock();
+            busy_ = false;
+            if (queue_.empty()) idle_.notify_all();
+        }
+    }
+    std::mutex mutex_;
+    std::condition_variable wake_, idle_;
+    std::deque<DecodeJob> queue_;
+    bool busy_ = false;
+    bool stop_ = false;
+    std::thread thread_;
 };
 
+struct Prefetched {
+    std::unordered_map<std::string, std::future<Decoded>> byPath;
+    DecodeWorker worker;
+};
+
+// Picture buffers are megabytes, allocated on the worker and freed on the main thread. Left to
+// itself the C library raises its threshold for giving such blocks their own pages after the
+// first few are freed, and from then on keeps freed ones in the worker's heap: memory climbed by
+// ~10 MB over the levels. A fixed threshold gives each big block its own pages, returned to the
+// system as soon as it is freed.
+void KeepBigBlocksReturnable() {
+#if defined(__GLIBC__)
+    static const bool set = mallopt(M_MMAP_THRESHOLD, 256 * 1024) == 1;
+    (void)set;
+#endif
+}
+
 Prefetched& Ahead() {
+    KeepBigBlocksReturnable();
     static Prefetched ahead;
     return ahead;
 }
 
 void WaitForWorkers() {
-    for (auto& worker : Ahead().workers) worker.wait();
-    Ahead().workers.clear();
+    Ahead().worker.WaitIdle();
 }
 
 }  // namespace
@@ -62,10 +136,7 @@ size_t Sprite::Prefetch(const std::vector<std::string>& paths) {
     if (const char* off = std::getenv("HUNCH_PREFETCH"); off && std::string_view(off) == "0")
         return 0;
     auto& ahead = Ahead();
-    std::erase_if(ahead.workers, [](std::future<void>& worker) {
-        return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
-    std::vector<std::pair<std::string, std::promise<Decoded>>> jobs;
+    std::vector<DecodeJob> jobs;
     for (const std::string& path : paths) {
         if (Cache().count(path) || Failures().count(path) || ahead.byPath.count(path)) continue;
         auto full = ContentPath::Resolve(path);
@@ -76,13 +147,7 @@ size_t Sprite::Prefetch(const std::vector<std::string>& paths) {
     }
     if (jobs.empty()) return 0;
     const size_t started = jobs.size();
-    ahead.workers.push_back(std::async(std::launch::async, [jobs = std::move(jobs)]() mutable {
-        for (auto& [full, promise] : jobs) {
-            Decoded decoded;
-            decoded.image = DecodeImageFile(full, 0, 0, &decoded.error);
-            promise.set_value(std::move(decoded));
-        }
-    }));
+    ahead.worker.Post(std::move(jobs));
     return started;
 #endif
 }
