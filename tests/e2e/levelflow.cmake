@@ -33,9 +33,11 @@ if(levelflow_wired GREATER -1 AND levelflow_scene_ready GREATER -1)
   hunch_levelflow_e2e(coming_soon coming_soon.json "CurrentLevel=10 MaxLevel=10 ${seen}" ${ten})
   hunch_levelflow_e2e(developer developer.json "CurrentLevel=2 MaxLevel=2 ${seen}" ${ten})
   hunch_levelflow_e2e(popup_timings popup_timings.json "CurrentLevel=4 MaxLevel=4 ${seen}" ${ten})
-  # Every frame of a level change and of two scene loads, drawn at half size: none is blank.
+  # Every frame of a level change and of two scene loads, drawn at half size: none is blank
+  # (64 screenshots: once, in Release).
   hunch_levelflow_e2e(transitions transitions.json "CurrentLevel=4 MaxLevel=4 ${seen}"
                       --screen 540x960)
+  set_tests_properties(e2e.levelflow_transitions PROPERTIES LABELS "e2e;nosan")
   hunch_levelflow_e2e(clamp_high clamp_high.json "CurrentLevel=99 MaxLevel=10 ${seen}" ${ten} --lang zh)
   hunch_levelflow_e2e(clamp_low clamp_low.json "CurrentLevel=0 ${seen}" ${ten} --lang zh)
 else()
