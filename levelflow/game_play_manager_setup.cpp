@@ -3,6 +3,7 @@
 #include "engine/core/content_loader.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/scheduler.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/text.h"
 #include "levelflow/game_play_manager.h"
@@ -137,7 +138,8 @@ void GamePlayManager::ShowFirstTimeTutorials() {
     using Once = Progress::Once;
     if (currentLevel == 1 && Progress::TakeOnce(Once::TutorialLevel1)) {
         scene::SetShown(tutorial_lv1, true);
-        Invoke("ShowHintSuccess", kTutorialHintDelay);
+        engine::Scheduler::Get().InvokeCall(
+            *this, [this] { ShowHintSuccess(); }, kTutorialHintDelay);
         USER_PROPERTIES unlocked;
         unlocked.user_properties = USER_PROPERTIES_TYPE::unlock_level;
         unlocked.value = "1";
@@ -149,7 +151,8 @@ void GamePlayManager::ShowFirstTimeTutorials() {
         scene::SetShown(tutorial_lv3, true);
     } else if (currentLevel == 6 && Progress::TakeOnce(Once::TutorialLevel6)) {
         scene::SetShown(tutorial_lv7, true);
-        Invoke("ShowHintSuccess", kTutorialHintDelay);
+        engine::Scheduler::Get().InvokeCall(
+            *this, [this] { ShowHintSuccess(); }, kTutorialHintDelay);
     }
 }
 

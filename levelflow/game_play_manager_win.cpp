@@ -3,6 +3,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/scheduler.h"
 #include "engine/render/material.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite.h"
@@ -89,7 +90,8 @@ void GamePlayManager::WinLevel(float timeDelay) {
     if (level) level->rules().PutAwayControls(modeControls());
     // Only a drag hint runs the hand; a finished level must not keep it going.
     if (modeDrag_corou != 0) StopCoroutine(modeDrag_corou);
-    Invoke("ShowButtonNext", timeDelay);
+    engine::Scheduler::Get().InvokeCall(
+        *this, [this] { ShowButtonNext(); }, timeDelay);
     Chapter chapter = GameManager::Instance()->currentChapter;
     if (IsChapter(chapter))
         StoreChapterProgress(chapter);
@@ -180,7 +182,8 @@ void GamePlayManager::ClickButtonNext() {
     } else {
         if (currentLevel >= shell->maxLevel) {
             scene::SetShown(commingSoon, true);
-            Invoke("HideCommingSoon", kCommingSoonSeconds);
+            engine::Scheduler::Get().InvokeCall(
+                *this, [this] { HideCommingSoon(); }, kCommingSoonSeconds);
             return;
         }
         if (clickNext) return;

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/scheduler.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "modes/finger.h"
@@ -29,7 +30,8 @@ void ItemDrag::Awake() {
 void ItemDrag::Start() {
     _camera = engine::Camera::main();
     distance = kPickUpRadius;
-    InvokeRepeating("CallAnimShake", 3, 6);
+    engine::Scheduler::Get().InvokeCall(
+        *this, [this] { CallAnimShake(); }, 3, 6);
 }
 
 // A new shake starts from the rotation it finds; ending the one still running first puts the

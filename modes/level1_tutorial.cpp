@@ -1,6 +1,7 @@
 #include "modes/level1_tutorial.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/scheduler.h"
 #include "engine/core/time.h"
 #include "engine/render/animator.h"
 #include "modes/level_manager.h"
@@ -14,7 +15,8 @@ void Level1_Tutorial::Turn(int id_button) {
         return;
     }
     checkClick = true;
-    Invoke("RemoveClick", 3);
+    engine::Scheduler::Get().InvokeCall(
+        *this, [this] { RemoveClick(); }, 3);
     switch (id_button) {
         case 1:
             PlayHands(anim_boy_bua, anim_girl_keo);
@@ -26,7 +28,8 @@ void Level1_Tutorial::Turn(int id_button) {
             break;
         case 3:
             PlayHands(anim_boy_keo, anim_girl_bao);
-            Invoke("HideBoy", 1);
+            engine::Scheduler::Get().InvokeCall(
+                *this, [this] { HideBoy(); }, 1);
             break;
         default:
             break;

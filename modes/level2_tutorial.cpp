@@ -1,5 +1,6 @@
 #include "modes/level2_tutorial.h"
 
+#include "engine/core/scheduler.h"
 #include "engine/render/animator.h"
 #include "modes/level_manager.h"
 #include "modes/mode_host.h"
@@ -18,7 +19,8 @@ void Level2_Tutorial::ChangeAnimation(int id) {
     if (anim && step < anim_name.size()) anim->Play(anim_name[step]);
     if (id == kLastId) {
         hint_.Hide();
-        Invoke("Win", 2);
+        engine::Scheduler::Get().InvokeCall(
+            *this, [this] { Win(); }, 2);
     } else {
         hint_.MoveTo(*this, "ChangeAnimation", number);
     }

@@ -35,7 +35,13 @@ void Scheduler::Reset() {
 
 void Scheduler::Invoke(Component& target, const std::string& operation, float delay, float repeatRate) {
     calls_.push_back({Ref<Component>(target), operation, Time::time + std::max(0.0f, delay), repeatRate,
-                      nextOrder_++, false});
+                      nextOrder_++, false, {}});
+}
+
+void Scheduler::InvokeCall(Component& target, std::function<void()> call, float delay,
+                           float repeatRate) {
+    calls_.push_back({Ref<Component>(target), "", Time::time + std::max(0.0f, delay), repeatRate,
+                      nextOrder_++, false, std::move(call)});
 }
 
 void Scheduler::CancelInvoke(const Component& target) {
@@ -68,10 +74,15 @@ void Scheduler::RunDelayedCalls() {
         if (calls_[i].cancelled) continue;
         Ref<Component> targetRef = calls_[i].target;
         std::string operation = calls_[i].operation;
+        std::function<void()> call = calls_[i].call;
         if (calls_[i].repeat > 0) calls_[i].due += calls_[i].repeat;
         else calls_[i].cancelled = true;
         Component* target = targetRef.get();
         if (!target) continue;  // died with its object
+        if (call) {
+            call();
+            continue;
+        }
         const TypeInfo* type = target->typeInfo();
         const OpInfo* op = type ? type->FindOp(operation) : nullptr;
         if (!op || op->arity != 0) {

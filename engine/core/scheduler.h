@@ -1,6 +1,7 @@
 #pragma once
 /// Delayed calls by operation name and timed routines, for every component.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,10 @@ public:
 
     // Delayed calls, in scaled time. The operation is looked up in the type registry.
     void Invoke(Component& target, const std::string& operation, float delay, float repeatRate);
+    /// The same for a call the caller holds (typed, checked when it is compiled): same timing
+    /// and order as Invoke, dropped when `target` dies, cancelled by CancelInvoke(target).
+    void InvokeCall(Component& target, std::function<void()> call, float delay,
+                    float repeatRate = -1);
     void CancelInvoke(const Component& target);
     void CancelInvoke(const Component& target, const std::string& operation);
     bool IsInvoking(const Component& target, const std::string& operation) const;
@@ -38,6 +43,7 @@ private:
         float repeat = -1;
         long long order = 0;
         bool cancelled = false;
+        std::function<void()> call;  // set for InvokeCall; the operation is then empty
     };
     struct Entry {
         int id = 0;

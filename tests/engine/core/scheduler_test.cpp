@@ -128,3 +128,38 @@ TEST_F(SchedulerTest, DelayedCallOnDestroyedComponentIsDropped) {
     RunFrames(5);
     EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "r:Ping"), 0);
 }
+
+// A typed call keeps the named call's clock and order: both with the same delay run in the
+// frame it is reached, in the order they were asked for; it repeats, is cancelled with the
+// target's calls and dies with its object.
+TEST_F(SchedulerTest, TypedCallRunsLikeANamedOne) {
+    GameObject* o = World::Get().CreateGameObject("R");
+    auto* r = o->AddComponent<Recorder>();
+    RunFrames(1);
+    Calls().clear();
+    Scheduler::Get().InvokeCall(*r, [] { Calls().push_back("typed"); }, 0.1f);
+    r->Invoke("Ping", 0.1f);
+    auto delayed = [] {
+        std::vector<std::string> out;
+        for (const auto& c : Calls())
+            if (c == "typed" || c == "r:Ping") out.push_back(c);
+        return out;
+    };
+    RunFrames(4);
+    EXPECT_TRUE(delayed().empty());
+    RunFrames(1);  // 0.1 s
+    EXPECT_EQ(delayed(), (std::vector<std::string>{"typed", "r:Ping"}));
+
+    int repeats = 0;
+    Scheduler::Get().InvokeCall(*r, [&repeats] { ++repeats; }, 0.1f, 0.1f);
+    RunFrames(10);
+    EXPECT_EQ(repeats, 2);
+    r->CancelInvoke();
+    RunFrames(10);
+    EXPECT_EQ(repeats, 2);
+
+    Scheduler::Get().InvokeCall(*r, [&repeats] { ++repeats; }, 0.05f);
+    World::Get().Destroy(o);
+    RunFrames(5);
+    EXPECT_EQ(repeats, 2);
+}
