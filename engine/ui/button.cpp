@@ -1,7 +1,7 @@
 #include "engine/ui/button.h"
 
+#include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <utility>
 
 #include "engine/core/game_object.h"
@@ -75,13 +75,13 @@ void Button::LateUpdate() {
         punchLeft_ = std::max(0.0f, punchLeft_ - FrameSeconds());
         // Down to the squeeze in the first half, back to rest in the second.
         float phase = 1.0f - punchLeft_ / kPunchSeconds;
-        float squeeze = 1.0f - (1.0f - kPressScale) * std::sin(phase * std::numbers::pi_v<float>);
+        float squeeze = 1.0f - (1.0f - kPressScale) * std::sin(phase * Mathf::PI);
         t.localScale = restScale_ * squeeze;
     }
     if (shakeLeft_ > 0) {
         shakeLeft_ = std::max(0.0f, shakeLeft_ - FrameSeconds());
         float phase = 1.0f - shakeLeft_ / kShakeSeconds;
-        float swing = std::sin(phase * kShakeSwings * 2 * std::numbers::pi_v<float>);
+        float swing = std::sin(phase * kShakeSwings * 2 * Mathf::PI);
         t.localPosition = restPosition_ + Vector3(kShakeWidth * swing * (1 - phase), 0, 0);
     }
 }
