@@ -1,14 +1,15 @@
 #include "modes/line_tag.h"
 
-#include "engine/core/world.h"
 #include "modes/level_manager.h"
+#include "modes/mode_host.h"
 
 namespace drawmode {
 
 LevelManager* LevelOf(const engine::Component& part) {
     for (engine::GameObject* o = &part.gameObject(); o; o = o->parent())
         if (auto* level = o->GetComponent<LevelManager>()) return level;
-    return engine::World::Get().FindObjectOfType<LevelManager>();
+    ModeHost* host = ModeHost::Current();
+    return host ? host->levelInPlay() : nullptr;
 }
 
 }  // namespace drawmode

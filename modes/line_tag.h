@@ -16,7 +16,7 @@ inline bool IsDrawnLine(const engine::Collider2D& other) {
 }
 
 /// The level controller of the level this object belongs to: the nearest one above it, else
-/// the current one. Null when there is none; nothing is made up for a stray contact.
+/// the level being played. Null when there is none; nothing is made up for a stray contact.
 LevelManager* LevelOf(const engine::Component& part);
 
 }  // namespace drawmode
