@@ -188,7 +188,8 @@ for key, row in (("music", "Music"), ("sound", "Sound"), ("vibrate", "Vibrate"))
     manager[key + "Off"] = S + row + "Row/" + row + "Off"
 
 scene = {"name": "Menu1", "children": [
-    obj("MenuManager", [manager]),
+    # The back key's keeper lives with the menu, as with the game's controller.
+    obj("MenuManager", [manager, {"type": "EscapeManager"}]),
     obj("SettingsManager", [{
         "type": "SettingsManager",
         "_audioClickBt": "sounds/click.ogg", "_dragWrong": "sounds/pop.ogg",
