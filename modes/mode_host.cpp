@@ -9,10 +9,11 @@
 namespace {
 
 /// Live hosts in the order they were made; the newest is the current one, so a scene that is
-/// loaded while the old one is still being torn down takes over at once.
+/// loaded while the old one is still being torn down takes over at once. Never destroyed: a
+/// host still alive when the program ends (with the world's last objects) must find it.
 std::vector<ModeHost*>& Hosts() {
-    static std::vector<ModeHost*> hosts;
-    return hosts;
+    static auto* hosts = new std::vector<ModeHost*>;
+    return *hosts;
 }
 
 }  // namespace
