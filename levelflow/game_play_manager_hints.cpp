@@ -12,9 +12,10 @@
 #include "modes/scene_helpers.h"
 #include "modes/tutorial_feedback.h"
 #include "services/ads_manager.h"
-#include "services/facebook_event_manager.h"
+#include "shell/facebook_event_manager.h"
 #include "shell/constant.h"
 #include "shell/game_manager.h"
+#include "shell/milestone_events.h"
 #include "shell/progress.h"
 
 namespace {
@@ -80,10 +81,7 @@ void GamePlayManager::StartDragHint() {
 
 void GamePlayManager::CountHint() {
     std::optional<Progress::Once> milestone = Progress::CountHint();
-    if (!milestone || !Progress::TakeOnce(*milestone)) return;
-    const char* name = Progress::Name(*milestone);
-    GameManager::Instance()->LogEventFirebase(name);
-    FacebookEventManager::Instance()->LogEventFacebook(name);
+    if (milestone) SendMilestoneOnce(*milestone, Progress::Name(*milestone));
 }
 
 engine::Routine GamePlayManager::ShowTutDrag() {

@@ -16,14 +16,15 @@
 #include "modes/scene_helpers.h"
 #include "services/ads_manager.h"
 #include "services/analytics_records.h"
-#include "services/facebook_event_manager.h"
 #include "services/remote_config_control.h"
 #include "services/tracker.h"
 #include "shell/constant.h"
+#include "shell/facebook_event_manager.h"
 #include "shell/game_manager.h"
+#include "shell/login_7day.h"
+#include "shell/milestone_events.h"
 #include "shell/progress.h"
 #include "ui/animation_popup.h"
-#include "ui/login_7day.h"
 
 namespace {
 
@@ -41,12 +42,6 @@ constexpr int32_t kDefaultLevelNoAds = 2;
 
 bool WantsRating(int32_t level) {
     return level == 15 || level % 50 == 0;
-}
-
-void SendOnce(Progress::Once mark, const std::string& eventName) {
-    if (!Progress::TakeOnce(mark)) return;
-    GameManager::Instance()->LogEventFirebase(eventName);
-    FacebookEventManager::Instance()->LogEventFacebook(eventName);
 }
 
 int32_t ChapterLastLevel(Chapter chapter) {
@@ -113,8 +108,8 @@ void GamePlayManager::StoreMainProgress() {
         Tracker::SetUserProperties(unlocked);
     }
     if (currentLevel == kMilestoneLevel)
-        SendOnce(Progress::Once::Level90Event,
-                 "FB_Event_Completed_Level_90_Day" + std::to_string(DayCounter()));
+        SendMilestoneOnce(Progress::Once::Level90Event,
+                          "FB_Event_Completed_Level_90_Day" + std::to_string(DayCounter()));
     Feature_LEVEL_STATUS status;
     status.action_name = Feature_LEVEL_STATUS::ACTION_NAME::_finish;
     status.use_help =
