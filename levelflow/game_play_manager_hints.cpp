@@ -12,7 +12,6 @@
 #include "modes/scene_helpers.h"
 #include "modes/tutorial_feedback.h"
 #include "services/ads_manager.h"
-#include "shell/facebook_event_manager.h"
 #include "shell/constant.h"
 #include "shell/game_manager.h"
 #include "shell/milestone_events.h"

@@ -19,7 +19,6 @@
 #include "services/remote_config_control.h"
 #include "services/tracker.h"
 #include "shell/constant.h"
-#include "shell/facebook_event_manager.h"
 #include "shell/game_manager.h"
 #include "shell/login_7day.h"
 #include "shell/milestone_events.h"
