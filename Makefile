@@ -53,11 +53,12 @@ test-web:
 test: test-release test-asan test-web
 	@scripts/test-summary $(BUILD)/ctest-summary.txt $(ASAN_BUILD)/ctest-summary.txt $(WEB_TESTS)/ctest-summary.txt
 
-# Each figure with its goal beside it: the benchmark binary, then memory over every main level
-# played in one run.
+# Each figure with its goal beside it: the benchmark binary, then memory and level loads over
+# every main level played in one run, then the peak of boot, 5 levels, the menu and a chapter level.
 bench: build
 	$(BUILD)/bin/hunch_bench
 	bench/level_memory.py --hunch $(BUILD)/bin/hunch
+	bench/level_memory.py --hunch $(BUILD)/bin/hunch --journey
 
 # Long fuzz runs of every harness (FUZZ_SECONDS each, libFuzzer where clang has it), printing
 # executions and crashes. `make test` runs the same harnesses briefly.
