@@ -64,7 +64,13 @@ void DrawLine::Hold(engine::Vector2 target) {
 }
 
 void DrawLine::Release(engine::Vector2 at) {
-    released_ = fingerPositions;
+    // A press that began on a control (the next button, say) drew nothing: it is no stroke to
+    // fail, even when the level under it changed before the finger lifted.
+    if (strokeBegun_)
+        released_ = fingerPositions;
+    else
+        released_.clear();
+    strokeBegun_ = false;
     releasedFrame_ = engine::Time::frameCount;
     if (lineRenderer) lineRenderer->SetPositionCount(2);
     SetBothEnds(at);
@@ -80,6 +86,7 @@ void DrawLine::SetBothEnds(engine::Vector2 at) {
 }
 
 void DrawLine::CreateLine() {
+    strokeBegun_ = true;
     engine::Vector2 p = PointerWorld();
     scene::SetShown(currentLine, true);
     SetBothEnds(p);

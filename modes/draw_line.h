@@ -72,4 +72,5 @@ class DrawLine : public Singleton<DrawLine> {
     std::vector<engine::Vector2> released_;  // the last stroke's points, kept at its release
     long long releasedFrame_ = -1;
     bool failPending_ = false;
+    bool strokeBegun_ = false;  // the finger went down on the play area for this stroke
 };

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# No frame of a level change or a scene load is blank: in every screenshot at least 1% of the
+# No frame of a level change or a scene load is blank, and the press that changes the level is
+# not taken for a stroke on the next one. Not blank: in every screenshot at least 1% of the
 # screen is something other than its commonest colour. A frame of only the clear colour, or of
 # a curtain with three small dots, is not a frame a player should see.
 set -eu
@@ -28,6 +29,11 @@ def background_share(path):
         bits = int.from_bytes(ch.translate(table), "big")
         same = bits if same < 0 else same & bits
     return same.bit_count() / (w * h)
+
+# The run's one stroke wins; the press on the next button that follows is no stroke, so the new
+# level answers it with no failed line, fail sound or buzz (one buzz in all: the win's).
+buzzes = [l for l in open(os.path.join(sys.argv[1], "device.jsonl")) if '"vibrate"' in l]
+assert len(buzzes) == 1, buzzes
 
 shots = sorted(glob.glob(os.path.join(sys.argv[1], "*_[0-9][0-9].png")))
 assert len(shots) == 64, f"{len(shots)} screenshots"
