@@ -19,10 +19,12 @@
 //           one over the size cap and one that never comes change nothing stored
 // screens   four portrait sizes, a notched phone (safe-area insets) and a landscape phone
 //           (letterboxed, with the hint to turn it); screenshots OUT_DIR/screen-*.png
-// device    vibration through navigator.vibrate, the store page in a new tab, and the quit
-//           button ending on the "thanks for playing" screen
-// speed     main-thread time per frame idle and during a stroke, frames per second, and the
-//           same at a 4x CPU throttle with the first frame's time (Chrome's own metrics)
+// device    vibration through navigator.vibrate, the quit button ending on the "thanks for
+//           playing" screen, and the store page in a new tab from the rating popup's fifth star
+//           after level 15
+// speed     main-thread time per frame idle (level 5, where nothing moves), during a stroke
+//           (level 1) and an eraser rub (level 3), frames per second, and the same at a 4x CPU
+//           throttle with the first frame's time (Chrome's own metrics)
 //
 // Each journey prints PASSED or FAILED with what it saw; the page's console goes to
 // OUT_DIR/<journey>-console.txt. The last line counts them. Exit status: 0 all passed, 1 one
@@ -582,21 +584,6 @@ JOURNEYS.device = async (game) => {
   }
   const vibrations = await game.page.evaluate(() => window.hunchVibrations);
 
-  // The store page: a new tab, the game's own tab still running.
-  const framesBefore = await game.page.evaluate(() => Module.hunch.frames);
-  const opened = game.context.waitForEvent('page', { timeout: 10000 });
-  await game.call('hunch_web_open_store_page');
-  const tab = await opened;
-  await tab.waitForLoadState('domcontentloaded').catch(() => {});
-  const tabUrl = tab.url();
-  if (!/^https:\/\/play\.google\.com\/store\/apps\/details\?id=/.test(tabUrl))
-    throw new Error(`the new tab shows ${tabUrl}, not the store page`);
-  if (game.page.url().indexOf('/index.html') < 0) throw new Error(`the game's tab moved to ${game.page.url()}`);
-  await tab.close();
-  await game.page.bringToFront();
-  await game.until('frames after the store page', async () =>
-    (await game.page.evaluate(() => Module.hunch.frames)) > framesBefore + 5 || 'no frames', 5);
-
   // Quit: the back key opens the quit popup, its button ends the game on the thanks screen.
   await game.call('hunch_web_back');
   let quit = '';
@@ -621,8 +608,35 @@ JOURNEYS.device = async (game) => {
       return e.message;
     }
   }, 60);
-  return `navigator.vibrate(${JSON.stringify(vibrations)}); store page in a new tab (${tabUrl}); ` +
-    `quit ended on the thanks screen, a tap played again`;
+  // The store page, as a player reaches it: level 15 won, the rating popup it brings, its fifth
+  // star. Level 15 is played as a Draw level without points (as the desktop's rating journey
+  // does), so the first clean tap wins it whatever its own mode asks for.
+  await game.boot(['--set', 'GameManager.leveltest=15', '--set', 'GameManager.maxLevel=26',
+    '--set', 'LevelManager.mode=Draw']);
+  await playingLevel(game, 15);
+  await game.tap(await game.worldToPage([0, 2]));
+  await game.until('the rating popup after level 15', () => game.check({ 'GamePlayManager.gameState': 'Win',
+    '@GamePlayManager.popupRate.active': true, '@GamePlayManager.Rate.active': true }), 10);
+  await game.page.waitForTimeout(600);  // the popup's opening animation
+  const fifth = await game.call('hunch_web_control_center', '#GamePlayManager.Rate_Star(5)');
+  if (!fifth) throw new Error('the rating popup shows no fifth star');
+  const framesBefore = await game.page.evaluate(() => Module.hunch.frames);
+  const opened = game.context.waitForEvent('page', { timeout: 10000 });
+  await game.tap(await game.screenToPage(JSON.parse(fifth)));
+  const tab = await opened;
+  await tab.waitForLoadState('domcontentloaded').catch(() => {});
+  const tabUrl = tab.url();
+  if (!/^https:\/\/play\.google\.com\/store\/apps\/details\?id=/.test(tabUrl))
+    throw new Error(`the new tab shows ${tabUrl}, not the store page`);
+  if (game.page.url().indexOf('/index.html') < 0) throw new Error(`the game's tab moved to ${game.page.url()}`);
+  await tab.close();
+  await game.page.bringToFront();
+  await game.until('frames after the store page', async () =>
+    (await game.page.evaluate(() => Module.hunch.frames)) > framesBefore + 5 || 'no frames', 5);
+  const stars = await game.call('hunch_web_pref_int', 'KeyStar', 0);
+  if (stars !== 5) throw new Error(`the fifth star stored KeyStar ${stars}`);
+  return `navigator.vibrate(${JSON.stringify(vibrations)}); quit ended on the thanks screen, a tap played ` +
+    `again; after level 15 the rating popup's fifth star opened the store page in a new tab (${tabUrl})`;
 };
 
 // --- speed -------------------------------------------------------------------------------------
@@ -630,7 +644,7 @@ JOURNEYS.device = async (game) => {
 // past 1.5x its goal fails.
 const GOALS = { idleMs: 5, strokeMs: 8, throttledMs: 20, fps: 50, throttledFirstFrameMs: 3000 };
 const SLACK = 1.5;
-const SPEED_ENFORCED = false;
+const SPEED_ENFORCED = true;
 
 async function sample(game, seconds, during) {
   const cdp = await game.cdp();
@@ -653,12 +667,26 @@ async function sample(game, seconds, during) {
 // Back and forth over level 1's empty ground, touching none of its points.
 const RUB = [[-4, -4], [4, -4.4], [-4, -4.8], [4, -5.2], [-4, -4.2], [4, -4.6]];
 
+// Back and forth over the picture level 3 (Delete) has the player rub out, with its eraser.
+const ERASER_RUB = [[-2.9, 4.6], [-1.0, 4.6], [-2.9, 4.3], [-1.0, 4.3], [-2.9, 4.0], [-1.0, 4.0]];
+
+// Idle is measured where nothing moves: level 1 (and 2, 3, 7) shows a moving tutorial hand,
+// which is drawn every frame as it should be.
+const IDLE_LEVEL = 5;
+
 async function measure(game) {
   await playingLevel(game, 1);
+  await game.page.waitForTimeout(500);
+  const stroke = await sample(game, 0, () => game.stroke(RUB, 2));
+  await game.boot(['--set', `GameManager.leveltest=${IDLE_LEVEL}`]);
+  await playingLevel(game, IDLE_LEVEL);
   await game.page.waitForTimeout(1000);
   const idle = await sample(game, 2);
-  const stroke = await sample(game, 0, () => game.stroke(RUB, 2));
-  return { idle, stroke };
+  await game.boot(['--set', 'GameManager.leveltest=3']);
+  await playingLevel(game, 3);
+  await game.page.waitForTimeout(500);
+  const rub = await sample(game, 0, () => game.stroke(ERASER_RUB, 2));
+  return { idle, stroke, rub };
 }
 
 JOURNEYS.speed = async (game) => {
@@ -681,23 +709,37 @@ JOURNEYS.speed = async (game) => {
   const f = (x) => x.toFixed(1);
   const figures = `unthrottled: idle ${f(plain.idle.msPerFrame)} ms/frame (script ${f(plain.idle.scriptMsPerFrame)}) at ` +
     `${f(plain.idle.fps)} fps, stroke ${f(plain.stroke.msPerFrame)} ms/frame (script ${f(plain.stroke.scriptMsPerFrame)}) at ` +
-    `${f(plain.stroke.fps)} fps; 4x throttle: first frame ${Math.round(firstFrameMs)} ms, idle ` +
+    `${f(plain.stroke.fps)} fps, eraser rub ${f(plain.rub.msPerFrame)} ms/frame (script ${f(plain.rub.scriptMsPerFrame)}) ` +
+    `at ${f(plain.rub.fps)} fps; 4x throttle: first frame ${Math.round(firstFrameMs)} ms, idle ` +
     `${f(throttled.idle.msPerFrame)} ms/frame at ${f(throttled.idle.fps)} fps, stroke ${f(throttled.stroke.msPerFrame)} ` +
-    `ms/frame at ${f(throttled.stroke.fps)} fps`;
+    `ms/frame at ${f(throttled.stroke.fps)} fps, eraser rub ${f(throttled.rub.msPerFrame)} ms/frame at ` +
+    `${f(throttled.rub.fps)} fps`;
   fs.writeFileSync(path.join(outDir, 'speed.json'), JSON.stringify({ goals: GOALS, plain, throttled, firstFrameMs }, null, 1));
+  // Each figure against 1.5x its goal. The idle ones, the idle frame rate and the first frame
+  // fail the journey (a 2-core machine meets them: nothing is drawn while nothing changes);
+  // the stroke and eraser figures are reported until the drawing of a changing frame is
+  // cheap enough on the slowest machine.
   const over = [];
-  const most = (what, value, goal) => { if (value > goal * SLACK) over.push(`${what} ${f(value)} > ${SLACK} x ${goal}`); };
-  most('idle ms/frame', plain.idle.msPerFrame, GOALS.idleMs);
-  most('stroke ms/frame', plain.stroke.msPerFrame, GOALS.strokeMs);
-  most('throttled idle ms/frame', throttled.idle.msPerFrame, GOALS.throttledMs);
-  most('throttled stroke ms/frame', throttled.stroke.msPerFrame, GOALS.throttledMs);
-  most('throttled first frame ms', firstFrameMs, GOALS.throttledFirstFrameMs);
-  if (plain.idle.fps < GOALS.fps / SLACK) over.push(`idle fps ${f(plain.idle.fps)} < ${GOALS.fps} / ${SLACK}`);
+  const failing = [];
+  const most = (what, value, goal, enforced) => {
+    if (value <= goal * SLACK) return;
+    over.push(`${what} ${f(value)} > ${SLACK} x ${goal}`);
+    if (enforced) failing.push(over[over.length - 1]);
+  };
+  most('idle ms/frame', plain.idle.msPerFrame, GOALS.idleMs, true);
+  most('stroke ms/frame', plain.stroke.msPerFrame, GOALS.strokeMs, false);
+  most('eraser rub ms/frame', plain.rub.msPerFrame, GOALS.strokeMs, false);
+  most('throttled idle ms/frame', throttled.idle.msPerFrame, GOALS.throttledMs, true);
+  most('throttled stroke ms/frame', throttled.stroke.msPerFrame, GOALS.throttledMs, false);
+  most('throttled eraser rub ms/frame', throttled.rub.msPerFrame, GOALS.throttledMs, false);
+  most('throttled first frame ms', firstFrameMs, GOALS.throttledFirstFrameMs, true);
+  if (plain.idle.fps < GOALS.fps / SLACK) {
+    over.push(`idle fps ${f(plain.idle.fps)} < ${GOALS.fps} / ${SLACK}`);
+    failing.push(over[over.length - 1]);
+  }
   if (!(plain.idle.fps > 0 && throttled.idle.fps > 0)) throw new Error(`no frames measured (${figures})`);
   fs.writeFileSync(path.join(outDir, 'speed.txt'), `${figures}\n${over.length ? 'past the goals: ' + over.join('; ') : 'within the goals'}\n`);
-  // The drawing path does not meet these goals yet (docs/web.md): until it does, the figures
-  // are reported, not enforced; set SPEED_ENFORCED once they hold on the slowest machine.
-  if (over.length && SPEED_ENFORCED) throw new Error(`${over.join('; ')} (${figures})`);
+  if (failing.length && SPEED_ENFORCED) throw new Error(`${failing.join('; ')} (${figures})`);
   return over.length ? `${figures}; NOT YET within the goals: ${over.join('; ')}` : figures;
 };
 
