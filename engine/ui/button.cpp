@@ -45,7 +45,7 @@ bool Button::PressAlreadyHeard() {
 
 void Button::OnPointerDown() {
     PressSounds& s = Sounds();
-    s.heard = s.press && s.press();
+    s.heard = pressSound && s.press && s.press();
     Settle();
     restScale_ = transform().localScale;
     punchLeft_ = kPunchSeconds;

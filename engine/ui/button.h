@@ -23,6 +23,9 @@ class Button : public Selectable {
     static constexpr int kShakeSwings = 3;
 
     UiEvent onClick{"Button.onClick"};
+    /// False for a control whose own handler decides whether its click is heard (the sound
+    /// switch: muting must be silent, so the click comes after the new volume, from the handler).
+    bool pressSound = true;
 
     void OnPointerDown() override;
     void OnPointerClick() override;

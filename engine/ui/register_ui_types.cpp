@@ -68,7 +68,10 @@ void registerControls(TypeRegistry& r) {
         .field("pressedColor", &Selectable::pressedColor)
         .field("selectedColor", &Selectable::selectedColor)
         .field("disabledColor", &Selectable::disabledColor);
-    r.add<Button>("Button").inherits("Selectable").field("onClick", &Button::onClick);
+    r.add<Button>("Button")
+        .inherits("Selectable")
+        .field("onClick", &Button::onClick)
+        .field("pressSound", &Button::pressSound);
     r.add<InputField>("InputField")
         .inherits("Selectable")
         .field("text", &InputField::text)

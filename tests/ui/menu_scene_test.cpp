@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/register_types.h"
+#include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/input/input_system.h"
 #include "engine/render/headless_display.h"
@@ -131,6 +132,38 @@ TEST_F(MenuSceneTest, SettingsPopupOpensOnTheStoredSwitchesAndTapsFlipThem) {
     EXPECT_TRUE(Find(rows + "MusicRow/MusicOff")->activeSelf());
     Tap(rows + "BtnDone");
     EXPECT_FALSE(Find("Canvas/PopupSetting")->activeInHierarchy());
+}
+
+// Muting is silent: the sound row's click is its handler's, played after the new volume; the
+// click of unmuting is heard.
+TEST_F(MenuSceneTest, TheSoundRowIsSilentWhenItMutesAndHeardWhenItUnmutes) {
+    Open();
+    Tap("Canvas/BtnSetting");
+    engine::Ref<engine::AudioSource> click = GameManager::Instance()->audioButton;
+    ASSERT_TRUE(click);
+    click->SetClipPath("sounds/click.ogg");
+    click->Play();
+    ASSERT_TRUE(click->isPlaying()) << "the click can be heard in this test";
+    click->Stop();
+    GameObject* row = Find("Canvas/PopupSetting/ContentPopupSetting/SoundRow");
+    ASSERT_TRUE(row);
+    auto at = engine::ScreenCenterOf(*row);
+    ASSERT_TRUE(at);
+    engine::Input::InjectPointer(engine::PointerPhase::Down, *at);
+    RunFrames(1);
+    EXPECT_FALSE(click->isPlaying() && click->volume() > 0) << "no click heard on the press";
+    engine::Input::InjectPointer(engine::PointerPhase::Up, *at);
+    RunFrames(1);
+    EXPECT_EQ(PlayerPrefs::GetInt("SoundMute", 0), 1);
+    EXPECT_FALSE(click->isPlaying() && click->volume() > 0) << "nor after muting";
+    RunSeconds(0.4f);
+    click->Stop();
+    engine::Input::InjectPointer(engine::PointerPhase::Down, *at);
+    RunFrames(1);
+    engine::Input::InjectPointer(engine::PointerPhase::Up, *at);
+    RunFrames(1);
+    EXPECT_EQ(PlayerPrefs::GetInt("SoundMute", 0), 0);
+    EXPECT_TRUE(click->isPlaying() && click->volume() > 0) << "unmuting is heard";
 }
 
 TEST_F(MenuSceneTest, GuidanceAndBadgesShowWhereThePlayerStands) {

@@ -132,9 +132,11 @@ unlock = obj("PopupUnlock", [fill(), image(color="#2B2D42B8")], [
                    rect((0, 0), (1, 1), (70, 8), (-140, 0)))]),
     ], active=False)], active=False)
 
-def switch_row(name, title, y, op, on, off, y_shift=0):
+def switch_row(name, title, y, op, on, off, y_shift=0, press_sound=True):
+    b = button(op)
+    if not press_sound: b["pressSound"] = False
     return obj(name + "Row", [rect(pos=(0, y + y_shift), size=(720, 170)), image("art/menu/row.svg"),
-                              button(op)], [
+                              b], [
         label("Label", title, 56, INK, True, rect((0, 0), (0.6, 1), (60, 0), (-60, 0)), "MiddleLeft"),
         obj(name + "On", [rect((1, 0.5), pos=(-110, 4), size=(140, 140)), image(on)]),
         obj(name + "Off", [rect((1, 0.5), pos=(-110, 4), size=(140, 140)), image(off)], active=False),
@@ -157,7 +159,8 @@ setting = obj("PopupSetting", [fill(), image(color="#2B2D42B8")], [
         label("Header", "@settings.title", 64, PAPER, True, rect((0.5, 1), pos=(0, -80), size=(660, 110))),
         close_button("ClickButtonCloseSetting"),
         switch_row("Music", "@settings.music", 240, "ButtonMusic", "art/gameplay/music_on.svg", "art/gameplay/music_off.svg", y_shift=100),
-        switch_row("Sound", "@settings.sound", 40, "ButtonSound", "art/gameplay/sound_on.svg", "art/gameplay/sound_off.svg", y_shift=100),
+        # Its click comes from its handler, after the new volume: muting is silent.
+        switch_row("Sound", "@settings.sound", 40, "ButtonSound", "art/gameplay/sound_on.svg", "art/gameplay/sound_off.svg", y_shift=100, press_sound=False),
         switch_row("Vibrate", "@settings.vibration", -160, "ButtonVibrate", "art/gameplay/vibrate_on.svg", "art/gameplay/vibrate_off.svg", y_shift=100),
         language_row(-260),
         obj("BtnDone", [rect(pos=(0, -470), size=(400, 146)), image("art/gameplay/button_wide.svg"),

@@ -86,8 +86,10 @@ def title_label():
                                "resizeTextMinSize": 40, "resizeTextMaxSize": 64})
     return t
 
-def switch(name, op, pos, sprite):
-    return node(name, [rect((0.5, 0.5), None, pos, (150, 150)), image(A + sprite, raycast=True), button(op)])
+def switch(name, op, pos, sprite, press_sound=True):
+    b = button(op)
+    if not press_sound: b["pressSound"] = False
+    return node(name, [rect((0.5, 0.5), None, pos, (150, 150)), image(A + sprite, raycast=True), b])
 
 stars = [node(f"Star{i}", [rect((0.5, 0.5), None, (-260 + 130 * (i - 1), 0), (120, 120)),
                            image(A + "star_off.svg", raycast=True, aspect=True), button("Rate_Star", i)])
@@ -141,7 +143,8 @@ canvas_kids = [
     node("SettingsPanel", [rect((0, 0), None, (330, 645), (200, 710)), image(A + "panel.svg"),
                            {"type": "Animator", "controller": settings_anim}], [
         switch("Music", "ButtonMusic", (0, 255), "music_on.svg"),
-        switch("Sound", "ButtonSound", (0, 85), "sound_on.svg"),
+        # The sound switch's click comes from its handler, after the new volume: muting is silent.
+        switch("Sound", "ButtonSound", (0, 85), "sound_on.svg", press_sound=False),
         switch("Vibrate", "ButtonVibrate", (0, -85), "vibrate_on.svg"),
         # The language: its button names the one in use, a press moves to the next.
         node("Language", [rect((0.5, 0.5), None, (0, -255), (150, 150)), image(A + "language.svg", raycast=True),

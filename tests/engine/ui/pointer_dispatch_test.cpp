@@ -233,6 +233,20 @@ TEST_F(PressFeel, AHandlerKnowsWhetherItsPressWasAlreadyHeard) {
     }
 }
 
+TEST_F(PressFeel, AControlWithoutPressSoundLeavesTheClickToItsHandler) {
+    auto* probe = MakeProbe();
+    engine::Button* button = MakeButton(MakeCanvas(), "Btn", {0, 0}, probe);
+    button->pressSound = false;
+    bool heard = true;
+    button->onClick.AddListener([&heard] { heard = engine::Button::PressAlreadyHeard(); });
+    Pointer(PointerPhase::Down, kCentre);
+    EXPECT_EQ(pressSounds_, 0);
+    EXPECT_LT(button->transform().localScale.x, 1.0f) << "it still squeezes";
+    Pointer(PointerPhase::Up, kCentre);
+    EXPECT_EQ(probe->clicks, 1);
+    EXPECT_FALSE(heard) << "its handler plays its own click";
+}
+
 TEST_F(PressFeel, AControlThatDoesNotReactShakesAndComesBackToItsPlace) {
     auto* probe = MakeProbe();
     engine::Button* button = MakeButton(MakeCanvas(), "Btn", {0, 0}, probe);
