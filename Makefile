@@ -59,6 +59,7 @@ bench: build
 	$(BUILD)/bin/hunch_bench
 	bench/level_memory.py --hunch $(BUILD)/bin/hunch
 	bench/level_memory.py --hunch $(BUILD)/bin/hunch --journey
+	bench/window_frames.py --hunch $(BUILD)/bin/hunch
 
 # Long fuzz runs of every harness (FUZZ_SECONDS each, libFuzzer where clang has it), printing
 # executions and crashes. `make test` runs the same harnesses briefly.

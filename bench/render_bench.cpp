@@ -49,6 +49,7 @@ void BM_Frame200Sprites(benchmark::State& state) {
     for (auto _ : state) engine::RenderSystem::Get().RenderFrameTo(display);
     state.counters["sprites/s"] =
         benchmark::Counter(kSprites, benchmark::Counter::kIsIterationInvariantRate);
+    state.SetLabel("goal <= 5 ms");
     engine::Engine::Get().Reset();
 }
 BENCHMARK(BM_Frame200Sprites)->Unit(benchmark::kMillisecond);  // goal <= 5 ms
