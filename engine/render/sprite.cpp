@@ -5,15 +5,21 @@
 #include <malloc.h>
 #endif
 
-#include <condition_variable>
 #include <cstdlib>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+
+// The browser build has no threads: no decode ahead there.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+#define HUNCH_NO_DECODE_THREAD 1
+#else
+#include <condition_variable>
 #include <deque>
 #include <future>
 #include <mutex>
-#include <optional>
 #include <thread>
-#include <unordered_map>
-#include <utility>
+#endif
 
 #include "engine/core/content_path.h"
 #include "engine/render/image_io.h"
@@ -43,7 +49,16 @@ struct Decoded {
     std::string error;
 };
 
-using DecodeJob = std::pair<std::string, std::promise<Decoded>>;  // full path, its result
+#ifdef HUNCH_NO_DECODE_THREAD
+struct Prefetched {
+    std::unordered_map<std::string, Decoded> byPath;  // stays empty
+};
+Decoded Take(Decoded& ready) {
+    return std::move(ready);
+}
+void WaitForWorkers() {}
+#else
+using DecodeJob = std::pair<std::string, std::promise<Decoded> >;  // full path, its result
 
 // One long-lived thread decodes every picture ahead, in the order asked. One thread, not one a
 // batch: the C library gives each new thread its own heap, which keeps freed pages for itself,
@@ -98,9 +113,13 @@ class DecodeWorker {
 };
 
 struct Prefetched {
-    std::unordered_map<std::string, std::future<Decoded>> byPath;
+    std::unordered_map<std::string, std::future<Decoded> > byPath;
     DecodeWorker worker;
 };
+Decoded Take(std::future<Decoded>& pending) {
+    return pending.get();  // waits only if the worker has not got there yet
+}
+#endif
 
 // Picture buffers are megabytes, allocated on the worker and freed on the main thread. Left to
 // itself the C library raises its threshold for giving such blocks their own pages after the
@@ -120,15 +139,17 @@ Prefetched& Ahead() {
     return ahead;
 }
 
+#ifndef HUNCH_NO_DECODE_THREAD
 void WaitForWorkers() {
     Ahead().worker.WaitIdle();
 }
+#endif
 
 }  // namespace
 
 size_t Sprite::Prefetch(const std::vector<std::string>& paths) {
-#ifdef __EMSCRIPTEN__
-    // No threads in the browser build: decoding here would stall the win screen instead.
+#ifdef HUNCH_NO_DECODE_THREAD
+    // Decoding here would stall the win screen instead.
     (void)paths;
     return 0;
 #else
@@ -217,7 +238,7 @@ std::shared_ptr<Sprite> Sprite::Load(std::string_view path, std::string* error) 
     std::string why;
     std::shared_ptr<Texture2D> texture;
     if (auto it = Ahead().byPath.find(key); it != Ahead().byPath.end()) {
-        Decoded decoded = it->second.get();  // waits only if the worker has not got there yet
+        Decoded decoded = Take(it->second);
         Ahead().byPath.erase(it);
         if (decoded.image)
             texture = Texture2D::FromDecoded(path, std::move(*decoded.image));
