@@ -82,9 +82,10 @@ struct Source {
 // One row's span: texture position (16.16 texels) at its first pixel and its step per pixel.
 // kPacked: plain alpha blending onto a target with green in byte 1 and red and blue in bytes 2
 // and 0 (kSwap) or 0 and 2, the frame formats this game draws into: two channels a multiply.
-template <bool kLinear, bool kPacked, bool kSwap>
-void Span(uint32_t* out, int count, int64_t u, int64_t v, int64_t du, int64_t dv, const Source& src,
-          const Layout& L, SDL_Color tint, BlendMode mode) {
+// kClamp: the span reaches the picture's edge, so the four texels are kept inside it.
+template <bool kLinear, bool kPacked, bool kSwap, bool kClamp>
+void SpanOf(uint32_t* out, int count, int64_t u, int64_t v, int64_t du, int64_t dv,
+            const Source& src, const Layout& L, SDL_Color tint, BlendMode mode) {
     const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
     for (int i = 0; i < count; ++i, u += du, v += dv) {
         uint32_t s;
@@ -93,9 +94,11 @@ void Span(uint32_t* out, int count, int64_t u, int64_t v, int64_t du, int64_t dv
             int tx = static_cast<int>(uu >> 16), ty = static_cast<int>(vv >> 16);
             const uint32_t fx = static_cast<uint32_t>((uu >> 8) & 255);
             const uint32_t fy = static_cast<uint32_t>((vv >> 8) & 255);
-            const int tx1 = std::clamp(tx + 1, src.x0, src.x1),
-                      ty1 = std::clamp(ty + 1, src.y0, src.y1);
-            tx = std::clamp(tx, src.x0, src.x1), ty = std::clamp(ty, src.y0, src.y1);
+            int tx1 = tx + 1, ty1 = ty + 1;
+            if constexpr (kClamp) {
+                tx1 = std::clamp(tx1, src.x0, src.x1), ty1 = std::clamp(ty1, src.y0, src.y1);
+                tx = std::clamp(tx, src.x0, src.x1), ty = std::clamp(ty, src.y0, src.y1);
+            }
             const uint32_t* top = src.row(ty);
             const uint32_t* bottom = src.row(ty1);
             const uint32_t c00 = top[tx], c10 = top[tx1], c01 = bottom[tx], c11 = bottom[tx1];
@@ -136,6 +139,23 @@ void Span(uint32_t* out, int count, int64_t u, int64_t v, int64_t du, int64_t dv
         }
         out[i] = Blend(s, out[i], L, mode);
     }
+}
+
+// The texture position moves in a straight line along a span, so when both ends sample whole
+// texel squares inside the picture every pixel between does, and nothing needs clamping.
+template <bool kLinear, bool kPacked, bool kSwap>
+void Span(uint32_t* out, int count, int64_t u, int64_t v, int64_t du, int64_t dv, const Source& src,
+          const Layout& L, SDL_Color tint, BlendMode mode) {
+    auto inside = [&](int64_t pu, int64_t pv) {
+        const int64_t uu = kLinear ? pu - 32768 : pu, vv = kLinear ? pv - 32768 : pv;
+        const int64_t last = kLinear ? 1 : 0;
+        return (uu >> 16) >= src.x0 && (uu >> 16) + last <= src.x1 && (vv >> 16) >= src.y0 &&
+               (vv >> 16) + last <= src.y1;
+    };
+    if (count > 0 && inside(u, v) && inside(u + du * (count - 1), v + dv * (count - 1)))
+        SpanOf<kLinear, kPacked, kSwap, false>(out, count, u, v, du, dv, src, L, tint, mode);
+    else
+        SpanOf<kLinear, kPacked, kSwap, true>(out, count, u, v, du, dv, src, L, tint, mode);
 }
 
 }  // namespace
