@@ -24,7 +24,7 @@
 #include "engine/ui/register_ui_types.h"
 #include "engine/ui/ui_system.h"
 #include "levelflow/game_play_manager.h"
-#include "levelflow/level_manager.h"
+#include "modes/level_manager.h"
 #include "levelflow/register_levelflow.h"
 #include "modes/register_modes.h"
 #include "modes/register_other_modes.h"
