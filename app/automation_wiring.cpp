@@ -33,8 +33,10 @@ bool PressKey(const std::string& name) {
 std::unique_ptr<engine::HeadlessDisplay> display;
 
 std::string HeadlessScreenshot(const std::string& path) {
-    if (!display || display->width() != engine::Screen::width || display->height() != engine::Screen::height)
-        display = std::make_unique<engine::HeadlessDisplay>(engine::Screen::width, engine::Screen::height);
+    if (!display || display->width() != engine::Screen::width ||
+        display->height() != engine::Screen::height)
+        display = std::make_unique<engine::HeadlessDisplay>(engine::Screen::width,
+                                                            engine::Screen::height);
     engine::RenderSystem::Get().RenderFrameTo(*display);
     return display->SavePng(path);
 }
@@ -50,8 +52,12 @@ void InstallAutomationHooks(bool headless) {
     h.typeText = [](const std::string& text) { engine::Input::InjectText(text); };
     h.pressKey = PressKey;
     // A window saves its own frame (read before it is presented); headless draws offscreen.
-    if (headless) h.screenshot = HeadlessScreenshot;
-    else h.screenshot = [](const std::string& path) { return engine::RenderSystem::Get().Screenshot(path); };
+    if (headless)
+        h.screenshot = HeadlessScreenshot;
+    else
+        h.screenshot = [](const std::string& path) {
+            return engine::RenderSystem::Get().Screenshot(path);
+        };
 }
 
 void ReleaseAutomationHooks() {

@@ -62,9 +62,12 @@ std::string InstallOverrides(const std::vector<std::string>& sets) {
             engine::LoadContext ctx;
             ctx.file = "--set";
             ctx.resolveNow = true;
-            ctx.findObject = [](std::string_view path) { return engine::World::Get().FindByPath(path); };
+            ctx.findObject = [](std::string_view path) {
+                return engine::World::Get().FindByPath(path);
+            };
             std::string err = f ? f->read(c, o.value, ctx) : "no such field";
-            if (!err.empty()) engine::Debug::LogError("--set " + o.type + "." + o.field + ": " + err);
+            if (!err.empty())
+                engine::Debug::LogError("--set " + o.type + "." + o.field + ": " + err);
         }
     };
     return "";

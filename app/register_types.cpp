@@ -1,5 +1,6 @@
 #include "app/register_types.h"
 
+#include "devtools/register_devtools.h"
 #include "engine/audio/audio_types.h"
 #include "engine/core/type_registry.h"
 #include "engine/physics/register_physics.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/register_ui_types.h"
 #include "levelflow/register_levelflow.h"
 #include "modes/register_modes.h"
-#include "devtools/register_devtools.h"
 #include "services/register_services.h"
 #include "shell/register_shell.h"
 #include "ui/register_game_ui.h"

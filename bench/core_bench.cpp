@@ -9,7 +9,7 @@
 namespace {
 
 class Ticker : public engine::Component {
-public:
+  public:
     float phase = 0;
     void Update() override { phase += 0.001f; }
 };
@@ -20,7 +20,8 @@ void BM_IdleFrame1000Objects(benchmark::State& state) {
         engine::World::Get().CreateGameObject("Obj" + std::to_string(i))->AddComponent<Ticker>();
     engine::Engine::Get().Frame(0.02f, 1);
     for (auto _ : state) engine::Engine::Get().Frame(0.02f, 1);
-    state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["frames_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     engine::Engine::Get().Reset();
 }
 BENCHMARK(BM_IdleFrame1000Objects);

@@ -10,24 +10,25 @@
 namespace engine {
 
 struct ScriptStep {
-    std::string kind;      // the step's key: "wait", "tap", ...
-    nlohmann::json body;   // the whole step object
+    std::string kind;     // the step's key: "wait", "tap", ...
+    nlohmann::json body;  // the whole step object
 };
 
 class ScriptRunner {
-public:
+  public:
     /// Reads and checks a script; "" or an error naming the step.
     static std::string Load(const std::string& path, std::vector<ScriptStep>& steps);
     static std::string Parse(const nlohmann::json& script, std::vector<ScriptStep>& steps);
 
     /// `runFrame` advances the game by one frame; relative output paths go to `dataDir`.
-    ScriptRunner(std::vector<ScriptStep> steps, std::function<void()> runFrame, std::string dataDir);
+    ScriptRunner(std::vector<ScriptStep> steps, std::function<void()> runFrame,
+                 std::string dataDir);
 
     /// Runs every step in order. 0 when the script ends (or the game quits), 1 on the first
     /// failing step, whose one-line reason goes to `err`.
     int Run(std::ostream& err);
 
-private:
+  private:
     std::string RunStep(const ScriptStep& step);
     std::string Frames(long long count);
     std::string Pointer(const std::string& phase, const nlohmann::json& pos);

@@ -12,7 +12,8 @@ namespace {
 using json = nlohmann::json;
 
 bool EndsWith(const std::string& s, const std::string& suffix) {
-    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return s.size() >= suffix.size() &&
+           s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 json ShownOf(const std::string& target, std::string* error) {
@@ -71,7 +72,8 @@ std::optional<SelectorMismatch> CheckSelectors(const json& selectors) {
         std::string error;
         json found = Observe(it.key(), it.value(), &error);
         if (!error.empty()) return SelectorMismatch{it.key(), it.value().dump(), "error: " + error};
-        if (!ValuesMatch(it.value(), found)) return SelectorMismatch{it.key(), it.value().dump(), found.dump()};
+        if (!ValuesMatch(it.value(), found))
+            return SelectorMismatch{it.key(), it.value().dump(), found.dump()};
     }
     return std::nullopt;
 }

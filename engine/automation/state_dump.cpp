@@ -9,7 +9,9 @@ namespace {
 
 using ojson = nlohmann::ordered_json;
 
-ojson Vec3(Vector3 v) { return ojson::array({v.x, v.y, v.z}); }
+ojson Vec3(Vector3 v) {
+    return ojson::array({v.x, v.y, v.z});
+}
 
 ojson DumpComponent(const Component& c) {
     ojson fields = ojson::object();
@@ -32,7 +34,8 @@ void DumpObject(const GameObject& o, ojson& out) {
     for (const auto& c : o.components()) {
         if (!c->typeInfo() || c->typeInfo()->name == "Transform") continue;
         std::string key = c->typeInfo()->name;
-        for (int n = 2; comps.contains(key); ++n) key = c->typeInfo()->name + "#" + std::to_string(n);
+        for (int n = 2; comps.contains(key); ++n)
+            key = c->typeInfo()->name + "#" + std::to_string(n);
         comps[key] = DumpComponent(*c);
     }
     entry["components"] = std::move(comps);

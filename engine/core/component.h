@@ -31,7 +31,7 @@ class Routine;
 struct TypeInfo;
 
 class Component : public Object {
-public:
+  public:
     ~Component() override;
 
     GameObject& gameObject() const { return *gameObject_; }
@@ -75,7 +75,7 @@ public:
     virtual void OnApplicationQuit() {}
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     GameObject* gameObject_ = nullptr;

@@ -28,7 +28,7 @@ struct Prefab {
 };
 
 class ContentLoader {
-public:
+  public:
     /// Builds detached objects from a template; "" or the error.
     static std::string BuildPrefab(const Prefab& prefab, std::unique_ptr<GameObject>& out);
     /// Builds detached root objects from a scene file's JSON.
@@ -40,7 +40,7 @@ public:
 
 /// Templates by resource path ("Levels/Level12" is content/Levels/Level12.json).
 class Resources {
-public:
+  public:
     /// Null (and a log line) when missing or unreadable.
     static std::shared_ptr<const Prefab> Load(const std::string& path);
     static void ClearCache();

@@ -15,14 +15,18 @@ std::string& RootStorage() {
 }
 }  // namespace
 
-void ContentPath::SetRoot(std::string root) { RootStorage() = std::move(root); }
-const std::string& ContentPath::Root() { return RootStorage(); }
+void ContentPath::SetRoot(std::string root) {
+    RootStorage() = std::move(root);
+}
+const std::string& ContentPath::Root() {
+    return RootStorage();
+}
 
 bool ContentPath::IsSafe(std::string_view p) {
     if (p.empty() || p.front() == '/') return false;
     for (char c : p) {
-        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                  c == '/' || c == '.' || c == '-';
+        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                  c == '_' || c == '/' || c == '.' || c == '-';
         if (!ok) return false;
     }
     size_t start = 0;

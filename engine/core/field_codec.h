@@ -5,8 +5,8 @@
 
 #include <array>
 #include <functional>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -42,7 +42,9 @@ template <class E>
 struct EnumTraits;
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumTraits<E>::names; };
+concept NamedEnum = std::is_enum_v<E> && requires {
+    EnumTraits<E>::names;
+};
 
 template <NamedEnum E>
 std::string_view EnumName(E value) {
@@ -60,7 +62,9 @@ std::optional<E> EnumFromName(std::string_view name) {
 ///   static constexpr bool kDescribed = true;
 ///   template <class V> static void Describe(V& v) { v("name", &T::member); ... }
 template <class T>
-concept DescribedStruct = requires { T::kDescribed; };
+concept DescribedStruct = requires {
+    T::kDescribed;
+};
 
 template <class T>
 struct FieldCodec;
@@ -82,8 +86,7 @@ struct FieldCodec<bool> {
 };
 
 template <class T>
-    requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
-struct FieldCodec<T> {
+requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) struct FieldCodec<T> {
     static std::string Read(const json& j, T& v, LoadContext&) {
         if (!j.is_number()) return "expected a number";
         if constexpr (std::is_integral_v<T>) {
@@ -232,8 +235,10 @@ struct FieldCodec<Ref<T>> {
     static json Write(const Ref<T>& v) {
         T* t = v.get();
         if (!t) return nullptr;
-        if constexpr (std::is_same_v<T, GameObject>) return t->Path();
-        else return t->gameObject().Path();
+        if constexpr (std::is_same_v<T, GameObject>)
+            return t->Path();
+        else
+            return t->gameObject().Path();
     }
 };
 

@@ -71,8 +71,10 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
                 return;
             }
     };
-    if (parent_) take(parent_->children_);
-    else if (scene_) take(scene_->roots_);
+    if (parent_)
+        take(parent_->children_);
+    else if (scene_)
+        take(scene_->roots_);
     if (!self) return;  // a detached root belongs to the loader building it
     parent_ = newParent;
     scene_ = nullptr;

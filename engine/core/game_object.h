@@ -15,7 +15,7 @@ namespace engine {
 class Scene;
 
 class GameObject : public Object {
-public:
+  public:
     explicit GameObject(std::string name);
     ~GameObject() override;
 
@@ -33,7 +33,9 @@ public:
     GameObject* parent() const { return parent_; }
     Scene* scene() const;
     size_t childCount() const { return children_.size(); }
-    GameObject* GetChild(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
+    GameObject* GetChild(size_t i) const {
+        return i < children_.size() ? children_[i].get() : nullptr;
+    }
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
     /// Descendant by a relative path of names ("Panel/BtnOk", "Points/Point[2]": see
     /// object_path.h); "" is this object.
@@ -89,7 +91,7 @@ public:
     Component* GetComponentByTypeName(std::string_view typeName) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-private:
+  private:
     friend class World;
     friend class Scene;
     std::string name_;

@@ -23,7 +23,9 @@ void Journal::SetDirectory(const std::string& dir) {
     Files().clear();
     g_dir = dir;
 }
-const std::string& Journal::Directory() { return g_dir; }
+const std::string& Journal::Directory() {
+    return g_dir;
+}
 
 void Journal::Write(const std::string& name, nlohmann::ordered_json entry) {
     if (g_dir.empty()) return;

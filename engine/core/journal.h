@@ -8,7 +8,7 @@
 namespace engine {
 
 class Journal {
-public:
+  public:
     /// Directory the journals go to; empty: journals are not written.
     static void SetDirectory(const std::string& dir);
     static const std::string& Directory();

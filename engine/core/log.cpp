@@ -1,8 +1,8 @@
 #include "engine/core/log.h"
 
-#include <cstdio>
 #include <unistd.h>
 
+#include <cstdio>
 #include <string>
 
 #include "engine/platform/platform.h"
@@ -20,13 +20,21 @@ void Write(std::string_view prefix, std::string_view line) {
         std::fflush(g_file);
     }
     platform::EchoLine("log", std::string(prefix) + std::string(line));
-    if (g_echo) std::fprintf(stderr, "%.*s%.*s\n", int(prefix.size()), prefix.data(), int(line.size()), line.data());
+    if (g_echo)
+        std::fprintf(stderr, "%.*s%.*s\n", int(prefix.size()), prefix.data(), int(line.size()),
+                     line.data());
 }
 }  // namespace
 
-void Debug::Log(std::string_view line) { Write("", line); }
-void Debug::LogWarning(std::string_view line) { Write("warning: ", line); }
-void Debug::LogError(std::string_view line) { Write("error: ", line); }
+void Debug::Log(std::string_view line) {
+    Write("", line);
+}
+void Debug::LogWarning(std::string_view line) {
+    Write("warning: ", line);
+}
+void Debug::LogError(std::string_view line) {
+    Write("error: ", line);
+}
 
 void Debug::OpenFile(const std::string& path) {
     CloseFile();
@@ -36,6 +44,8 @@ void Debug::CloseFile() {
     if (g_file) std::fclose(g_file);
     g_file = nullptr;
 }
-void Debug::SetEchoToStderr(bool echo) { g_echo = echo; }
+void Debug::SetEchoToStderr(bool echo) {
+    g_echo = echo;
+}
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Debug {
-public:
+  public:
     static void Log(std::string_view line);
     static void LogWarning(std::string_view line);
     static void LogError(std::string_view line);

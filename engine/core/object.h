@@ -21,7 +21,7 @@ class Object;
 
 /// Slot table of live objects. Slots are reused with a bumped generation.
 class ObjectTable {
-public:
+  public:
     static ObjectTable& Get();
     ObjectId Register(Object* object);
     void Unregister(ObjectId id);
@@ -32,7 +32,7 @@ public:
     }
     size_t LiveCount() const { return live_; }
 
-private:
+  private:
     struct Slot {
         Object* object = nullptr;
         uint32_t generation = 0;
@@ -44,7 +44,7 @@ private:
 
 /// Base of GameObject and Component: registration in the object table for its lifetime.
 class Object {
-public:
+  public:
     Object() : id_(ObjectTable::Get().Register(this)) {}
     virtual ~Object() { ObjectTable::Get().Unregister(id_); }
     Object(const Object&) = delete;
@@ -54,25 +54,24 @@ public:
     /// True once Destroy was asked for; the object still exists until the frame ends.
     bool IsDestroying() const { return destroying_; }
 
-protected:
+  protected:
     friend class World;
     bool destroying_ = false;
 
-private:
+  private:
     ObjectId id_;
 };
 
 /// A checked handle to an object of type T. Empty when the object is gone.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : id_(object ? object->id() : ObjectId{}) {}
     Ref(T& object) : id_(object.id()) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     T* get() const { return static_cast<T*>(ObjectTable::Get().Find(id_)); }
     T* operator->() const { return get(); }
@@ -82,7 +81,7 @@ public:
     ObjectId id() const { return id_; }
     void reset() { id_ = {}; }
 
-private:
+  private:
     ObjectId id_;
 };
 

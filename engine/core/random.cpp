@@ -13,8 +13,12 @@ uint64_t Next() {
 }
 }  // namespace
 
-void Random::InitState(uint64_t seed) { g_state = seed; }
-uint64_t Random::NextBits() { return Next(); }
+void Random::InitState(uint64_t seed) {
+    g_state = seed;
+}
+uint64_t Random::NextBits() {
+    return Next();
+}
 
 int Random::Range(int min, int maxExclusive) {
     if (maxExclusive <= min) return min;
@@ -22,8 +26,12 @@ int Random::Range(int min, int maxExclusive) {
     return static_cast<int>(min + static_cast<int64_t>(Next() % span));
 }
 
-float Random::value() { return static_cast<float>((Next() >> 40) / static_cast<double>((1ULL << 24) - 1)); }
+float Random::value() {
+    return static_cast<float>((Next() >> 40) / static_cast<double>((1ULL << 24) - 1));
+}
 
-float Random::Range(float min, float max) { return min + (max - min) * value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * value();
+}
 
 }  // namespace engine

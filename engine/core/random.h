@@ -7,7 +7,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     static void InitState(uint64_t seed);
     /// Integer in [min, maxExclusive); min when the range is empty.
     static int Range(int min, int maxExclusive);

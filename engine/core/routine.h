@@ -22,16 +22,16 @@ namespace engine {
 struct RoutineWait {
     enum class Kind { None, Scaled, Realtime, NextFrame };
     Kind kind = Kind::None;
-    double until = 0;        // engine time (scaled or unscaled) to resume at
-    long long frame = 0;     // for NextFrame: resume on a later frame than this
+    double until = 0;     // engine time (scaled or unscaled) to resume at
+    long long frame = 0;  // for NextFrame: resume on a later frame than this
 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineWait wait;
-        coro::coroutine_handle<promise_type> child;       // nested routine being awaited
-        coro::coroutine_handle<> continuation;            // parent to resume at the end
+        coro::coroutine_handle<promise_type> child;  // nested routine being awaited
+        coro::coroutine_handle<> continuation;       // parent to resume at the end
         Routine get_return_object() {
             return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
         }
@@ -39,7 +39,8 @@ public:
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
 #if HUNCH_CORO_SYMMETRIC_TRANSFER
-            coro::coroutine_handle<> await_suspend(coro::coroutine_handle<promise_type> h) noexcept {
+            coro::coroutine_handle<> await_suspend(
+                coro::coroutine_handle<promise_type> h) noexcept {
                 auto next = h.promise().continuation;
                 return next ? next : coro::noop_coroutine();
             }
@@ -53,9 +54,13 @@ public:
 #endif
             void await_resume() noexcept {}
         };
-        FinalAwaiter final_suspend() noexcept { return {}; }
+        FinalAwaiter final_suspend() noexcept {
+            return {};
+        }
         void return_void() {}
-        void unhandled_exception() { std::terminate(); }
+        void unhandled_exception() {
+            std::terminate();
+        }
     };
     using Handle = coro::coroutine_handle<promise_type>;
 
@@ -70,14 +75,24 @@ public:
         }
         return *this;
     }
-    ~Routine() { reset(); }
+    ~Routine() {
+        reset();
+    }
 
-    bool valid() const { return static_cast<bool>(handle_); }
-    bool done() const { return !handle_ || handle_.done(); }
-    Handle release() { return std::exchange(handle_, {}); }
+    bool valid() const {
+        return static_cast<bool>(handle_);
+    }
+    bool done() const {
+        return !handle_ || handle_.done();
+    }
+    Handle release() {
+        return std::exchange(handle_, {});
+    }
 
     /// Awaiting a routine runs it as a nested step of the caller.
-    bool await_ready() const noexcept { return !handle_ || handle_.done(); }
+    bool await_ready() const noexcept {
+        return !handle_ || handle_.done();
+    }
 #if HUNCH_CORO_SYMMETRIC_TRANSFER
     coro::coroutine_handle<> await_suspend(Handle parent) noexcept {
         parent_ = parent;
@@ -100,7 +115,7 @@ public:
         if (parent_) parent_.promise().child = {};
     }
 
-private:
+  private:
     void reset() {
         if (handle_) handle_.destroy();
         handle_ = {};
@@ -124,8 +139,14 @@ struct WaitAwaiter {
     void await_resume() noexcept {}
 };
 
-inline WaitAwaiter WaitForSeconds(float seconds) { return {MakeScaledWait(seconds)}; }
-inline WaitAwaiter WaitForSecondsRealtime(float seconds) { return {MakeRealtimeWait(seconds)}; }
-inline WaitAwaiter NextFrame() { return {MakeNextFrameWait()}; }
+inline WaitAwaiter WaitForSeconds(float seconds) {
+    return {MakeScaledWait(seconds)};
+}
+inline WaitAwaiter WaitForSecondsRealtime(float seconds) {
+    return {MakeRealtimeWait(seconds)};
+}
+inline WaitAwaiter NextFrame() {
+    return {MakeNextFrameWait()};
+}
 
 }  // namespace engine

@@ -12,14 +12,14 @@
 namespace engine {
 
 class Scene {
-public:
+  public:
     explicit Scene(std::string name) : name_(std::move(name)) {}
     const std::string& name() const { return name_; }
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
     /// Object by a path of names whose first segment is a root's name.
     GameObject* Find(std::string_view path) const;
 
-private:
+  private:
     friend class World;
     friend class GameObject;
     std::string name_;

@@ -19,7 +19,9 @@ RoutineWait MakeScaledWait(float seconds) {
 RoutineWait MakeRealtimeWait(float seconds) {
     return {RoutineWait::Kind::Realtime, Time::unscaledTime + seconds, Time::frameCount};
 }
-RoutineWait MakeNextFrameWait() { return {RoutineWait::Kind::NextFrame, 0, Time::frameCount}; }
+RoutineWait MakeNextFrameWait() {
+    return {RoutineWait::Kind::NextFrame, 0, Time::frameCount};
+}
 
 Scheduler& Scheduler::Get() {
     static Scheduler* scheduler = new Scheduler();  // lives to the end of the process
@@ -33,9 +35,15 @@ void Scheduler::Reset() {
     routines_.clear();
 }
 
-void Scheduler::Invoke(Component& target, const std::string& operation, float delay, float repeatRate) {
-    calls_.push_back({Ref<Component>(target), operation, Time::time + std::max(0.0f, delay), repeatRate,
-                      nextOrder_++, false, {}});
+void Scheduler::Invoke(Component& target, const std::string& operation, float delay,
+                       float repeatRate) {
+    calls_.push_back({Ref<Component>(target),
+                      operation,
+                      Time::time + std::max(0.0f, delay),
+                      repeatRate,
+                      nextOrder_++,
+                      false,
+                      {}});
 }
 
 void Scheduler::InvokeCall(Component& target, std::function<void()> call, float delay,
@@ -75,8 +83,10 @@ void Scheduler::RunDelayedCalls() {
         Ref<Component> targetRef = calls_[i].target;
         std::string operation = calls_[i].operation;
         std::function<void()> call = calls_[i].call;
-        if (calls_[i].repeat > 0) calls_[i].due += calls_[i].repeat;
-        else calls_[i].cancelled = true;
+        if (calls_[i].repeat > 0)
+            calls_[i].due += calls_[i].repeat;
+        else
+            calls_[i].cancelled = true;
         Component* target = targetRef.get();
         if (!target) continue;  // died with its object
         if (call) {
@@ -98,7 +108,8 @@ void Scheduler::RunDelayedCalls() {
 int Scheduler::StartRoutine(Component& owner, Routine routine) {
     if (!routine.valid()) return 0;
     if (!owner.gameObject().activeInHierarchy()) {
-        Debug::LogWarning("StartCoroutine on inactive object '" + owner.gameObject().Path() + "' ignored");
+        Debug::LogWarning("StartCoroutine on inactive object '" + owner.gameObject().Path() +
+                          "' ignored");
         return 0;
     }
     auto e = std::make_unique<Entry>();
@@ -141,7 +152,9 @@ void Scheduler::StopRoutinesOf(const GameObject& object) {
     if (running_ == 0) Sweep();
 }
 
-size_t Scheduler::routineCount() const { return routines_.size(); }
+size_t Scheduler::routineCount() const {
+    return routines_.size();
+}
 
 void Scheduler::RunRoutines() {
     size_t n = routines_.size();

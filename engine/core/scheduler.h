@@ -12,7 +12,7 @@
 namespace engine {
 
 class Scheduler {
-public:
+  public:
     static Scheduler& Get();
     void Reset();
 
@@ -35,7 +35,7 @@ public:
     void RunRoutines();
     size_t routineCount() const;
 
-private:
+  private:
     struct Call {
         Ref<Component> target;
         std::string operation;

@@ -6,9 +6,9 @@
 namespace engine {
 
 struct Time {
-    static inline double time = 0;           // scaled seconds since start
-    static inline double unscaledTime = 0;   // real seconds since start
-    static inline float deltaTime = 0;       // scaled length of this frame
+    static inline double time = 0;          // scaled seconds since start
+    static inline double unscaledTime = 0;  // real seconds since start
+    static inline float deltaTime = 0;      // scaled length of this frame
     static inline float unscaledDeltaTime = 0;
     static inline float timeScale = 1;
     static inline float fixedDeltaTime = 0.02f;

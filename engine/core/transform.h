@@ -19,7 +19,7 @@ struct Affine2D {
 };
 
 class Transform : public Component {
-public:
+  public:
     Vector3 localPosition;
     Vector3 localEulerAngles;
     Vector3 localScale = Vector3::one();

@@ -11,23 +11,30 @@ float EaseValue(Ease ease, float t) {
     t = Mathf::Clamp01(t);
     constexpr float s = 1.70158f;
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return t * (2 - t);
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
-        case Ease::InCubic: return t * t * t;
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return t * (2 - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
+        case Ease::InCubic:
+            return t * t * t;
         case Ease::OutCubic: {
             float u = t - 1;
             return u * u * u + 1;
         }
         case Ease::InOutCubic:
             return t < 0.5f ? 4 * t * t * t : (t - 1) * (2 * t - 2) * (2 * t - 2) + 1;
-        case Ease::InBack: return t * t * ((s + 1) * t - s);
+        case Ease::InBack:
+            return t * t * ((s + 1) * t - s);
         case Ease::OutBack: {
             float u = t - 1;
             return u * u * ((s + 1) * u + s) + 1;
         }
-        case Ease::InOutSine: return -(std::cos(Mathf::PI * t) - 1) / 2;
+        case Ease::InOutSine:
+            return -(std::cos(Mathf::PI * t) - 1) / 2;
     }
     return t;
 }
@@ -37,7 +44,9 @@ TweenManager& TweenManager::Get() {
     return *manager;
 }
 
-void TweenManager::Reset() { tweens_.clear(); }
+void TweenManager::Reset() {
+    tweens_.clear();
+}
 
 Tweener TweenManager::Add(TweenSetup setup) {
     auto e = std::make_unique<Entry>();
@@ -132,7 +141,9 @@ void Tweener::Kill(bool complete) {
         m.Finish(*e, complete);
     }
 }
-bool Tweener::IsActive() const { return const_cast<TweenManager&>(TweenManager::Get()).Find(id_) != nullptr; }
+bool Tweener::IsActive() const {
+    return const_cast<TweenManager&>(TweenManager::Get()).Find(id_) != nullptr;
+}
 
 namespace Tween {
 namespace {
@@ -148,7 +159,8 @@ Tweener TransformTween(Transform& t, Vector3 end, float duration, Vector3 (*get)
 }
 
 /// Keyframes of a shake: offsets from the start value, ending on zero.
-std::vector<Vector3> ShakePoints(float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
+std::vector<Vector3> ShakePoints(float duration, Vector3 strength, int vibrato, float randomness,
+                                 bool fadeOut) {
     int count = std::max(2, static_cast<int>(vibrato * duration));
     std::vector<Vector3> points;
     float angle = Random::Range(0.0f, 360.0f);
@@ -164,9 +176,10 @@ std::vector<Vector3> ShakePoints(float duration, Vector3 strength, int vibrato, 
     return points;
 }
 
-Tweener ShakeTween(Transform& t, float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut,
-                   Vector3 Transform::*member) {
-    auto points = std::make_shared<std::vector<Vector3>>(ShakePoints(duration, strength, vibrato, randomness, fadeOut));
+Tweener ShakeTween(Transform& t, float duration, Vector3 strength, int vibrato, float randomness,
+                   bool fadeOut, Vector3 Transform::*member) {
+    auto points = std::make_shared<std::vector<Vector3>>(
+        ShakePoints(duration, strength, vibrato, randomness, fadeOut));
     auto start = std::make_shared<Vector3>();
     Ref<Transform> ref(t);
     TweenSetup setup;
@@ -206,20 +219,27 @@ Tweener DOScale(Transform& t, Vector3 end, float duration) {
         t, end, duration, [](Transform& x) { return x.localScale; },
         [](Transform& x, Vector3 v) { x.localScale = v; });
 }
-Tweener DOScale(Transform& t, float end, float duration) { return DOScale(t, Vector3(end, end, end), duration); }
+Tweener DOScale(Transform& t, float end, float duration) {
+    return DOScale(t, Vector3(end, end, end), duration);
+}
 Tweener DOLocalRotate(Transform& t, Vector3 endEuler, float duration) {
     return TransformTween(
         t, endEuler, duration, [](Transform& x) { return x.localEulerAngles; },
         [](Transform& x, Vector3 v) { x.localEulerAngles = v; });
 }
-Tweener DOShakeRotation(Transform& t, float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
-    return ShakeTween(t, duration, strength, vibrato, randomness, fadeOut, &Transform::localEulerAngles);
+Tweener DOShakeRotation(Transform& t, float duration, Vector3 strength, int vibrato,
+                        float randomness, bool fadeOut) {
+    return ShakeTween(t, duration, strength, vibrato, randomness, fadeOut,
+                      &Transform::localEulerAngles);
 }
-Tweener DOShakeScale(Transform& t, float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
+Tweener DOShakeScale(Transform& t, float duration, Vector3 strength, int vibrato, float randomness,
+                     bool fadeOut) {
     return ShakeTween(t, duration, strength, vibrato, randomness, fadeOut, &Transform::localScale);
 }
-Tweener DOShakePosition(Transform& t, float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
-    return ShakeTween(t, duration, strength, vibrato, randomness, fadeOut, &Transform::localPosition);
+Tweener DOShakePosition(Transform& t, float duration, Vector3 strength, int vibrato,
+                        float randomness, bool fadeOut) {
+    return ShakeTween(t, duration, strength, vibrato, randomness, fadeOut,
+                      &Transform::localPosition);
 }
 
 // `value` lives inside `owner` (a component), so the owner's handle guards every access.
@@ -253,7 +273,9 @@ Tweener DOFloat(const Object& owner, float& value, float end, float duration) {
         },
         end, duration);
 }
-int Kill(const Object& target, bool complete) { return TweenManager::Get().KillTarget(target.id(), complete); }
+int Kill(const Object& target, bool complete) {
+    return TweenManager::Get().KillTarget(target.id(), complete);
+}
 }  // namespace Tween
 
 }  // namespace engine

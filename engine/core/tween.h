@@ -18,12 +18,23 @@ namespace engine {
 
 class Transform;
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InBack, OutBack, InOutSine };
+enum class Ease {
+    Linear,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InBack,
+    OutBack,
+    InOutSine
+};
 float EaseValue(Ease ease, float t);
 
 /// Handle to a running tween; calls on a finished tween do nothing.
 class Tweener {
-public:
+  public:
     Tweener() = default;
     explicit Tweener(int id) : id_(id) {}
     Tweener& OnComplete(std::function<void()> callback);
@@ -35,20 +46,20 @@ public:
     bool IsActive() const;
     int id() const { return id_; }
 
-private:
+  private:
     int id_ = 0;
 };
 
 struct TweenSetup {
     ObjectId target;
     float duration = 0;
-    std::function<void()> capture;          // reads the start value
-    std::function<void(float)> apply;       // writes the value at eased progress t
-    bool eased = true;                      // shakes run their own shape, linear in time
+    std::function<void()> capture;     // reads the start value
+    std::function<void(float)> apply;  // writes the value at eased progress t
+    bool eased = true;                 // shakes run their own shape, linear in time
 };
 
 class TweenManager {
-public:
+  public:
     static TweenManager& Get();
     void Reset();
     Tweener Add(TweenSetup setup);
@@ -58,7 +69,7 @@ public:
     int KillTarget(ObjectId target, bool complete = false);
     size_t count() const { return tweens_.size(); }
 
-private:
+  private:
     friend class Tweener;
     struct Entry {
         int id = 0;
@@ -80,7 +91,8 @@ private:
 /// Tween constructors for the values the game animates.
 namespace Tween {
 template <class V>
-Tweener To(const Object& target, std::function<V()> get, std::function<void(V)> set, V end, float duration);
+Tweener To(const Object& target, std::function<V()> get, std::function<void(V)> set, V end,
+           float duration);
 
 Tweener DOMove(Transform& t, Vector3 end, float duration);
 Tweener DOLocalMove(Transform& t, Vector3 end, float duration);

@@ -5,12 +5,15 @@ namespace engine::Tween {
 
 template <class V>
 V LerpValue(const V& a, const V& b, float t) {
-    if constexpr (std::is_same_v<V, float>) return a + (b - a) * t;
-    else return V::Lerp(a, b, t);
+    if constexpr (std::is_same_v<V, float>)
+        return a + (b - a) * t;
+    else
+        return V::Lerp(a, b, t);
 }
 
 template <class V>
-Tweener To(const Object& target, std::function<V()> get, std::function<void(V)> set, V end, float duration) {
+Tweener To(const Object& target, std::function<V()> get, std::function<void(V)> set, V end,
+           float duration) {
     auto start = std::make_shared<V>();
     TweenSetup setup;
     setup.target = target.id();

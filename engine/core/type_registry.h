@@ -49,12 +49,11 @@ struct TypeInfo {
 
 template <class T>
 class TypeBuilder {
-public:
+  public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
     template <class C, class M>
-        requires std::is_base_of_v<C, T>
-    TypeBuilder& field(const std::string& name, M C::*member) {
+    requires std::is_base_of_v<C, T> TypeBuilder& field(const std::string& name, M C::*member) {
         FieldInfo f;
         f.name = name;
         f.read = [member](Component& c, const json& j, LoadContext& ctx) {
@@ -86,8 +85,7 @@ public:
     }
 
     template <class C>
-        requires std::is_base_of_v<C, T>
-    TypeBuilder& op(const std::string& name, void (C::*fn)()) {
+    requires std::is_base_of_v<C, T> TypeBuilder& op(const std::string& name, void (C::*fn)()) {
         OpInfo o{name, 0, [fn](Component& c, const json&) {
                      (static_cast<T&>(c).*fn)();
                      return std::string();
@@ -97,8 +95,7 @@ public:
     }
 
     template <class C, class A>
-        requires std::is_base_of_v<C, T>
-    TypeBuilder& op(const std::string& name, void (C::*fn)(A)) {
+    requires std::is_base_of_v<C, T> TypeBuilder& op(const std::string& name, void (C::*fn)(A)) {
         using Arg = std::remove_cvref_t<A>;
         OpInfo o{name, 1, [fn](Component& c, const json& arg) {
                      Arg value{};
@@ -114,7 +111,7 @@ public:
     /// Copies the fields and operations of an already registered base type.
     TypeBuilder& inherits(const std::string& baseName);
 
-private:
+  private:
     void replaceField(FieldInfo f) {
         for (auto& e : info_.fields)
             if (e.name == f.name) {
@@ -135,7 +132,7 @@ private:
 };
 
 class TypeRegistry {
-public:
+  public:
     static TypeRegistry& Get();
 
     /// Registers (or re-opens) a type under a name.
@@ -151,7 +148,7 @@ public:
     const TypeInfo* Find(std::type_index type) const;
     const std::vector<std::unique_ptr<TypeInfo>>& types() const { return types_; }
 
-private:
+  private:
     TypeInfo& slot(const std::string& name, std::type_index type);
     std::vector<std::unique_ptr<TypeInfo>> types_;
     std::unordered_map<std::string, TypeInfo*> byName_;

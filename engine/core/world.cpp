@@ -10,7 +10,9 @@ World& World::Get() {
     return *world;
 }
 
-World::World() : kept_(std::make_unique<Scene>(kKeptSceneName)), active_(std::make_unique<Scene>("Untitled")) {}
+World::World()
+    : kept_(std::make_unique<Scene>(kKeptSceneName)),
+      active_(std::make_unique<Scene>("Untitled")) {}
 
 void World::Reset() {
     startQueue_.clear();
@@ -67,7 +69,9 @@ void World::AdoptAll(std::vector<std::unique_ptr<GameObject>> roots, Scene* scen
     DeliverEnable(woke);
 }
 
-static bool IsLive(const GameObject& object) { return object.scene() != nullptr; }
+static bool IsLive(const GameObject& object) {
+    return object.scene() != nullptr;
+}
 
 void World::OnActiveChanged(GameObject& object) {
     if (!IsLive(object)) return;
@@ -153,8 +157,10 @@ void World::OnComponentGone(Component& c) {
 
 void World::OnEnabledChanged(Component& c) {
     if (!c.gameObject_->activeInHierarchy_ || !c.awoken_) return;
-    if (c.enabled_) EnableComponent(c);
-    else DisableComponent(c);
+    if (c.enabled_)
+        EnableComponent(c);
+    else
+        DisableComponent(c);
 }
 
 void World::RunPendingStarts() {
@@ -182,7 +188,8 @@ void World::BroadcastPause(bool paused) {
     size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c && c->awoken_ && !c->destroyed_ && c->gameObject_->activeInHierarchy_) c->OnApplicationPause(paused);
+        if (c && c->awoken_ && !c->destroyed_ && c->gameObject_->activeInHierarchy_)
+            c->OnApplicationPause(paused);
     }
 }
 
@@ -217,8 +224,10 @@ void World::FlushDestroyed() {
         for (ObjectId id : list) {
             Object* o = ObjectTable::Get().Find(id);
             if (!o) continue;
-            if (auto* go = dynamic_cast<GameObject*>(o)) DestroyNow(*go);
-            else if (auto* c = dynamic_cast<Component*>(o)) DestroyNow(*c);
+            if (auto* go = dynamic_cast<GameObject*>(o))
+                DestroyNow(*go);
+            else if (auto* c = dynamic_cast<Component*>(o))
+                DestroyNow(*c);
         }
     }
     if (needsCompact_) Compact();
@@ -297,7 +306,8 @@ Component* World::FindComponentByTypeName(std::string_view typeName, bool includ
 GameObject* World::FindByPath(std::string_view path) {
     size_t slash = path.find('/');
     std::string_view first = path.substr(0, slash);
-    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     for (Scene* s : loadedScenes())
         if (s->name() == first && !rest.empty())
             if (GameObject* o = s->Find(rest)) return o;

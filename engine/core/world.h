@@ -15,7 +15,7 @@ namespace engine {
 inline constexpr const char* kKeptSceneName = "DontDestroyOnLoad";
 
 class World {
-public:
+  public:
     static World& Get();
     /// Drops everything at once without callbacks (a fresh world for tests and restarts).
     void Reset();
@@ -83,7 +83,7 @@ public:
     /// Called when an object loses active-in-hierarchy: its routines end.
     std::function<void(GameObject&)> objectDeactivatedHook;
 
-private:
+  private:
     World();
     void RefreshSubtree(GameObject& root, bool parentActive, std::vector<Ref<GameObject>>& woke,
                         std::vector<Ref<GameObject>>& slept);

@@ -1,11 +1,11 @@
 // Developer mode, the two level-jump panels, the frame-rate label and the spin.
 
-#include "engine/core/world.h"
-#include "engine/ui/input_field.h"
-#include "levelflow_test_support.h"
 #include "devtools/hack_lv.h"
 #include "devtools/rotate.h"
 #include "devtools/show_fps.h"
+#include "engine/core/world.h"
+#include "engine/ui/input_field.h"
+#include "levelflow_test_support.h"
 
 namespace leveltest {
 namespace {

@@ -10,7 +10,7 @@ using namespace coretest;
 namespace {
 
 class Linker : public Component {
-public:
+  public:
     Ref<GameObject> target;
     Ref<Transform> hint;
     Ref<Recorder> recorder;
@@ -36,8 +36,12 @@ std::string Build(const char* text) {
 class ContentTest : public CoreTest {};
 
 TEST_F(ContentTest, ReferencesResolveAfterTheWholeTreeExists) {
-    TypeRegistry::Get().add<Linker>("Linker").field("target", &Linker::target).field("hint", &Linker::hint)
-        .field("recorder", &Linker::recorder).field("points", &Linker::points);
+    TypeRegistry::Get()
+        .add<Linker>("Linker")
+        .field("target", &Linker::target)
+        .field("hint", &Linker::hint)
+        .field("recorder", &Linker::recorder)
+        .field("points", &Linker::points);
     Prefab p{"Levels/Test.json", nlohmann::json::parse(R"({
       "name": "Root",
       "components": [{"type": "Linker", "target": "Walls/Left", "hint": "Hint:Transform",
@@ -92,7 +96,8 @@ TEST_F(ContentTest, ErrorsNameFilePathAndKey) {
 
 TEST_F(ContentTest, FailedLoadLeavesNothingBehind) {
     size_t before = World::Get().componentCount();
-    Prefab p{"x", nlohmann::json::parse(R"({"name": "R", "components": [{"type": "Recorder"}, {"type": "Nope"}]})")};
+    Prefab p{"x", nlohmann::json::parse(
+                      R"({"name": "R", "components": [{"type": "Recorder"}, {"type": "Nope"}]})")};
     EXPECT_EQ(Instantiate(p), nullptr);
     World::Get().FlushDestroyed();
     EXPECT_EQ(World::Get().componentCount(), before);
@@ -100,10 +105,11 @@ TEST_F(ContentTest, FailedLoadLeavesNothingBehind) {
 }
 
 TEST_F(ContentTest, ResourcePathsOutsideContentAreRejected) {
-    for (const char* bad : {"../secret", "/etc/passwd", "Levels/../../x", "a//b", "Levels/Le vel1", "Levels/Level1;rm",
-                            "", "./Levels/Level1", "Levels\\Level1"})
+    for (const char* bad : {"../secret", "/etc/passwd", "Levels/../../x", "a//b", "Levels/Le vel1",
+                            "Levels/Level1;rm", "", "./Levels/Level1", "Levels\\Level1"})
         EXPECT_FALSE(ContentPath::IsSafe(bad)) << bad;
-    for (const char* good : {"Levels/Level12", "LevelsChapterHuman/Level3", "art/ui/btn-hint.svg", "sounds/win.ogg"})
+    for (const char* good :
+         {"Levels/Level12", "LevelsChapterHuman/Level3", "art/ui/btn-hint.svg", "sounds/win.ogg"})
         EXPECT_TRUE(ContentPath::IsSafe(good)) << good;
 }
 

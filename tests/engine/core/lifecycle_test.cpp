@@ -12,7 +12,8 @@ namespace {
 std::vector<std::string> Without(const std::vector<std::string>& calls, const std::string& suffix) {
     std::vector<std::string> out;
     for (const auto& c : calls)
-        if (c.size() < suffix.size() || c.compare(c.size() - suffix.size(), suffix.size(), suffix) != 0)
+        if (c.size() < suffix.size() ||
+            c.compare(c.size() - suffix.size(), suffix.size(), suffix) != 0)
             out.push_back(c);
     return out;
 }
@@ -33,7 +34,7 @@ class LifecycleTest : public CoreTest {};
 TEST_F(LifecycleTest, InstantiatedObjectsAllWakeBeforeAnyStarts) {
     Instantiate(TwoObjectPrefab());
     RunFrames(1);
-    std::vector<std::string> expected = {"a:Awake", "a:OnEnable", "b:Awake", "b:OnEnable",
+    std::vector<std::string> expected = {"a:Awake", "a:OnEnable", "b:Awake",  "b:OnEnable",
                                          "a:Start", "b:Start",    "a:Update", "b:Update"};
     EXPECT_EQ(Calls(), expected);
 }
@@ -43,11 +44,13 @@ TEST_F(LifecycleTest, InactiveObjectWakesOnlyWhenFirstActivated) {
     p.root["children"][0]["active"] = false;
     GameObject* a = Instantiate(p);
     RunFrames(1);
-    EXPECT_EQ(Without(Calls(), "Update"), (std::vector<std::string>{"a:Awake", "a:OnEnable", "a:Start"}));
+    EXPECT_EQ(Without(Calls(), "Update"),
+              (std::vector<std::string>{"a:Awake", "a:OnEnable", "a:Start"}));
     Calls().clear();
     a->Find("B")->SetActive(true);
     RunFrames(1);
-    EXPECT_EQ(Without(Calls(), "Update"), (std::vector<std::string>{"b:Awake", "b:OnEnable", "b:Start"}));
+    EXPECT_EQ(Without(Calls(), "Update"),
+              (std::vector<std::string>{"b:Awake", "b:OnEnable", "b:Start"}));
 }
 
 struct ToggleCase {
@@ -58,11 +61,23 @@ struct ToggleCase {
 
 TEST_F(LifecycleTest, ToggleTable) {
     std::vector<ToggleCase> cases = {
-        {"deactivate parent", [](GameObject& a) { a.SetActive(false); }, {"a:OnDisable", "b:OnDisable"}},
-        {"disable component", [](GameObject& a) { a.GetComponent<Recorder>()->SetEnabled(false); }, {"a:OnDisable"}},
-        {"deactivate twice", [](GameObject& a) { a.SetActive(false); a.SetActive(false); },
+        {"deactivate parent",
+         [](GameObject& a) { a.SetActive(false); },
          {"a:OnDisable", "b:OnDisable"}},
-        {"deactivate then reactivate", [](GameObject& a) { a.SetActive(false); a.SetActive(true); },
+        {"disable component",
+         [](GameObject& a) { a.GetComponent<Recorder>()->SetEnabled(false); },
+         {"a:OnDisable"}},
+        {"deactivate twice",
+         [](GameObject& a) {
+             a.SetActive(false);
+             a.SetActive(false);
+         },
+         {"a:OnDisable", "b:OnDisable"}},
+        {"deactivate then reactivate",
+         [](GameObject& a) {
+             a.SetActive(false);
+             a.SetActive(true);
+         },
          {"a:OnDisable", "b:OnDisable", "a:OnEnable", "b:OnEnable"}},
     };
     for (auto& c : cases) {
@@ -133,5 +148,6 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
     RunFrames(1);
     EXPECT_EQ(Calls(), (std::vector<std::string>{"late:Awake", "late:OnEnable"}));
     RunFrames(1);
-    EXPECT_EQ(Without(Calls(), "Update"), (std::vector<std::string>{"late:Awake", "late:OnEnable", "late:Start"}));
+    EXPECT_EQ(Without(Calls(), "Update"),
+              (std::vector<std::string>{"late:Awake", "late:OnEnable", "late:Start"}));
 }

@@ -1,7 +1,8 @@
+#include "engine/core/scheduler.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/routine.h"
-#include "engine/core/scheduler.h"
 #include "engine/core/time.h"
 #include "test_support.h"
 
@@ -11,7 +12,7 @@ using namespace coretest;
 namespace {
 
 class Waiter : public Component {
-public:
+  public:
     std::vector<std::string> log;
     Routine Scaled() {
         co_await WaitForSeconds(0.1f);
@@ -41,7 +42,7 @@ public:
 }  // namespace
 
 class SchedulerTest : public CoreTest {
-protected:
+  protected:
     Waiter* MakeWaiter() {
         GameObject* o = World::Get().CreateGameObject("W");
         return o->AddComponent<Waiter>();
@@ -72,7 +73,8 @@ TEST_F(SchedulerTest, ScaledWaitResumesOnTheFrameItsTimeIsReached) {
 TEST_F(SchedulerTest, NestedRoutineRunsToItsEndBeforeTheCallerGoesOn) {
     Waiter* w = MakeWaiter();
     w->StartCoroutine(w->Outer());
-    EXPECT_EQ(w->log, (std::vector<std::string>{"inner-start"}));  // runs at once up to the first wait
+    EXPECT_EQ(w->log,
+              (std::vector<std::string>{"inner-start"}));  // runs at once up to the first wait
     RunFrames(1);
     EXPECT_EQ(w->log, (std::vector<std::string>{"inner-start", "inner-end", "outer-end"}));
     EXPECT_EQ(Scheduler::Get().routineCount(), 0u);
@@ -110,7 +112,7 @@ TEST_F(SchedulerTest, DelayedCallsFollowScaledTimeAndCanBeCancelled) {
     RunFrames(20);
     EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "r:Ping"), 0);
     Time::timeScale = 1;
-    RunFrames(5);   // 0.1 s of scaled time
+    RunFrames(5);  // 0.1 s of scaled time
     EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "r:Ping"), 1);
     RunFrames(15);  // to 0.4 s: repeats at 0.2 and 0.4
     EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "r:Ping"), 3);
@@ -137,7 +139,8 @@ TEST_F(SchedulerTest, TypedCallRunsLikeANamedOne) {
     auto* r = o->AddComponent<Recorder>();
     RunFrames(1);
     Calls().clear();
-    Scheduler::Get().InvokeCall(*r, [] { Calls().push_back("typed"); }, 0.1f);
+    Scheduler::Get().InvokeCall(
+        *r, [] { Calls().push_back("typed"); }, 0.1f);
     r->Invoke("Ping", 0.1f);
     auto delayed = [] {
         std::vector<std::string> out;
@@ -151,14 +154,16 @@ TEST_F(SchedulerTest, TypedCallRunsLikeANamedOne) {
     EXPECT_EQ(delayed(), (std::vector<std::string>{"typed", "r:Ping"}));
 
     int repeats = 0;
-    Scheduler::Get().InvokeCall(*r, [&repeats] { ++repeats; }, 0.1f, 0.1f);
+    Scheduler::Get().InvokeCall(
+        *r, [&repeats] { ++repeats; }, 0.1f, 0.1f);
     RunFrames(10);
     EXPECT_EQ(repeats, 2);
     r->CancelInvoke();
     RunFrames(10);
     EXPECT_EQ(repeats, 2);
 
-    Scheduler::Get().InvokeCall(*r, [&repeats] { ++repeats; }, 0.05f);
+    Scheduler::Get().InvokeCall(
+        *r, [&repeats] { ++repeats; }, 0.05f);
     World::Get().Destroy(o);
     RunFrames(5);
     EXPECT_EQ(repeats, 2);

@@ -1,7 +1,8 @@
+#include "engine/core/tween.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
-#include "engine/core/tween.h"
 #include "test_support.h"
 
 using namespace engine;
@@ -51,7 +52,7 @@ struct ChainStarter : Component {
 TEST_F(TweenTest, ChainedTweenFromCompletionStartsWhereTheFirstEnded) {
     GameObject* o = World::Get().CreateGameObject("T");
     o->AddComponent<ChainStarter>();
-    RunFrames(1);  // made and captured at frame 1
+    RunFrames(1);   // made and captured at frame 1
     RunFrames(12);  // 0.24 s later
     EXPECT_LT(o->transform().localScale.x, 1.1f);
     RunFrames(1);  // 0.26 s: the first frame past 0.25 s ends on the overshoot
