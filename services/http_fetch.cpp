@@ -58,6 +58,8 @@ Registry& TheRegistry() {
     return *registry;
 }
 
+constexpr double kTimeoutMargin = 1.0;
+
 std::string Seconds(double s) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", s);
@@ -139,7 +141,9 @@ HttpResult HttpGet(const std::string& url, const HttpLimits& limits) {
     flight->client = std::make_unique<httplib::Client>(parts->base);
     if (!flight->client->is_valid())
         return {false, "", "cannot make a client for '" + parts->base + "'"};
-    SetTimeouts(*flight->client, limits.totalSeconds);
+    // The library's timeouts only back the deadline up: a second later, so that a loaded machine
+    // waking this thread late still reports the deadline, not whichever read gave up first.
+    SetTimeouts(*flight->client, limits.totalSeconds + kTimeoutMargin);
     flight->client->set_follow_location(true);
 
     Registry& registry = TheRegistry();
@@ -165,7 +169,7 @@ HttpResult HttpGet(const std::string& url, const HttpLimits& limits) {
         }
     }
     // Wakes a read blocked on the socket; a flight still connecting gives up at its own
-    // connection timeout, no later than the deadline.
+    // connection timeout, a second after the deadline.
     if (!result.ok) flight->client->stop();
     std::lock_guard<std::mutex> lock(registry.mutex);
     registry.live.erase(flight);
