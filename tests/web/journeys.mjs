@@ -122,6 +122,10 @@ const browser = await chromium.launch({
   headless: true,
   args: ['--disable-background-networking', '--disable-component-update', '--disable-sync',
     '--no-first-run', '--disable-quic', '--enable-unsafe-swiftshader',
+    // Composite on the (software) GPU as a phone does: headless Chromium otherwise reads the
+    // whole WebGL canvas back to its main thread on every drawn frame, a cost no phone pays and
+    // one that swings with the machine's load (9 to 31 ms a stroke frame on the same build).
+    '--use-angle=swiftshader', '--enable-gpu-compositing',
     // As on a phone: no sound before the player touches the page.
     '--autoplay-policy=document-user-activation-required'],
 });
@@ -715,11 +719,10 @@ JOURNEYS.speed = async (game) => {
     `ms/frame at ${f(throttled.stroke.fps)} fps, eraser rub ${f(throttled.rub.msPerFrame)} ms/frame at ` +
     `${f(throttled.rub.fps)} fps`;
   fs.writeFileSync(path.join(outDir, 'speed.json'), JSON.stringify({ goals: GOALS, plain, throttled, firstFrameMs }, null, 1));
-  // Each figure against 1.5x its goal. The idle ones and the idle frame rate fail the journey:
-  // nothing is drawn while nothing changes, so a 2-core machine meets them with room to spare
-  // (3.1 ms, 7.8 ms at 4x, 58 fps there). The stroke, eraser and first-frame figures are
-  // reported until a changing frame and the start are cheap enough on the slowest machine (on 2
-  // cores the throttled first frame came within 7% of its bound).
+  // Each figure against 1.5x its goal. Idle, the idle frame rate and the unthrottled stroke and
+  // eraser rub fail the journey (composited on the GPU they read 1.6, 4.0 and 2.3 ms here). The
+  // throttled stroke and rub and the throttled first frame are reported: on 2 cores the first
+  // frame came within 7% of its bound, and a flaky journey guards nothing.
   const over = [];
   const failing = [];
   const most = (what, value, goal, enforced) => {
@@ -728,8 +731,8 @@ JOURNEYS.speed = async (game) => {
     if (enforced) failing.push(over[over.length - 1]);
   };
   most('idle ms/frame', plain.idle.msPerFrame, GOALS.idleMs, true);
-  most('stroke ms/frame', plain.stroke.msPerFrame, GOALS.strokeMs, false);
-  most('eraser rub ms/frame', plain.rub.msPerFrame, GOALS.strokeMs, false);
+  most('stroke ms/frame', plain.stroke.msPerFrame, GOALS.strokeMs, true);
+  most('eraser rub ms/frame', plain.rub.msPerFrame, GOALS.strokeMs, true);
   most('throttled idle ms/frame', throttled.idle.msPerFrame, GOALS.throttledMs, true);
   most('throttled stroke ms/frame', throttled.stroke.msPerFrame, GOALS.throttledMs, false);
   most('throttled eraser rub ms/frame', throttled.rub.msPerFrame, GOALS.throttledMs, false);
