@@ -719,10 +719,10 @@ JOURNEYS.speed = async (game) => {
     `ms/frame at ${f(throttled.stroke.fps)} fps, eraser rub ${f(throttled.rub.msPerFrame)} ms/frame at ` +
     `${f(throttled.rub.fps)} fps`;
   fs.writeFileSync(path.join(outDir, 'speed.json'), JSON.stringify({ goals: GOALS, plain, throttled, firstFrameMs }, null, 1));
-  // Each figure against 1.5x its goal. Idle, the idle frame rate and the unthrottled stroke and
-  // eraser rub fail the journey (composited on the GPU they read 1.6, 4.0 and 2.3 ms here). The
-  // throttled stroke and rub and the throttled first frame are reported: on 2 cores the first
-  // frame came within 7% of its bound, and a flaky journey guards nothing.
+  // Each figure against 1.5x its goal. Idle, stroke and eraser rub, plain and at 4x, and the idle
+  // frame rate fail the journey (composited on the GPU, on 2 cores: 1.8, 5.1, 3.2 ms; 6.7, 17.9,
+  // 11.6 ms at 4x). The throttled first frame is reported: on a loaded 2-core machine it came
+  // within 7% of its bound, and a flaky journey guards nothing.
   const over = [];
   const failing = [];
   const most = (what, value, goal, enforced) => {
@@ -734,8 +734,8 @@ JOURNEYS.speed = async (game) => {
   most('stroke ms/frame', plain.stroke.msPerFrame, GOALS.strokeMs, true);
   most('eraser rub ms/frame', plain.rub.msPerFrame, GOALS.strokeMs, true);
   most('throttled idle ms/frame', throttled.idle.msPerFrame, GOALS.throttledMs, true);
-  most('throttled stroke ms/frame', throttled.stroke.msPerFrame, GOALS.throttledMs, false);
-  most('throttled eraser rub ms/frame', throttled.rub.msPerFrame, GOALS.throttledMs, false);
+  most('throttled stroke ms/frame', throttled.stroke.msPerFrame, GOALS.throttledMs, true);
+  most('throttled eraser rub ms/frame', throttled.rub.msPerFrame, GOALS.throttledMs, true);
   most('throttled first frame ms', firstFrameMs, GOALS.throttledFirstFrameMs, false);
   if (plain.idle.fps < GOALS.fps / SLACK) {
     over.push(`idle fps ${f(plain.idle.fps)} < ${GOALS.fps} / ${SLACK}`);
