@@ -3,32 +3,15 @@
 
 #include <map>
 
-#include "engine/core/content_path.h"
 #include "engine/ui/text.h"
-#include "tests/levelflow/levelflow_test_support.h"
-#include "ui/register_game_ui.h"
+#include "tests/ui/shipped_scenes_test_support.h"
 
 namespace gameuitest {
 namespace {
 
 using engine::PlayerPrefs;
 
-class BadgesTest : public leveltest::LevelflowTest {
-  protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        LevelflowTest::SetUp();
-        engine::ContentPath::SetRoot(HUNCH_CONTENT_DIR);
-        engine::Resources::ClearCache();
-        registerGameUiTypes(engine::TypeRegistry::Get());
-    }
-    static void ArriveIn(const std::string& name) {
-        for (int i = 0; i < 300 && engine::SceneManager::GetActiveSceneName() != name; ++i)
-            RunFrames(1);
-        ASSERT_EQ(engine::SceneManager::GetActiveSceneName(), name);
-        RunFrames(2);
-    }
-};
+using BadgesTest = ShippedScenesTest;
 
 TEST_F(BadgesTest, EveryLevelWearsTheBadgeOfItsKindOfPlay) {
     for (const char* seen : {"FirstTutLv1", "FirstTutLv2", "FirstTutLv3", "FirstTutLv7"})

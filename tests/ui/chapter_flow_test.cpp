@@ -2,35 +2,16 @@
 // sequence, a chapter button plays that chapter, the chapter's last level leads to the
 // chapter-complete popup, and its button returns to the main sequence.
 
-#include "engine/core/content_path.h"
 #include "engine/ui/text.h"
-#include "tests/levelflow/levelflow_test_support.h"
+#include "tests/ui/shipped_scenes_test_support.h"
 #include "ui/menu_manager.h"
-#include "ui/register_game_ui.h"
 
 namespace gameuitest {
 namespace {
 
 using engine::PlayerPrefs;
 
-class ChapterFlowTest : public leveltest::LevelflowTest {
-  protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        LevelflowTest::SetUp();
-        engine::ContentPath::SetRoot(HUNCH_CONTENT_DIR);
-        engine::Resources::ClearCache();
-        engine::TypeRegistry& r = engine::TypeRegistry::Get();
-        registerGameUiTypes(r);
-    }
-    static std::string Scene() { return engine::SceneManager::GetActiveSceneName(); }
-    /// Runs frames until the scene `name` has loaded and had its first frames.
-    static void ArriveIn(const std::string& name) {
-        for (int i = 0; i < 300 && Scene() != name; ++i) RunFrames(1);
-        ASSERT_EQ(Scene(), name);
-        RunFrames(2);
-    }
-};
+using ChapterFlowTest = ShippedScenesTest;
 
 TEST_F(ChapterFlowTest, MenuThenChapterThenItsEndThenTheMainSequence) {
     PlayerPrefs::SetInt("CurrentLevel", 4);
