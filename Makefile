@@ -60,6 +60,8 @@ bench: build
 	bench/level_memory.py --hunch $(BUILD)/bin/hunch
 	bench/level_memory.py --hunch $(BUILD)/bin/hunch --journey
 	bench/window_frames.py --hunch $(BUILD)/bin/hunch
+	bench/first_frame.py --hunch $(BUILD)/bin/hunch
+	bench/win_burst.py --hunch $(BUILD)/bin/hunch
 
 # Long fuzz runs of every harness (FUZZ_SECONDS each, libFuzzer where clang has it), printing
 # executions and crashes. `make test` runs the same harnesses briefly.

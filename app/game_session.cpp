@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/automation_wiring.h"
+#include "app/frame_log.h"
 #include "app/memory_log.h"
 #include "app/overrides.h"
 #include "app/record.h"
@@ -57,12 +58,14 @@ void UseContentNextToBinary() {
         engine::ContentPath::SetRoot(beside.string());
 }
 
-int RunHeadless(const RunOptions& o, std::vector<engine::ScriptStep> steps) {
+int RunHeadless(const RunOptions& o, std::vector<engine::ScriptStep> steps, FrameLog& frameLog) {
+    std::function<void()> frame = HeadlessFrame;
+    if (frameLog.open()) frame = [&frameLog] { frameLog.Frame(HeadlessFrame); };
     if (o.scriptPath.empty()) {
-        while (!engine::Engine::Get().quitRequested()) HeadlessFrame();
+        while (!engine::Engine::Get().quitRequested()) frame();
         return 0;
     }
-    engine::ScriptRunner runner(std::move(steps), HeadlessFrame, o.dataDir);
+    engine::ScriptRunner runner(std::move(steps), frame, o.dataDir);
     int status = runner.Run(std::cerr);
     engine::Engine::Get().Quit();  // quit as the platform does: quit callbacks run
     return status;
@@ -141,6 +144,12 @@ int RunGame(const ParsedCommand& command) {
         std::cerr << "hunch: " << err << "\n";
         return 2;
     }
+    FrameLog frameLog;
+    if (std::string err;
+        !o.frameLog.empty() && !frameLog.Open(o.frameLog, o.screenWidth, o.screenHeight, &err)) {
+        std::cerr << "hunch: " << err << "\n";
+        return 2;
+    }
     if (!o.headless && !engine::platform::DisplayAvailable()) {
         std::cerr << "hunch: no display available (set DISPLAY or use --headless)\n";
         return 1;
@@ -202,7 +211,7 @@ int RunGame(const ParsedCommand& command) {
     }
     int status = 1;
     if (o.headless)
-        status = RunHeadless(o, std::move(steps));
+        status = RunHeadless(o, std::move(steps), frameLog);
     else
         status = RunWindow(o, [](const SDL_Event& e) {
             engine::Input::HandleSdlEvent(e);

@@ -69,6 +69,10 @@ std::string ParseCommandLine(int argc, char** argv, ParsedCommand& out) {
                    "write memory figures at every scene change to FILE");
     app.add_option("--scene", out.scene, "open this scene instead of the boot scene (development)");
     app.add_option("--record", o.recordPath, "record the session as a replayable script in FILE");
+    app.add_flag("--quit-after-first-frame", o.quitAfterFirstFrame,
+                 "print when the window first showed a frame (monotonic clock), then quit");
+    app.add_option("--frame-log", o.frameLog,
+                   "headless: draw every frame and write its times to FILE, one JSON line each");
     std::reverse(args.begin(), args.end());
     try {
         app.parse(args);
@@ -102,6 +106,9 @@ std::string ParseCommandLine(int argc, char** argv, ParsedCommand& out) {
     o.servicesOk = services == "ok";
     if (!o.lang.empty() && o.lang != "en" && o.lang != "zh")
         return "--lang: expected en or zh, got '" + o.lang + "'";
+    if (!o.frameLog.empty() && !o.headless) return "--frame-log: needs --headless";
+    if (o.quitAfterFirstFrame && o.headless)
+        return "--quit-after-first-frame: a headless run shows no frame";
     if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
     return "";
 }

@@ -24,4 +24,6 @@ struct RunOptions {
     bool videoOverlay = false;  // videos show their overlay headless too (a replayed window run)
     std::string memoryLog;      // --memory-log: empty for none
     std::string lang;           // --lang: "en" or "zh" for this run; empty: stored or system's
+    bool quitAfterFirstFrame = false;  // --quit-after-first-frame: a window run's start-up time
+    std::string frameLog;              // --frame-log: headless, every frame drawn and timed
 };

@@ -1,8 +1,10 @@
 #include "app/window_loop.h"
 
 #include <SDL.h>
+#include <time.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <iostream>
 #include <memory>
 
@@ -144,7 +146,17 @@ struct WindowRun {
     std::unique_ptr<engine::WindowDisplay> window;
     std::function<void(const SDL_Event&)> onEvent;
     FrameClock clock;
+    bool quitAfterFirstFrame = false;
 };
+
+// The system's monotonic clock, which a launcher reads too (Python's time.monotonic), so it can
+// subtract the moment it started the process.
+void SayFirstFrameShown() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    std::printf("first frame: %.6f\n", static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9);
+    std::fflush(stdout);
+}
 
 bool WindowFrame(WindowRun& run) {
     engine::Engine& game = engine::Engine::Get();
@@ -156,6 +168,11 @@ bool WindowFrame(WindowRun& run) {
     }
     double real = run.clock.Tick();
     game.Frame(static_cast<float>(real), run.clock.Steps(real * engine::Time::timeScale));
+    if (run.quitAfterFirstFrame && run.window->presentedFrames() > 0) {
+        SayFirstFrameShown();
+        game.Quit();
+        return false;
+    }
     if (!engine::platform::PacesFrames()) run.clock.Pace(frameStart);
     return true;
 }
@@ -167,6 +184,7 @@ int RunWindow(const RunOptions& options, const std::function<void(const SDL_Even
     run->window = OpenWindow(options);
     if (!run->window) return 1;
     run->onEvent = onEvent;
+    run->quitAfterFirstFrame = options.quitAfterFirstFrame;
     engine::Screen::width = options.screenWidth;
     engine::Screen::height = options.screenHeight;
     engine::WindowDisplay* shown = run->window.get();
