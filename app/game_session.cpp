@@ -33,6 +33,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/render/render_system.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/ui_draw.h"
 #include "engine/ui/ui_system.h"
 #include "services/stand_ins.h"
@@ -155,6 +156,11 @@ int RunGame(const ParsedCommand& command) {
         return 1;
     }
 
+    std::string scene = command.scene.empty() ? o.firstScene : command.scene;
+    // The first screen's pictures decode on a worker while the window and its GL context are
+    // made, which is most of a start-up; the first frame then only uploads them.
+    if (!o.headless) engine::Sprite::PrefetchPicturesOf("scenes/" + scene + ".json");
+
     engine::Debug::OpenFile(o.dataDir + "/log.txt");
     engine::Journal::SetDirectory(o.dataDir);
     std::string storeError;
@@ -199,7 +205,6 @@ int RunGame(const ParsedCommand& command) {
     engine::InstallUiDrawing();
     InstallAutomationHooks(o.headless);
 
-    std::string scene = command.scene.empty() ? o.firstScene : command.scene;
     if (std::string err = BeginRecording(o, scene, *session->store); !err.empty())
         engine::Debug::LogError(err);
     engine::AutomationHooks::Get().saveReport = SaveReport;
