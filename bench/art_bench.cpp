@@ -128,6 +128,30 @@ void BM_LevelArtDecodedAhead(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelArtDecodedAhead)->Arg(4)->Arg(11)->Arg(24)->Unit(benchmark::kMillisecond);
 
+// How soon a level's art is ready when decoded ahead on 1 to 4 threads (wall time from asking
+// to the last picture done): the next level is ready that much sooner after the win. The
+// browser has no threads and decodes on load.
+void BM_LevelArtReadyAhead(benchmark::State& state) {
+    const LevelArt& art = Art(static_cast<int>(state.range(0)));
+    engine::Sprite::SetDecodeThreads(static_cast<size_t>(state.range(1)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::Sprite::ClearCache();
+        state.ResumeTiming();
+        engine::Sprite::Prefetch(art.svg);
+        engine::Sprite::WaitForPrefetch();
+    }
+    engine::Sprite::ClearCache();
+    engine::Sprite::SetDecodeThreads(0);
+    Describe(state, art);
+    state.counters["threads"] = static_cast<double>(state.range(1));
+    state.SetLabel("sooner is better; the win screen lasts >= 1.5 s");
+}
+BENCHMARK(BM_LevelArtReadyAhead)
+    ->ArgsProduct({{11, 24}, {1, 2, 3, 4}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
 // What the shipped levels' art adds to the download either way, and that over 140 levels.
 void BM_ArtDownloadSize(benchmark::State& state) {
     size_t svgGzip = 0, png = 0;

@@ -1,6 +1,8 @@
 #include "levelflow/level_numbers.h"
 
 #include "engine/core/strings.h"
+#include "shell/game_manager.h"
+#include "shell/progress.h"
 
 namespace levelflow {
 
@@ -24,6 +26,20 @@ std::string MainTemplatePath(int32_t templateNumber) {
 std::string ChapterTemplatePath(Chapter chapter, int32_t level) {
     return "LevelsChapter" + std::string(engine::EnumName(chapter)) + "/Level" +
            std::to_string(level);
+}
+
+std::string OpeningTemplatePath(Chapter chapter) {
+    GameManager* shell = GameManager::Instance();
+    const int32_t stored = Progress::CurrentLevel(chapter);
+    if (IsChapter(chapter)) {
+        const auto row = static_cast<size_t>(chapter);
+        if (row >= shell->listChapter.size()) return "";
+        return ChapterTemplatePath(
+            chapter, PlayableLevel(stored, shell->listChapter[row].maxLevel, nullptr));
+    }
+    const int32_t level = PlayableLevel(stored, shell->maxLevel, nullptr);
+    return MainTemplatePath(TemplateNumberFor(level, shell->hint_Content_iOS && shell->isIOS,
+                                              shell->listLevelHint_iOS));
 }
 
 TextKey MainLevelTitleKey(int32_t level) {

@@ -20,6 +20,10 @@ int32_t TemplateNumberFor(int32_t level, bool skipHidden, const std::vector<int3
 std::string MainTemplatePath(int32_t templateNumber);
 /// "LevelsChapterHuman/Level3".
 std::string ChapterTemplatePath(Chapter chapter, int32_t level);
+/// The template the game scene opens now for `chapter` (`Max`: the main sequence), picked from
+/// the stored progress and the shell's tables as the game scene's set-up picks it; "" when the
+/// chapter has no row in the chapter table.
+std::string OpeningTemplatePath(Chapter chapter);
 
 /// A shown text as the string tables name it: a key and the values for its "{0}", "{1}".
 struct TextKey {

@@ -3,13 +3,16 @@
 #include "engine/render/animator.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_codecs.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "levelflow/game_play_manager.h"
 #include "levelflow/level_control.h"
+#include "levelflow/level_numbers.h"
 #include "modes/level_manager.h"
+#include "shell/level_ahead.h"
 #include "ui/animation_popup.h"
 
 struct LevelflowRegistration {
@@ -136,6 +139,12 @@ struct LevelflowRegistration {
 };
 
 void registerLevelflowTypes(engine::TypeRegistry& registry) {
+    // The boot screen and the menu sit below the level flow; this is how they have the level
+    // they lead to decoded while they show.
+    SetOpeningLevelPrefetch([](Chapter chapter) {
+        const std::string path = levelflow::OpeningTemplatePath(chapter);
+        if (!path.empty()) engine::Sprite::PrefetchPicturesOf(path + ".json");
+    });
     registerAnimationPopupType(registry);
     LevelflowRegistration::GamePlayFields(registry);
     LevelflowRegistration::GamePlayOperations(registry);

@@ -8,6 +8,7 @@
 #include "shell/boot_timing.h"
 #include "shell/constant.h"
 #include "shell/game_manager.h"
+#include "shell/level_ahead.h"
 #include "shell/progress.h"
 
 namespace {
@@ -27,6 +28,9 @@ engine::Routine Splash::Boot() {
     engine::Screen::sleepTimeout = engine::SleepTimeout::NeverSleep;
     engine::Application::targetFrameRate = kFrameRate;
     FillLoadingBar(LoadingBarSeconds(Progress::Done(Progress::Once::FirstOpen)));
+    // The first level decodes while the loading bar fills, so the game scene opens without a
+    // stall.
+    PrefetchOpeningLevel(GameManager::Instance()->currentChapter);
     co_await engine::WaitForSeconds(kBootFirstWait);
 
     if (Progress::TakeOnce(Progress::Once::FirstOpen)) {

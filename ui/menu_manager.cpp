@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "shell/escape_manager.h"
 #include "shell/game_manager.h"
+#include "shell/level_ahead.h"
 #include "shell/progress.h"
 #include "ui/chapter_table.h"
 #include "ui/menu_background.h"
@@ -37,6 +38,16 @@ void MenuManager::Start() {
     FitBackground();
     for (int32_t i = 0; i < chapter_table::kChapterCount; ++i)
         ShowChapterState(static_cast<Chapter>(i));
+    PrefetchLevelsBehindButtons();
+}
+
+// The level each button opens decodes while the menu shows, so it opens without a stall: the
+// tap-to-start button's first, as the likeliest; then the open chapters'.
+void MenuManager::PrefetchLevelsBehindButtons() {
+    PrefetchOpeningLevel(Chapter::Max);
+    for (int32_t i = 0; i < chapter_table::kChapterCount; ++i)
+        if (chapter_table::IsUnlocked(static_cast<Chapter>(i)))
+            PrefetchOpeningLevel(static_cast<Chapter>(i));
 }
 
 // The first-visit bubble and hand have done their work once the player presses anything.

@@ -78,6 +78,7 @@ class MenuManager : public Singleton<MenuManager> {
 
     void FitBackground();
     void ShowChapterState(Chapter chapter);
+    void PrefetchLevelsBehindButtons();
     void ShowFirstVisitGuidance();
     /// Tells the back key what the menu's popups are and how each closes.
     void ListBackSteps();

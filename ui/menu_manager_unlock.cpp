@@ -9,6 +9,7 @@
 #include "services/ads_manager.h"
 #include "shell/constant.h"
 #include "shell/game_manager.h"
+#include "shell/level_ahead.h"
 #include "shell/progress.h"
 #include "ui/animation_popup.h"
 #include "ui/chapter_table.h"
@@ -22,6 +23,8 @@ void MenuManager::ShowPopupUnlockChapter(int32_t number) {
         return;
     }
     numberChapter = number;
+    // The video that unlocks it lasts seconds: time enough to decode the level it opens.
+    PrefetchOpeningLevel(*chapter);
     if (popupUnlock) popupUnlock->SetActive(true);
     const auto index = static_cast<size_t>(number);
     if (iconModePopupUnlock && index < iconChapter.size())

@@ -1,9 +1,11 @@
 #include "engine/automation/script_runner.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/automation/automation_hooks.h"
 #include "engine/automation/selectors.h"
@@ -43,7 +45,7 @@ std::string CheckStep(const json& step, std::string& kind) {
     if (!step.is_object() || step.empty()) return "a step is an object with one key";
     // Keys come back sorted, so the two-key steps are told by their main key.
     kind = step.begin().key();
-    for (const char* main : {"until", "stroke", "frame", "mouse", "finger"})
+    for (const char* main : {"until", "stroke", "frame", "mouse", "finger", "wait"})
         if (step.contains(main)) kind = main;
     const json& v = step.at(kind);
     auto only = [&](std::initializer_list<const char*> allowed) -> std::string {
@@ -82,6 +84,13 @@ std::string CheckStep(const json& step, std::string& kind) {
             return "frame needs \"steps\", a whole number of physics steps from 0 to 1000";
         return "";
     }
+    if (kind == "wait") {
+        if (auto e = only({"wait", "paced"}); !e.empty()) return e;
+        if (!v.is_number() || v.get<double>() < 0) return "wait takes seconds >= 0";
+        if (step.contains("paced") && !step["paced"].is_boolean())
+            return "paced takes true or false";
+        return "";
+    }
     if (kind == "mouse" || kind == "finger") {
         if (auto e = only({"mouse", "finger", "at"}); !e.empty()) return e;
         if (v != "down" && v != "move" && v != "up")
@@ -100,8 +109,6 @@ std::string CheckStep(const json& step, std::string& kind) {
     if (kind == "text") return v.is_string() ? "" : "text takes a string";
     if (kind == "report")
         return v.is_string() && !v.get<std::string>().empty() ? "" : "report takes a folder name";
-    if (kind == "wait")
-        return v.is_number() && v.get<double>() >= 0 ? "" : "wait takes seconds >= 0";
     if (kind == "frames")
         return v.is_number_integer() && v.get<long long>() >= 0 ? "" : "frames takes a count >= 0";
     if (kind == "down" || kind == "move" || kind == "up" || kind == "tap") return CheckPos(v);
@@ -194,6 +201,18 @@ std::string ScriptRunner::Frames(long long count) {
     for (long long i = 0; i < count && !quit_; ++i) {
         runFrame_();
         if (Engine::Get().quitRequested()) quit_ = true;
+    }
+    return "";
+}
+
+std::string ScriptRunner::PacedFrames(long long count) {
+    const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(kFrameSeconds));
+    auto next = std::chrono::steady_clock::now();
+    for (long long i = 0; i < count && !quit_; ++i) {
+        next += frame;
+        Frames(1);
+        std::this_thread::sleep_until(next);
     }
     return "";
 }
@@ -298,7 +317,9 @@ std::string ScriptRunner::RunStep(const ScriptStep& step) {
     const std::string& k = step.kind;
     const json& v = step.body.at(k);
     AutomationHooks& hooks = AutomationHooks::Get();
-    if (k == "wait") return Frames(FramesFor(v.get<double>()));
+    if (k == "wait")
+        return step.body.value("paced", false) ? PacedFrames(FramesFor(v.get<double>()))
+                                               : Frames(FramesFor(v.get<double>()));
     if (k == "frames") return Frames(v.get<long long>());
     if (k == "until") return Until(step.body);
     if (k == "down" || k == "move" || k == "up" || k == "tap") return Pointer(k, v);

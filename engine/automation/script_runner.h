@@ -31,6 +31,9 @@ class ScriptRunner {
   private:
     std::string RunStep(const ScriptStep& step);
     std::string Frames(long long count);
+    /// Frames that each last at least their 0.02 s of wall time, as in a window: work off the
+    /// main thread gets the time a player would give it. What the frames do is the same.
+    std::string PacedFrames(long long count);
     std::string Pointer(const std::string& phase, const nlohmann::json& pos);
     std::string Stroke(const nlohmann::json& body);
     std::string Click(const std::string& target);

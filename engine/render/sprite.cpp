@@ -5,7 +5,9 @@
 #include <malloc.h>
 #endif
 
+#include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -29,7 +31,8 @@ namespace {
 
 struct Cached {
     std::shared_ptr<Sprite> sprite;
-    bool idle = false;  // held by nothing but the cache at the last sweep
+    bool idle = false;                // held by nothing but the cache at the last sweep
+    std::optional<uint64_t> askedAt;  // scene loads counted when last asked for ahead
 };
 
 std::unordered_map<std::string, Cached>& Cache() {
@@ -49,44 +52,82 @@ struct Decoded {
     std::string error;
 };
 
-#ifdef HUNCH_NO_DECODE_THREAD
-struct Prefetched {
-    std::unordered_map<std::string, Decoded> byPath;  // stays empty
-};
-Decoded Take(Decoded& ready) {
-    return std::move(ready);
-}
-void WaitForWorkers() {}
-#else
-using DecodeJob = std::pair<std::string, std::promise<Decoded> >;  // full path, its result
+// Pictures decoded ahead may hold this many bytes of pixels in all: the next level's art fits
+// (the largest level is ~16 MB), and so does one chapter's next to it, but a menu with every
+// chapter open does not decode five levels at once.
+constexpr size_t kAheadBudgetBytes = 32u << 20;
+// Threads decoding ahead.
+constexpr size_t kDefaultDecodeThreads = 1;
 
-// One long-lived thread decodes every picture ahead, in the order asked. One thread, not one a
-// batch: the C library gives each new thread its own heap, which keeps freed pages for itself,
-// and memory would climb level after level.
-class DecodeWorker {
+#ifdef HUNCH_NO_DECODE_THREAD
+struct Pending {
+    Decoded result;  // never filled: nothing is decoded ahead
+    uint64_t scene = 0;
+    size_t bytes = 0;
+};
+Decoded Take(Pending& pending) {
+    return std::move(pending.result);
+}
+struct Prefetched {
+    std::unordered_map<std::string, Pending> byPath;  // stays empty
+    uint64_t sceneLoads = 0;
+};
+void WaitForWorkers() {}
+void ForgetQueued(const std::vector<std::string>&) {}
+#else
+struct DecodeJob {
+    std::string path;  // content path, to forget it by
+    std::string full;
+    std::promise<Decoded> result;
+};
+
+// A few long-lived threads decode every picture ahead, taking them in the order asked, so the
+// first picture a level draws is the first ready. Long-lived, not one a batch: the C library
+// gives each new thread its own heap, which keeps freed pages for itself, and memory would
+// climb level after level.
+class DecodePool {
   public:
-    ~DecodeWorker() {
+    ~DecodePool() { Stop(); }
+    void Post(std::vector<DecodeJob> jobs) {
+        {
+            std::lock_guard lock(mutex_);
+            for (DecodeJob& job : jobs) queue_.push_back(std::move(job));
+            const size_t wanted = std::min(threadCount_, queue_.size() + busy_);
+            while (threads_.size() < wanted) threads_.emplace_back([this] { Run(); });
+        }
+        wake_.notify_all();
+    }
+    // Jobs not started yet for these content paths are not started at all.
+    void Forget(const std::vector<std::string>& paths) {
+        std::lock_guard lock(mutex_);
+        std::erase_if(queue_, [&paths](const DecodeJob& job) {
+            return std::find(paths.begin(), paths.end(), job.path) != paths.end();
+        });
+        if (queue_.empty() && busy_ == 0) idle_.notify_all();
+    }
+    void WaitIdle() {
+        std::unique_lock lock(mutex_);
+        idle_.wait(lock, [this] { return queue_.empty() && busy_ == 0; });
+    }
+    void SetThreadCount(size_t count) {
+        Stop();
+        std::lock_guard lock(mutex_);
+        stop_ = false;
+        threadCount_ = count > 0 ? count : kDefaultDecodeThreads;
+    }
+    size_t threadCount() const { return threadCount_; }
+
+  private:
+    void Stop() {
+        WaitIdle();
         {
             std::lock_guard lock(mutex_);
             stop_ = true;
         }
         wake_.notify_all();
-        if (thread_.joinable()) thread_.join();
+        for (std::thread& thread : threads_) thread.join();
+        threads_.clear();
     }
-    void Post(std::vector<DecodeJob> jobs) {
-        {
-            std::lock_guard lock(mutex_);
-            for (DecodeJob& job : jobs) queue_.push_back(std::move(job));
-            if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
-        }
-        wake_.notify_all();
-    }
-    void WaitIdle() {
-        std::unique_lock lock(mutex_);
-        idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
-    }
-
-  private:
     void Run() {
         std::unique_lock lock(mutex_);
         while (true) {
@@ -94,31 +135,38 @@ class DecodeWorker {
             if (stop_) return;
             DecodeJob job = std::move(queue_.front());
             queue_.pop_front();
-            busy_ = true;
+            ++busy_;
             lock.unlock();
             Decoded decoded;
-            decoded.image = DecodeImageFile(job.first, 0, 0, &decoded.error);
-            job.second.set_value(std::move(decoded));
+            decoded.image = DecodeImageFile(job.full, 0, 0, &decoded.error);
+            job.result.set_value(std::move(decoded));
             lock.lock();
-            busy_ = false;
-            if (queue_.empty()) idle_.notify_all();
+            --busy_;
+            if (queue_.empty() && busy_ == 0) idle_.notify_all();
         }
     }
     std::mutex mutex_;
     std::condition_variable wake_, idle_;
     std::deque<DecodeJob> queue_;
-    bool busy_ = false;
+    size_t busy_ = 0;
     bool stop_ = false;
-    std::thread thread_;
+    size_t threadCount_ = kDefaultDecodeThreads;
+    std::vector<std::thread> threads_;
 };
 
-struct Prefetched {
-    std::unordered_map<std::string, std::future<Decoded> > byPath;
-    DecodeWorker worker;
+struct Pending {
+    std::future<Decoded> result;
+    uint64_t scene = 0;  // scene loads counted when it was last asked for
+    size_t bytes = 0;    // what its header claims
 };
-Decoded Take(std::future<Decoded>& pending) {
-    return pending.get();  // waits only if the worker has not got there yet
+Decoded Take(Pending& pending) {
+    return pending.result.get();  // waits only if no worker has got there yet
 }
+struct Prefetched {
+    std::unordered_map<std::string, Pending> byPath;
+    uint64_t sceneLoads = 0;
+    DecodePool pool;
+};
 #endif
 
 // Picture buffers are megabytes, allocated on the worker and freed on the main thread. Left to
@@ -141,9 +189,52 @@ Prefetched& Ahead() {
 
 #ifndef HUNCH_NO_DECODE_THREAD
 void WaitForWorkers() {
-    Ahead().worker.WaitIdle();
+    Ahead().pool.WaitIdle();
+}
+void ForgetQueued(const std::vector<std::string>& paths) {
+    Ahead().pool.Forget(paths);
+}
+
+size_t BytesAhead() {
+    size_t bytes = 0;
+    for (const auto& [path, pending] : Ahead().byPath) bytes += pending.bytes;
+    return bytes;
+}
+
+// The pixel bytes a picture will take, from its header alone; 0 when it does not say.
+size_t ClaimedBytes(const std::string& fullPath) {
+    std::ifstream in(fullPath, std::ios::binary);
+    std::string head(4096, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(in.gcount()));
+    const bool png = head.starts_with("\x89PNG");
+    const ClaimedSize size = ClaimedImageSize(head, !png);
+    return static_cast<size_t>(std::ceil(size.width)) *
+           static_cast<size_t>(std::ceil(size.height)) * sizeof(Color32);
 }
 #endif
+
+// Whether a picture asked for ahead when `askedAt` scene loads had been counted is still
+// wanted: asked for while this scene or the one before it showed (the menu decodes the level its
+// Play button opens, for the game scene to take).
+bool StillWanted(std::optional<uint64_t> askedAt) {
+    return askedAt && *askedAt + 1 >= Ahead().sceneLoads;
+}
+
+// At a scene load: decodes ahead no longer wanted go.
+void DropUnwantedAhead() {
+    auto& ahead = Ahead();
+    ++ahead.sceneLoads;
+    std::vector<std::string> dropped;
+    std::erase_if(ahead.byPath, [&](const auto& entry) {
+        if (StillWanted(entry.second.scene)) return false;
+        dropped.push_back(entry.first);
+        return true;
+    });
+    // A picture being decoded now finishes and is thrown away on its worker: the load that
+    // follows need not wait for it.
+    if (!dropped.empty()) ForgetQueued(dropped);
+}
 
 }  // namespace
 
@@ -157,20 +248,45 @@ size_t Sprite::Prefetch(const std::vector<std::string>& paths) {
     if (const char* off = std::getenv("HUNCH_PREFETCH"); off && std::string_view(off) == "0")
         return 0;
     auto& ahead = Ahead();
+    size_t bytesAhead = BytesAhead();
     std::vector<DecodeJob> jobs;
     for (const std::string& path : paths) {
-        if (Cache().count(path) || Failures().count(path) || ahead.byPath.count(path)) continue;
+        if (Failures().count(path)) continue;
+        if (auto it = Cache().find(path); it != Cache().end()) {
+            it->second.askedAt = ahead.sceneLoads;  // kept for the load that asked, unheld or not
+            continue;
+        }
+        if (auto it = ahead.byPath.find(path); it != ahead.byPath.end()) {
+            it->second.scene = ahead.sceneLoads;  // still wanted: it outlives the next scene load
+            continue;
+        }
         auto full = ContentPath::Resolve(path);
         if (!full) continue;  // Load reports it
-        std::promise<Decoded> promise;
-        ahead.byPath.emplace(path, promise.get_future());
-        jobs.emplace_back(*full, std::move(promise));
+        const size_t bytes = ClaimedBytes(*full);
+        if (bytesAhead > 0 && bytesAhead + bytes > kAheadBudgetBytes) break;
+        bytesAhead += bytes;
+        DecodeJob job{path, *full, {}};
+        ahead.byPath.emplace(path, Pending{job.result.get_future(), ahead.sceneLoads, bytes});
+        jobs.push_back(std::move(job));
     }
     if (jobs.empty()) return 0;
     const size_t started = jobs.size();
-    ahead.worker.Post(std::move(jobs));
+    ahead.pool.Post(std::move(jobs));
     return started;
 #endif
+}
+
+void Sprite::SetDecodeThreads(size_t count) {
+#ifndef HUNCH_NO_DECODE_THREAD
+    Ahead().pool.SetThreadCount(count);
+#else
+    (void)count;
+#endif
+}
+
+bool Sprite::IsReady(std::string_view path) {
+    const std::string key(path);
+    return Cache().count(key) || Ahead().byPath.count(key);
 }
 
 std::vector<std::string> Sprite::PicturesNamedIn(std::string_view text) {
@@ -230,7 +346,11 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect re
 std::shared_ptr<Sprite> Sprite::Load(std::string_view path, std::string* error) {
     std::string key(path);
     auto& cache = Cache();
-    if (auto it = cache.find(key); it != cache.end()) return it->second.sprite;
+    if (auto it = cache.find(key); it != cache.end()) {
+        // Asked for since the last sweep: in use, even by a control that keeps only the path.
+        it->second.idle = false;
+        return it->second.sprite;
+    }
     if (auto it = Failures().find(key); it != Failures().end()) {
         if (error) *error = it->second;
         return nullptr;
@@ -255,7 +375,7 @@ std::shared_ptr<Sprite> Sprite::Load(std::string_view path, std::string* error) 
     Rect whole{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
     auto sprite = Create(texture, whole);
     sprite->path_ = key;
-    cache[key] = Cached{sprite};
+    cache[key] = Cached{sprite, false, std::nullopt};
     return sprite;
 }
 
@@ -266,17 +386,18 @@ void Sprite::ClearCache() {
 }
 
 size_t Sprite::PruneCache() {
-    DropPrefetched();
+    DropUnwantedAhead();
     Failures().clear();
-    return std::erase_if(Cache(),
-                         [](const auto& entry) { return entry.second.sprite.use_count() == 1; });
+    return std::erase_if(Cache(), [](const auto& entry) {
+        return entry.second.sprite.use_count() == 1 && !StillWanted(entry.second.askedAt);
+    });
 }
 
 size_t Sprite::SweepIdle() {
     auto& cache = Cache();
     size_t dropped = 0;
     for (auto it = cache.begin(); it != cache.end();) {
-        const bool unused = it->second.sprite.use_count() == 1;
+        const bool unused = it->second.sprite.use_count() == 1 && !StillWanted(it->second.askedAt);
         if (unused && it->second.idle) {
             it = cache.erase(it);
             ++dropped;

@@ -26,9 +26,10 @@ class Sprite {
     /// while something still uses them). Cached sprites share their texture: copy it before editing
     /// pixels.
     static void ClearCache();
-    /// Forgets the cached sprites that nothing else holds any more (a level change: what the
-    /// previous level used goes, what the new one holds stays) and the failed paths. Returns
-    /// how many sprites went.
+    /// At a scene load: forgets the cached sprites that nothing else holds any more (what the
+    /// previous scene used goes, what the new one holds stays), the failed paths, and the
+    /// decodes ahead asked for before the scene that just ended (those asked for while it showed
+    /// stay for the new scene to take). Returns how many sprites went.
     static size_t PruneCache();
     /// Forgets the cached sprites that nothing else held at this sweep nor at the one before:
     /// levels that follow each other in one scene let go of each other's pictures this way.
@@ -39,9 +40,18 @@ class Sprite {
     /// Starts decoding these content paths off the main thread (where the platform has threads),
     /// so that a later Load of one of them only turns its pixels into a texture: the next
     /// level's art while the win screen shows. Paths already cached, failed or on their way
-    /// are skipped; so are paths that are not allowed. Returns how many were started.
-    /// HUNCH_PREFETCH=0 in the environment turns it off (to measure loads without it).
+    /// are skipped (one cached or on its way counts as asked for again: it stays until the
+    /// scene after next even if nothing holds it); so are paths that are
+    /// not allowed. Pictures decoded ahead hold at most a fixed budget of bytes (what their
+    /// headers claim): the paths past it are skipped, so list the likeliest first. Returns how
+    /// many were started. HUNCH_PREFETCH=0 in the environment turns it off (to measure loads
+    /// without it).
     static size_t Prefetch(const std::vector<std::string>& paths);
+    /// How many threads decode ahead (0: the game's own choice; for measurements).
+    static void SetDecodeThreads(size_t count);
+    /// Whether a Load of `path` now would not decode it on the main thread: it is cached, or
+    /// decoded or being decoded ahead.
+    static bool IsReady(std::string_view path);
     /// The content paths of pictures ("art/....svg" or ".png") that a content file's text
     /// names, each once, in the order they first appear.
     static std::vector<std::string> PicturesNamedIn(std::string_view text);

@@ -30,7 +30,11 @@ class PictureCacheTest : public RenderTest {
     }
     /// A content folder of its own holding `files` (path, bytes).
     void UseContent(const std::vector<std::pair<std::string, std::string>>& files) {
-        const auto dir = std::filesystem::path(::testing::TempDir()) / "picture_cache_content";
+        // One folder a test: CTest runs the tests side by side.
+        const auto dir =
+            std::filesystem::path(::testing::TempDir()) /
+            ("picture_cache_" +
+             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         for (const auto& [path, bytes] : files) {
             std::filesystem::create_directories((dir / path).parent_path());
@@ -59,6 +63,77 @@ TEST_F(PictureCacheTest, APictureDecodedAheadIsTheSameAsOneDecodedOnLoad) {
     EXPECT_EQ(ahead->texture()->width(), direct->width());
     EXPECT_EQ(ahead->texture()->GetPixels32(), direct->GetPixels32());
     EXPECT_EQ(Sprite::Prefetch({kTree}), 0u) << "already cached";
+}
+
+TEST_F(PictureCacheTest, DecodesAheadOutliveTheNextSceneLoadButNotTheOneAfter) {
+    // What a screen asks for is there for the scene it leads to; unasked, it goes after that.
+    ASSERT_EQ(Sprite::Prefetch({kTree, kStar}), 2u);
+    Sprite::PruneCache();
+    EXPECT_TRUE(Sprite::IsReady(kTree));
+    EXPECT_TRUE(Sprite::IsReady(kStar));
+    EXPECT_EQ(Sprite::Prefetch({kTree}), 0u) << "asked again: still on its way";
+    Sprite::PruneCache();
+    EXPECT_TRUE(Sprite::IsReady(kTree));
+    EXPECT_FALSE(Sprite::IsReady(kStar)) << "the star was not asked for again";
+    EXPECT_EQ(Sprite::prefetchedCount(), 1u);
+    Sprite::PruneCache();
+    EXPECT_FALSE(Sprite::IsReady(kTree));
+    EXPECT_EQ(Sprite::prefetchedCount(), 0u);
+}
+
+TEST_F(PictureCacheTest, ACachedPictureNothingHoldsStaysWhileAskedForAhead) {
+    // The level just left still holds the picture the menu asks for: it must not be let go
+    // before the level that wants it opens.
+    ASSERT_TRUE(Sprite::Load(kTree));
+    EXPECT_EQ(Sprite::Prefetch({kTree}), 0u) << "cached: nothing to decode";
+    for (int sweep = 0; sweep < 3; ++sweep) Sprite::SweepIdle();
+    EXPECT_TRUE(Sprite::IsReady(kTree));
+    Sprite::PruneCache();
+    for (int sweep = 0; sweep < 3; ++sweep) Sprite::SweepIdle();
+    EXPECT_TRUE(Sprite::IsReady(kTree)) << "kept through the scene load it was asked for";
+    Sprite::PruneCache();
+    EXPECT_FALSE(Sprite::IsReady(kTree));
+}
+
+TEST_F(PictureCacheTest, DecodesAheadHoldNoMoreThanTheirBudgetAndTheFirstAskedGoFirst) {
+    // Five 2048 x 2048 pictures claim 16 MB each; two fit the 32 MB held ahead.
+    const std::string big = R"(<svg xmlns="http://www.w3.org/2000/svg" width="2048" height="2048">)"
+                            R"(<rect width="10" height="10" fill="#2B2D42"/></svg>)";
+    std::vector<std::pair<std::string, std::string>> files;
+    std::vector<std::string> paths;
+    for (int i = 0; i < 5; ++i) {
+        paths.push_back("art/big/" + std::to_string(i) + ".svg");
+        files.emplace_back(paths.back(), big);
+    }
+    UseContent(files);
+    EXPECT_EQ(Sprite::Prefetch(paths), 2u);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Sprite::IsReady(paths[i]), i < 2) << i;
+    auto first = Sprite::Load(paths[0]);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->texture()->width(), 2048);
+    EXPECT_EQ(Sprite::Prefetch(paths), 1u) << "a picture taken leaves room for one more";
+    EXPECT_TRUE(Sprite::IsReady(paths[2]));
+    EXPECT_FALSE(Sprite::IsReady(paths[3]));
+}
+
+TEST_F(PictureCacheTest, PicturesDecodedOnSeveralThreadsAreTheSameAsOnOne) {
+    const std::vector<std::string> paths{kTree, kStar, "art/test/missing.svg"};
+    std::vector<std::vector<Color32>> byThreads[2];
+    const size_t threads[2] = {1, 3};
+    for (int run = 0; run < 2; ++run) {
+        Sprite::ClearCache();
+        Sprite::SetDecodeThreads(threads[run]);
+        ASSERT_EQ(Sprite::Prefetch(paths), 3u);
+        for (const std::string& path : paths) {
+            auto sprite = Sprite::Load(path);
+            byThreads[run].push_back(sprite ? sprite->texture2D()->GetPixels32()
+                                            : std::vector<Color32>{});
+        }
+    }
+    Sprite::SetDecodeThreads(0);
+    EXPECT_FALSE(byThreads[0][0].empty());
+    EXPECT_TRUE(byThreads[0][2].empty());
+    EXPECT_EQ(byThreads[0], byThreads[1]);
 }
 
 TEST_F(PictureCacheTest, BrokenPicturesDecodedAheadFailWithTheReasonLikeAnyOther) {
