@@ -32,6 +32,11 @@ void ParticleSystemRenderer::Render(const RenderView& view) {
     }
     bool local = system->simulationSpace == SimulationSpace::Local;
     Affine2D toWorld = local ? transform().localToWorld() : Affine2D{};
+    // A picture particle goes on its own: a single turned rectangle takes the display's fast
+    // path (the GPU's rotated copy, the span blitter in software), where a batch of them would
+    // go through the software renderer's triangles, each blended through a scratch surface of
+    // its bounds. Flat squares stay in one batch: they have no such path.
+    const bool onePerCall = sprite || sharedMaterial;
     for (const Particle& p : system->particles()) {
         float life = p.age / p.lifetime;
         float size = p.size * (1.0f + (system->endSizeMultiplier - 1.0f) * life);
@@ -39,8 +44,13 @@ void ParticleSystemRenderer::Render(const RenderView& view) {
         if (system->fadeOut) c.a *= 1.0f - life;
         Vector2 centre = toWorld.Apply(p.position);
         AddQuad(batch, p, centre, size * 0.5f * aspect, size * 0.5f, c, uv);
+        if (onePerCall) {
+            Submit(view, batch);
+            batch.vertices.clear();
+            batch.indices.clear();
+        }
     }
-    Submit(view, batch);
+    if (!batch.indices.empty()) Submit(view, batch);
 }
 
 }  // namespace engine

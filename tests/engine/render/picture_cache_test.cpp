@@ -95,6 +95,19 @@ TEST_F(PictureCacheTest, ACachedPictureNothingHoldsStaysWhileAskedForAhead) {
     EXPECT_FALSE(Sprite::IsReady(kTree));
 }
 
+TEST_F(PictureCacheTest, APictureAskedForByPathEveryFrameIsNeverLetGo) {
+    // Interface images keep only the path and ask for their picture each time they draw: the
+    // sweep must not take it from under them, or it is decoded again every other second.
+    std::weak_ptr<Sprite> star = Sprite::Load(kStar);
+    for (int sweep = 0; sweep < 4; ++sweep) {
+        Sprite::SweepIdle();
+        ASSERT_TRUE(Sprite::Load(kStar));
+        EXPECT_FALSE(star.expired()) << "let go at sweep " << sweep;
+    }
+    for (int sweep = 0; sweep < 2; ++sweep) Sprite::SweepIdle();
+    EXPECT_TRUE(star.expired()) << "asked for no more: let go";
+}
+
 TEST_F(PictureCacheTest, DecodesAheadHoldNoMoreThanTheirBudgetAndTheFirstAskedGoFirst) {
     // Five 2048 x 2048 pictures claim 16 MB each; two fit the 32 MB held ahead.
     const std::string big = R"(<svg xmlns="http://www.w3.org/2000/svg" width="2048" height="2048">)"
