@@ -2,6 +2,9 @@
 #include "app/window_loop.h"
 
 #include <SDL.h>
+#include <time.h>
+
+#include <cstdio>
 
 #include "render_test_support.h"
 
@@ -53,6 +56,31 @@ TEST_F(WindowLoopTest, DrawsEveryFramePausesOnFocusLossAndEndsWhenClosed) {
     EXPECT_GE(events, 3);
     EXPECT_TRUE(engine::Engine::Get().quitRequested());
     EXPECT_EQ(engine::RenderSystem::Get().presentingDisplay(), nullptr);
+}
+
+TEST_F(WindowLoopTest, QuitsRightAfterTheFirstPresentedFrameAndSaysWhen) {
+    int frames = 0;
+    int id = engine::RenderSystem::Get().AddOverlayPass(0, [&](engine::DrawContext&) { ++frames; });
+    RunOptions options;
+    options.screenWidth = 216;
+    options.screenHeight = 384;
+    options.quitAfterFirstFrame = true;
+    timespec before{};
+    clock_gettime(CLOCK_MONOTONIC, &before);
+    testing::internal::CaptureStdout();
+    int status = RunWindow(options, nullptr);
+    std::string out = testing::internal::GetCapturedStdout();
+    timespec after{};
+    clock_gettime(CLOCK_MONOTONIC, &after);
+    engine::RenderSystem::Get().RemoveOverlayPass(id);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(frames, 1);
+    EXPECT_TRUE(engine::Engine::Get().quitRequested());
+    // The moment is on the monotonic clock a launcher reads, between its start and its end.
+    double shown = 0;
+    ASSERT_EQ(std::sscanf(out.c_str(), "first frame: %lf\n", &shown), 1) << out;
+    EXPECT_GE(shown, before.tv_sec + before.tv_nsec * 1e-9);
+    EXPECT_LE(shown, after.tv_sec + after.tv_nsec * 1e-9);
 }
 
 TEST_F(WindowLoopTest, SaysSoWhenThereIsNoDisplay) {
