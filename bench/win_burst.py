@@ -66,8 +66,12 @@ def burst_frames(runner: bot.Runner, level: bot.Level, answer: list[dict], data:
         shot.parent.mkdir(parents=True, exist_ok=True)
         shutil.copyfile(data / "burst.png", shot)
     frames = [json.loads(line) for line in log.read_text().splitlines() if line.strip()]
-    # The burst: the frames from the first one with particles after the level opened.
-    return [f for f in frames if f["particles"] > 0]
+    # The burst: the frames while particles are alive; the second before it, the same level
+    # without them.
+    burst = [f for f in frames if f["particles"] > 0]
+    start = burst[0]["t"] if burst else 0
+    before = [f for f in frames if f["particles"] == 0 and start - 1.0 <= f["t"] < start]
+    return burst, before
 
 
 def main() -> int:
@@ -93,6 +97,8 @@ def main() -> int:
             for i in range(args.runs):
                 shot = args.shots / f"Level{number}_burst.png" if args.shots and i == 0 else None
                 runs.append(burst_frames(runner, level, answer, work / f"Level{number}-{i}", shot))
+            befores = [before for _, before in runs]
+            runs = [burst for burst, _ in runs]
             if not all(runs):
                 print(f"win burst on level {number}: no particles seen after the win")
                 status = 1
@@ -102,10 +108,12 @@ def main() -> int:
             longest = statistics.median(max(r) for r in frame)
             peak = max(max(f["particles"] for f in run) for run in runs)
             draw = statistics.median(statistics.median(f["draw_ms"] for f in run) for run in runs)
+            plain = [statistics.median(f["update_ms"] + f["draw_ms"] for f in b) for b in befores if b]
+            without = f", the level without them {statistics.median(plain):.1f}" if plain else ""
             medians_all.append(median)
             worst_all.append(longest)
             print(f"win burst on level {number} ({len(frame[0])} frames, up to {peak} particles): "
-                  f"median {median:.1f} ms (drawing {draw:.1f}), longest {longest:.1f} ms   "
+                  f"median {median:.1f} ms (drawing {draw:.1f}{without}), longest {longest:.1f} ms   "
                   f"goal <= {GOAL_MS:g} ms a frame")
         if worst_all:
             print(f"win bursts, software renderer at 1080x1920: median frame {statistics.median(medians_all):.1f} ms, "
