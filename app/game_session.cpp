@@ -5,6 +5,7 @@
 #include <chrono>
 #include <iostream>
 #include <memory>
+#include <thread>
 
 #include "app/automation_wiring.h"
 #include "app/frame_log.h"
@@ -34,6 +35,7 @@
 #include "engine/prefs/prefs_store.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/font_library.h"
 #include "engine/ui/ui_draw.h"
 #include "engine/ui/ui_system.h"
 #include "services/stand_ins.h"
@@ -87,6 +89,28 @@ class PlatformSystems {
 
   private:
     std::vector<engine::EngineSystem*> systems_;
+};
+
+/// Asking fontconfig for the default font reads and parses its whole configuration: a worker
+/// does it while the window opens, so the first frame's text finds the answer ready. The run
+/// waits for it before it ends.
+class FontSearch {
+  public:
+    explicit FontSearch(bool wanted) {
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+        if (wanted) worker_ = std::thread([] { engine::FontLibrary::DefaultFontPath(); });
+#else
+        (void)wanted;  // no threads in this browser build
+#endif
+    }
+    ~FontSearch() {
+        if (worker_.joinable()) worker_.join();
+    }
+    FontSearch(const FontSearch&) = delete;
+    FontSearch& operator=(const FontSearch&) = delete;
+
+  private:
+    std::thread worker_;
 };
 
 /// What a run holds while its frames go on.
@@ -160,6 +184,7 @@ int RunGame(const ParsedCommand& command) {
     // The first screen's pictures decode on a worker while the window and its GL context are
     // made, which is most of a start-up; the first frame then only uploads them.
     if (!o.headless) engine::Sprite::PrefetchPicturesOf("scenes/" + scene + ".json");
+    FontSearch fontSearch(!o.headless);
 
     engine::Debug::OpenFile(o.dataDir + "/log.txt");
     engine::Journal::SetDirectory(o.dataDir);
