@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/render/particle_system.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 namespace {
@@ -19,6 +20,15 @@ void AddQuad(DrawBatch& batch, const Particle& p, Vector2 centre, float halfW, f
                          {base, base + 1, base + 2, base + 1, base + 3, base + 2});
 }
 
+// Flat squares are drawn as a white picture tinted: one turned rectangle a call, which the
+// display draws by its fast path, where flat triangles in software are each blended through a
+// scratch surface of their bounds.
+Texture* White() {
+    static auto* white = new std::shared_ptr<Texture2D>(  // lives to the end of the process
+        Texture2D::FromPixels(1, 1, {Color32{255, 255, 255, 255}}));
+    return white->get();
+}
+
 }  // namespace
 
 void ParticleSystemRenderer::Render(const RenderView& view) {
@@ -32,11 +42,11 @@ void ParticleSystemRenderer::Render(const RenderView& view) {
     }
     bool local = system->simulationSpace == SimulationSpace::Local;
     Affine2D toWorld = local ? transform().localToWorld() : Affine2D{};
-    // A picture particle goes on its own: a single turned rectangle takes the display's fast
-    // path (the GPU's rotated copy, the span blitter in software), where a batch of them would
-    // go through the software renderer's triangles, each blended through a scratch surface of
-    // its bounds. Flat squares stay in one batch: they have no such path.
-    const bool onePerCall = sprite || sharedMaterial;
+    // Each particle goes on its own: a single turned rectangle takes the display's fast path
+    // (the GPU's rotated copy, the span blitter in software), where a batch of them would go
+    // through the software renderer's triangles, each blended through a scratch surface of its
+    // bounds.
+    if (!sprite && !sharedMaterial) batch.texture = White();
     for (const Particle& p : system->particles()) {
         float life = p.age / p.lifetime;
         float size = p.size * (1.0f + (system->endSizeMultiplier - 1.0f) * life);
@@ -44,13 +54,10 @@ void ParticleSystemRenderer::Render(const RenderView& view) {
         if (system->fadeOut) c.a *= 1.0f - life;
         Vector2 centre = toWorld.Apply(p.position);
         AddQuad(batch, p, centre, size * 0.5f * aspect, size * 0.5f, c, uv);
-        if (onePerCall) {
-            Submit(view, batch);
-            batch.vertices.clear();
-            batch.indices.clear();
-        }
+        Submit(view, batch);
+        batch.vertices.clear();
+        batch.indices.clear();
     }
-    if (!batch.indices.empty()) Submit(view, batch);
 }
 
 }  // namespace engine
