@@ -62,6 +62,11 @@ struct WipeCase {
     bool wins;
 };
 
+// Four rows back and forth over the whole 3 x 3 pane.
+const std::vector<Vector2> kWholePane = {{-1.5f, -1.5f}, {1.5f, -1.5f}, {1.5f, -0.5f},
+                                         {-1.5f, -0.5f}, {-1.5f, 0.5f}, {1.5f, 0.5f},
+                                         {1.5f, 1.5f},   {-1.5f, 1.5f}};
+
 const WipeCase kWipes[] = {
     {"one straight swipe across", {0, 0}, {{-2.5f, 0}, {2.5f, 0}}, false},
     {"one diagonal swipe", {0, 0}, {{-2, -2}, {2, 2}}, false},
@@ -70,17 +75,7 @@ const WipeCase kWipes[] = {
      {0, 0},
      {{-1.5f, -1.5f}, {1.5f, -1.5f}, {1.5f, -0.5f}, {-1.5f, -0.5f}},
      false},
-    {"four rows, the whole pane",
-     {0, 0},
-     {{-1.5f, -1.5f},
-      {1.5f, -1.5f},
-      {1.5f, -0.5f},
-      {-1.5f, -0.5f},
-      {-1.5f, 0.5f},
-      {1.5f, 0.5f},
-      {1.5f, 1.5f},
-      {-1.5f, 1.5f}},
-     true},
+    {"four rows, the whole pane", {0, 0}, kWholePane, true},
     {"three of four rows, top to bottom",
      {0, 0},
      {{-1.5f, 1.5f}, {1.5f, 1.5f}, {1.5f, 0.5f}, {-1.5f, 0.5f}, {-1.5f, -0.5f}, {1.5f, -0.5f}},
@@ -97,17 +92,7 @@ const WipeCase kWipes[] = {
       {1.5f, -1.5f}},
      true},
     // A picture away from the origin is counted where it is drawn, not near the origin.
-    {"the whole pane of a picture up and right",
-     {1.5f, 2.5f},
-     {{-1.5f, -1.5f},
-      {1.5f, -1.5f},
-      {1.5f, -0.5f},
-      {-1.5f, -0.5f},
-      {-1.5f, 0.5f},
-      {1.5f, 0.5f},
-      {1.5f, 1.5f},
-      {-1.5f, 1.5f}},
-     true},
+    {"the whole pane of a picture up and right", {1.5f, 2.5f}, kWholePane, true},
     {"beside a picture up and right",
      {1.5f, 2.5f},
      {{-5.5f, -5.5f},
