@@ -54,11 +54,13 @@ test: test-release test-asan test-web
 	@scripts/test-summary $(BUILD)/ctest-summary.txt $(ASAN_BUILD)/ctest-summary.txt $(WEB_TESTS)/ctest-summary.txt
 
 # Each figure with its goal beside it: the benchmark binary, then memory and level loads over
-# every main level played in one run, then the peak of boot, 5 levels, the menu and a chapter level.
+# every main level played in one run (Next tapped at once, then as a player meets it, each screen
+# lasting its real seconds), then the peak of boot, 5 levels, the menu and a chapter level.
 bench: build
 	$(BUILD)/bin/hunch_bench
 	bench/level_memory.py --hunch $(BUILD)/bin/hunch
-	bench/level_memory.py --hunch $(BUILD)/bin/hunch --journey
+	bench/level_memory.py --hunch $(BUILD)/bin/hunch --paced
+	bench/level_memory.py --hunch $(BUILD)/bin/hunch --journey --paced
 	bench/window_frames.py --hunch $(BUILD)/bin/hunch
 	bench/first_frame.py --hunch $(BUILD)/bin/hunch
 	bench/win_burst.py --hunch $(BUILD)/bin/hunch

@@ -11,11 +11,14 @@ over memory after the first (the pictures the game holds, and its resident memor
   bench/level_memory.py --hunch build/bin/hunch --check    # and the growth limit (make test)
   bench/level_memory.py --journey                          # boot, 5 levels, the menu, a chapter level
   bench/level_memory.py --window                           # the same in a window under Xvfb
+  bench/level_memory.py --paced                            # level loads as a player meets them
 
 Each level's line also says how long it took to open (the work of the frame that builds it and
 of its first frame). Headless, frames run faster than the clock, so the win screen is over in
-a few milliseconds and the next level's art may still be decoding: in a window the win screen
-lasts its real seconds, as for a player.
+a few milliseconds and the next level's art may still be decoding: the worst case, Next tapped
+at once. With --paced the screens before a level (the boot screen, the win screen until its
+Next button can show, the menu) last their real seconds, as for a player who taps on as soon as
+they can; the journals are the same either way.
 """
 
 from __future__ import annotations
@@ -37,6 +40,18 @@ MB = 1024 * 1024
 # After the last win: enough frames for the game to let go of pictures nothing holds.
 SETTLE_SECONDS = 5.0
 WIN_SCREEN_SECONDS = 3.5
+# Paced: the least wall time a player gives each screen before a level. The next button shows 1
+# or 2 s after the win; the boot screen lasts 2 s.
+PACED_WIN_SECONDS = 1.0
+PACED_BOOT_SECONDS = 1.5
+PACED_MENU_SECONDS = 1.0
+
+
+def screen_wait(seconds: float, paced_seconds: float, paced: bool) -> list[dict]:
+    """Frames for `seconds`, the first `paced_seconds` of them in wall time when paced."""
+    if not paced:
+        return [{"wait": seconds}]
+    return [{"wait": paced_seconds, "paced": True}, {"wait": max(0.0, seconds - paced_seconds)}]
 
 
 def solve_steps(runner: bot.Runner, level: bot.Level) -> list[dict]:
@@ -49,8 +64,8 @@ def solve_steps(runner: bot.Runner, level: bot.Level) -> list[dict]:
     raise bot.BotError(f"{level.name}: the bot has no answer for it")
 
 
-def sequence_script(levels: list[bot.Level], answers: list[list[dict]]) -> list[dict]:
-    steps: list[dict] = []
+def sequence_script(levels: list[bot.Level], answers: list[list[dict]], paced: bool = False) -> list[dict]:
+    steps: list[dict] = [{"wait": PACED_BOOT_SECONDS, "paced": True}] if paced else []
     for i, (level, answer) in enumerate(zip(levels, answers)):
         steps += [{"until": {"scene": "GamePlay", "GamePlayManager.currentLevel": level.number,
                              "GamePlayManager.gameState": "Playing"}, "timeout": 30},
@@ -58,7 +73,7 @@ def sequence_script(levels: list[bot.Level], answers: list[list[dict]]) -> list[
         steps += answer
         # The game notes memory once a level has been open for 3 s; the win screen stays that long.
         steps += [{"until": {"GamePlayManager.gameState": "Win"}, "timeout": bot.WIN_TIMEOUT},
-                  {"wait": WIN_SCREEN_SECONDS}]
+                  *screen_wait(WIN_SCREEN_SECONDS, PACED_WIN_SECONDS, paced)]
         if i + 1 < len(levels):
             steps += [{"until": {"@GamePlayManager.btnNext.active": True}, "timeout": 10},
                       {"click": "@GamePlayManager.btnNext"}]
@@ -66,11 +81,11 @@ def sequence_script(levels: list[bot.Level], answers: list[list[dict]]) -> list[
     return steps
 
 
-def journey_script(levels: list[bot.Level], answers: list[list[dict]]) -> list[dict]:
+def journey_script(levels: list[bot.Level], answers: list[list[dict]], paced: bool = False) -> list[dict]:
     """The first levels, then the menu, then the first level of a chapter."""
-    steps = sequence_script(levels, answers)[:-1]
+    steps = sequence_script(levels, answers, paced)[:-1]
     steps += [{"click": "#GamePlayManager.ClickButtonMenu"},
-              {"until": {"scene": "Menu1"}, "timeout": 5}, {"wait": 2.0},
+              {"until": {"scene": "Menu1"}, "timeout": 5}, *screen_wait(2.0, PACED_MENU_SECONDS, paced),
               {"click": "#MenuManager.ClickButtonSelectChapter(0)"},
               {"until": {"scene": "GamePlay", "GameManager.currentChapter": "Cheating",
                          "GamePlayManager.gameState": "Playing"}, "timeout": 10},
@@ -89,6 +104,8 @@ def main(argv: list[str]) -> int:
     ap.add_argument("--journey", action="store_true",
                     help="boot, the first 5 levels, the menu and a chapter's first level: the peak")
     ap.add_argument("--window", action="store_true", help="in a window under Xvfb (xvfb-run), not headless")
+    ap.add_argument("--paced", action="store_true",
+                    help="the boot, win and menu screens last their real seconds before the next level")
     ap.add_argument("--no-prefetch", action="store_true",
                     help="levels load their art when they open, not during the win screen before")
     args = ap.parse_args(argv)
@@ -126,7 +143,7 @@ def main(argv: list[str]) -> int:
         print(f"level_memory: cannot seed the store: {seeded.stderr.strip()}", file=sys.stderr)
         return 1
     script = work / "sequence.json"
-    steps = journey_script(levels, answers) if args.journey else sequence_script(levels, answers)
+    steps = journey_script(levels, answers, args.paced) if args.journey else sequence_script(levels, answers, args.paced)
     script.write_text(json.dumps(steps, indent=0))
     log = work / "memory.jsonl"
     command = [str(args.hunch), "--data-dir", str(data), "--seed", "7", "--now", "2026-12-01T09:00:00",
@@ -145,37 +162,44 @@ def main(argv: list[str]) -> int:
         return 1
 
     lines = [json.loads(l) for l in log.read_text().splitlines() if l.strip()]
-    opened = {}
-    for line in lines:
-        if line["event"] == "level":
-            opened.setdefault(line["level"], line)
+    # One line a level opened, in play order: the first from the boot screen, then one after each
+    # win, and in the journey the chapter's level from the menu last.
+    rows = [line for line in lines if line["event"] == "level"]
+    sources = ["boot"] + ["win"] * (len(levels) - 1) + (["menu"] if args.journey else [])
+    names = [str(lv.number) for lv in levels] + (["Cheating 1"] if args.journey else [])
+    if len(rows) != len(sources):
+        print(f"level_memory: the memory log has {len(rows)} level lines for {len(sources)} levels [log {log}]",
+              file=sys.stderr)
+        return 1
     end = lines[-1]
-    print(f"{'level':>5} {'rss MB':>8} {'pictures MB':>12} {'sprites':>8} {'load ms':>8} {'longest frame ms':>17}")
-    for number, line in sorted(opened.items()):
-        print(f"{number:>5} {line['rss'] / MB:>8.1f} {line['texture_bytes'] / MB:>12.1f} {line['cached_sprites']:>8}"
-              f" {line.get('load_ms', 0):>8.1f} {line.get('longest_frame_ms', 0):>17.1f}")
-    print(f"{'end':>5} {end['rss'] / MB:>8.1f} {end['texture_bytes'] / MB:>12.1f} {end['cached_sprites']:>8}")
+    print(f"{'level':>10} {'from':>5} {'rss MB':>8} {'pictures MB':>12} {'sprites':>8} {'load ms':>8} "
+          f"{'longest frame ms':>17}")
+    for name, source, line in zip(names, sources, rows):
+        print(f"{name:>10} {source:>5} {line['rss'] / MB:>8.1f} {line['texture_bytes'] / MB:>12.1f} "
+              f"{line['cached_sprites']:>8} {line.get('load_ms', 0):>8.1f} {line.get('longest_frame_ms', 0):>17.1f}")
+    print(f"{'end':>10} {'':>5} {end['rss'] / MB:>8.1f} {end['texture_bytes'] / MB:>12.1f} {end['cached_sprites']:>8}")
     where = "in a window (Xvfb)" if args.window else "headless"
     if args.journey:
         print(f"boot + {len(levels)} levels + menu + a chapter level, {where}: peak rss "
               f"{end['peak_rss'] / MB:.1f} MB (goal <= 80), final rss {end['rss'] / MB:.1f} MB")
     # "After the first level": the first level played and gone, the second one open and settled.
-    first = opened.get(levels[1].number)
-    if first is None:
-        print("level_memory: the memory log has no line for the second level", file=sys.stderr)
-        return 1
+    first = rows[1]
     rss_growth = (end["rss"] - first["rss"]) / MB
     picture_growth = (end["texture_bytes"] - first["texture_bytes"]) / MB
     print(f"levels played: {len(levels)}; peak rss {end['peak_rss'] / MB:.1f} MB (goal <= 80); "
           f"final rss {end['rss'] / MB:.1f} MB; growth since the first level: rss {rss_growth:+.1f} MB, "
           f"pictures {picture_growth:+.1f} MB (goal <= {args.limit_mb:g})")
-    # The first level opens from the menu; the others after a win screen, which decodes ahead.
-    later = [line.get("load_ms", 0) for number, line in opened.items() if number != levels[0].number]
-    longest = [line.get("longest_frame_ms", 0) for number, line in opened.items() if number != levels[0].number]
-    if later:
-        print(f"level load (the frame that builds it and its first frame), levels after a win: median "
-              f"{sorted(later)[len(later) // 2]:.1f} ms, worst {max(later):.1f} ms (goal <= 15); longest frame "
-              f"{max(longest):.1f} ms (goal <= 20){' [decode ahead off]' if args.no_prefetch else ''}")
+    how = ("paced: each screen before a level lasted its real seconds" if args.paced
+           else "unpaced: Next tapped the moment it shows, the worst case")
+    if args.no_prefetch:
+        how += "; decode ahead off"
+    for source in ("boot", "win", "menu"):
+        loads = [line.get("load_ms", 0) for s_, line in zip(sources, rows) if s_ == source]
+        frames = [line.get("longest_frame_ms", 0) for s_, line in zip(sources, rows) if s_ == source]
+        if loads:
+            print(f"level load from the {source} screen ({len(loads)}): median {sorted(loads)[len(loads) // 2]:.1f} ms, "
+                  f"worst {max(loads):.1f} ms (goal <= 15); longest transition frame {max(frames):.1f} ms "
+                  f"(goal <= 20) [{how}]")
     if args.check and (rss_growth > args.limit_mb or picture_growth > args.limit_mb):
         print(f"level_memory: memory after the last level is more than {args.limit_mb:g} MB over memory after "
               f"the first [log {log}]", file=sys.stderr)

@@ -55,6 +55,15 @@ Texture2D::Texture2D(int width, int height)
     LiveBytes() += pixels_.size() * sizeof(Color32);
 }
 
+Texture2D::Texture2D(int width, int height, std::vector<Color32> pixels)
+    : width_(std::max(1, width)), height_(std::max(1, height)), pixels_(std::move(pixels)) {
+    // Taken, not copied into a zeroed buffer: a level's pictures are megabytes each, and zeroing
+    // then freeing one cost its load milliseconds of page faults.
+    const size_t count = static_cast<size_t>(width_) * height_;
+    if (pixels_.size() != count) pixels_.assign(count, Color32{});
+    LiveBytes() += pixels_.size() * sizeof(Color32);
+}
+
 Texture2D::~Texture2D() {
     LiveBytes() -= pixels_.size() * sizeof(Color32);
 }
@@ -74,9 +83,7 @@ std::shared_ptr<Texture2D> Texture2D::LoadSized(std::string_view path, int maxWi
 
 std::shared_ptr<Texture2D> Texture2D::FromPixels(int width, int height,
                                                  std::vector<Color32> pixels) {
-    auto texture = std::make_shared<Texture2D>(width, height);
-    if (pixels.size() == texture->pixels_.size()) texture->pixels_ = std::move(pixels);
-    return texture;
+    return std::make_shared<Texture2D>(width, height, std::move(pixels));
 }
 
 std::shared_ptr<Texture2D> Texture2D::FromDecoded(std::string_view path, DecodedImage image) {

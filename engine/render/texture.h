@@ -79,6 +79,9 @@ class Texture2D : public Texture {
   public:
     /// A transparent texture of that size (sizes below 1 become 1).
     Texture2D(int width, int height);
+    /// A texture that takes these pixels (bottom row first) when they are width * height of
+    /// them, else starts transparent.
+    Texture2D(int width, int height, std::vector<Color32> pixels);
     ~Texture2D() override;
     Texture2D(const Texture2D&) = delete;
     Texture2D& operator=(const Texture2D&) = delete;
