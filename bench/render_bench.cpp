@@ -7,9 +7,11 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/render/band_workers.h"
 #include "engine/render/camera.h"
 #include "engine/render/headless_display.h"
 #include "engine/render/render_system.h"
+#include "engine/render/span_blit.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace {
@@ -39,9 +41,12 @@ void BuildSpriteScene(int count) {
     }
 }
 
-// A whole 1080 x 1920 frame of 200 rotated sprites.
+// A whole 1080 x 1920 frame of 200 rotated sprites. Arguments: vector loop (0: the plain loop
+// the browser runs), threads (0: as many as the game takes, 1: the browser's one).
 void BM_Frame200Sprites(benchmark::State& state) {
     FreshWorld();
+    engine::UseSimdSpans(state.range(0) != 0);
+    engine::SetBandThreads(static_cast<int>(state.range(1)));
     constexpr int kSprites = 200;
     BuildSpriteScene(kSprites);
     engine::HeadlessDisplay display(engine::Screen::width, engine::Screen::height);
@@ -49,10 +54,17 @@ void BM_Frame200Sprites(benchmark::State& state) {
     for (auto _ : state) engine::RenderSystem::Get().RenderFrameTo(display);
     state.counters["sprites/s"] =
         benchmark::Counter(kSprites, benchmark::Counter::kIsIterationInvariantRate);
-    state.SetLabel("goal <= 5 ms");
+    state.SetLabel(state.range(0) && !state.range(1) ? "goal <= 5 ms" : "for comparison");
+    engine::UseSimdSpans(true);
+    engine::SetBandThreads(0);
     engine::Engine::Get().Reset();
 }
-BENCHMARK(BM_Frame200Sprites)->Unit(benchmark::kMillisecond);  // goal <= 5 ms
+BENCHMARK(BM_Frame200Sprites)
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();  // goal <= 5 ms for {1, 0}
 
 // Apply on a 1024 x 1024 texture that a renderer holds, after changing a block of side N
 // (16: a brush step; 1024: everything) through a full SetPixels32, as the eraser writes it.

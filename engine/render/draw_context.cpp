@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstring>
 #include <span>
+#include <unordered_map>
 
+#include "engine/render/band_workers.h"
 #include "engine/render/span_blit.h"
 #include "engine/render/texture.h"
 
@@ -93,11 +95,12 @@ bool SourceRect(SDL_Texture* texture, float u0, float t0, float u1, float t1, SD
     return src.w > 0 && src.h > 0;
 }
 
-bool CopyAxisAlignedQuad(SDL_Renderer* renderer, SDL_Texture* texture,
-                         const std::vector<SDL_Vertex>& v, std::span<const int> idx) {
+// The box and texture rectangle of an unrotated, unmirrored textured quad in one colour.
+bool AxisAligned(const std::vector<SDL_Vertex>& v, std::span<const int> idx, float& x0, float& y0,
+                 float& x1, float& y1, float& u0, float& t0, float& u1, float& t1) {
     if (v.size() != 4 || idx.size() != 6) return false;
-    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
-    float u0 = v[0].tex_coord.x, u1 = u0, t0 = v[0].tex_coord.y, t1 = t0;
+    x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    u0 = v[0].tex_coord.x, u1 = u0, t0 = v[0].tex_coord.y, t1 = t0;
     for (const auto& p : v) {
         if (!SameColor(p.color, v[0].color)) return false;
         x0 = std::min(x0, p.position.x), x1 = std::max(x1, p.position.x);
@@ -112,6 +115,22 @@ bool CopyAxisAlignedQuad(SDL_Renderer* renderer, SDL_Texture* texture,
         if (!top && p.position.y != y1) return false;
         if (p.tex_coord.x != (left ? u0 : u1) || p.tex_coord.y != (top ? t0 : t1)) return false;
     }
+    return true;
+}
+
+/// Whether CopyAxisAlignedQuad takes the quad.
+bool IsAxisAlignedQuad(SDL_Texture* texture, const std::vector<SDL_Vertex>& v,
+                       std::span<const int> idx) {
+    float x0, y0, x1, y1, u0, t0, u1, t1;
+    SDL_Rect src;
+    return AxisAligned(v, idx, x0, y0, x1, y1, u0, t0, u1, t1) &&
+           SourceRect(texture, u0, t0, u1, t1, src);
+}
+
+bool CopyAxisAlignedQuad(SDL_Renderer* renderer, SDL_Texture* texture,
+                         const std::vector<SDL_Vertex>& v, std::span<const int> idx) {
+    float x0, y0, x1, y1, u0, t0, u1, t1;
+    if (!AxisAligned(v, idx, x0, y0, x1, y1, u0, t0, u1, t1)) return false;
     SDL_Rect src;
     if (!SourceRect(texture, u0, t0, u1, t1, src)) return false;
     SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
@@ -214,6 +233,29 @@ bool BlitRotatedQuad(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Texture* 
                           v[0].color, blend);
 }
 
+// Each drawn picture's alpha ranges, found once for each version of its contents.
+struct KnownAlpha {
+    uint64_t version = 0;
+    std::shared_ptr<const AlphaRows> rows;
+};
+
+std::unordered_map<SDL_Texture*, KnownAlpha>& AlphaCache() {
+    static auto* cache = new std::unordered_map<SDL_Texture*, KnownAlpha>();  // to the end
+    return *cache;
+}
+
+std::shared_ptr<const AlphaRows> AlphaRowsOf(SDL_Texture* texture, uint64_t version,
+                                             const TurnedBlit& blit) {
+    KnownAlpha& known = AlphaCache()[texture];
+    if (!known.rows || known.version != version) {
+        int w = 0, h = 0;
+        if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return nullptr;
+        known.rows = FindAlphaRows(blit.pixels, blit.pitch, w, h);
+        known.version = version;
+    }
+    return known.rows;
+}
+
 // The lists alive now, so a texture about to be destroyed can be taken out of each.
 std::vector<DrawList*>& LiveLists() {
     static auto* lists = new std::vector<DrawList*>();  // lives to the end of the process
@@ -234,6 +276,7 @@ void DrawList::Clear() {
     calls_.clear();
     vertices_.clear();
     indices_.clear();
+    blits_.clear();
 }
 
 bool DrawList::SameAs(const DrawList& other) const {
@@ -248,10 +291,12 @@ void DrawList::Swap(DrawList& other) {
     calls_.swap(other.calls_);
     vertices_.swap(other.vertices_);
     indices_.swap(other.indices_);
+    blits_.swap(other.blits_);
 }
 
 void DrawList::Forget(SDL_Texture* texture) {
     if (!texture) return;
+    AlphaCache().erase(texture);
     for (DrawList* list : LiveLists())
         for (Call& call : list->calls_)
             if (call.texture == texture) {
@@ -288,6 +333,11 @@ void DrawContext::DrawTriangles(Texture* texture, const std::vector<DrawVertex>&
         record_->calls_.back().version = texture->contentVersion();
         return;
     }
+    if (!record_ && texture && !indices.empty() && !vertices.empty() &&
+        Batch(sdlTexture, vertices, indices, blend, texture)) {
+        Touch(vertices);
+        return;
+    }
     DrawTriangles(sdlTexture, vertices, indices, blend);
 }
 
@@ -306,7 +356,8 @@ void DrawContext::DrawTriangles(SDL_Texture* texture, const std::vector<DrawVert
         record_->calls_.push_back(call);
         record_->vertices_.insert(record_->vertices_.end(), vertices.begin(), vertices.end());
         record_->indices_.insert(record_->indices_.end(), indices.begin(), indices.end());
-    } else {
+    } else if (!Batch(texture, vertices, indices, blend, nullptr)) {
+        FlushBatch();
         Submit(texture, vertices.data(), vertices.size(), indices.data(), indices.size(), blend);
     }
     Touch(vertices);
@@ -355,6 +406,11 @@ void DrawContext::Clear(Color color) {
         call.kind = DrawList::Kind::Clear;
         call.color = color;
         record_->calls_.push_back(call);
+    } else if (batch_) {
+        DrawList::Call call;
+        call.kind = DrawList::Kind::Clear;
+        call.color = color;
+        batch_->calls_.push_back(call);
     } else {
         SubmitClear(color);
     }
@@ -378,6 +434,7 @@ void DrawContext::FillRect(Rect rect, Color color) {
         call.rect = rect;
         record_->calls_.push_back(call);
     } else {
+        FlushBatch();
         SubmitFill(rect, color);
     }
     touched_ = touched_.Union(
@@ -410,6 +467,94 @@ void DrawContext::Replay(const DrawList& list) {
                 break;
         }
     }
+}
+
+SDL_Renderer* DrawContext::sdl() const {
+    FlushBatch();
+    return renderer_;
+}
+
+void DrawContext::FlushBatch() const {
+    if (batch_ && !batch_->empty()) DrawBatch(renderer_, surface_, *batch_);
+}
+
+bool DrawContext::Batch(SDL_Texture* texture, const std::vector<DrawVertex>& vertices,
+                        const std::vector<int>& indices, BlendMode blend, const Texture* owner) {
+    if (!batch_ || !texture) return false;
+    auto& corners = Scratch();
+    corners.resize(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const DrawVertex& v = vertices[i];
+        corners[i] = {{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
+    }
+    const std::span<const int> idx(indices.data(), indices.size());
+    // Upright copies stay with SDL's exact scaled copy.
+    if (IsAxisAlignedQuad(texture, corners, idx)) return false;
+    TurnedRect r;
+    SDL_Rect src;
+    TurnedBlit blit;
+    if (!FindTurnedRect(corners, idx, r) || !SourceRect(texture, r.u0, r.t0, r.u1, r.t1, src) ||
+        !PrepareTurnedQuad(texture, src, {r.origin(), r.across(), r.down()}, corners[0].color,
+                           blend, blit))
+        return false;
+    if (owner) blit.alpha = AlphaRowsOf(texture, owner->contentVersion(), blit);
+    DrawList::Call call;
+    call.kind = DrawList::Kind::Triangles;
+    call.blend = blend;
+    call.texture = texture;  // so a texture destroyed before the batch is drawn drops out
+    call.vertex0 = static_cast<uint32_t>(batch_->blits_.size());
+    batch_->calls_.push_back(call);
+    batch_->blits_.push_back(blit);
+    return true;
+}
+
+void DrawContext::DrawBatch(SDL_Renderer* renderer, SDL_Surface* surface, DrawList& batch) {
+    if (batch.calls_.empty()) return;
+    if (!surface) {
+        batch.Clear();
+        return;
+    }
+    if (renderer) SDL_RenderFlush(renderer);  // what SDL holds was asked for earlier
+    SDL_Rect clip{0, 0, surface->w, surface->h};
+    if (renderer && SDL_RenderIsClipEnabled(renderer)) {
+        SDL_Rect r;
+        SDL_RenderGetClipRect(renderer, &r);
+        if (!SDL_IntersectRect(&r, &clip, &clip)) clip = {0, 0, 0, 0};
+    }
+    // Clears as SDL's software renderer fills: the colour in the surface's own format.
+    std::vector<Uint32> fills;
+    for (const DrawList::Call& call : batch.calls_)
+        if (call.kind == DrawList::Kind::Clear) {
+            const SDL_Color c = ToSdl(call.color);
+            fills.push_back(SDL_MapRGBA(surface->format, c.r, c.g, c.b, c.a));
+        }
+    const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
+    // Bands small enough that a band of the frame stays in a core's cache while every call
+    // that reaches it is drawn; taken by the threads one at a time, so they share the work
+    // however it falls.
+    constexpr int kRows = 64;
+    const int bands = clip.h > 0 && clip.w > 0 ? (clip.h + kRows - 1) / kRows : 0;
+    ForEachBand(bands, [&](int b) {
+        const int top = clip.y + b * kRows, bottom = std::min(clip.y + clip.h, top + kRows);
+        const SDL_Rect band{clip.x, top, clip.w, bottom - top};
+        size_t fill = 0;
+        for (const DrawList::Call& call : batch.calls_) {
+            if (call.kind == DrawList::Kind::Clear) {
+                const Uint32 value = fills[fill++];
+                for (int y = top; y < bottom; ++y) {
+                    auto* row =
+                        reinterpret_cast<Uint32*>(static_cast<uint8_t*>(surface->pixels) +
+                                                  static_cast<ptrdiff_t>(y) * surface->pitch);
+                    std::fill(row + clip.x, row + clip.x + clip.w, value);
+                }
+            } else if (call.kind == DrawList::Kind::Triangles) {
+                const TurnedBlit& blit = batch.blits_[call.vertex0];
+                if (blit.bottom > top && blit.top < bottom) DrawTurnedQuad(surface, band, blit);
+            }
+        }
+    });
+    if (locked) SDL_UnlockSurface(surface);
+    batch.Clear();
 }
 
 void DrawContext::Touch(const std::vector<DrawVertex>& vertices) {

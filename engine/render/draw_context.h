@@ -16,6 +16,7 @@ struct SDL_Surface;
 namespace engine {
 
 class Texture;
+struct TurnedBlit;
 
 /// How drawn triangles combine with what is already there.
 enum class BlendMode { Alpha, Additive, Multiply, Opaque };
@@ -77,6 +78,7 @@ class DrawList {
     std::vector<Call> calls_;
     std::vector<DrawVertex> vertices_;
     std::vector<int> indices_;
+    std::vector<TurnedBlit> blits_;  // a batch's pictures, ready to draw (see SetBatch)
 };
 
 class DrawContext {
@@ -86,7 +88,8 @@ class DrawContext {
     DrawContext(SDL_Renderer* renderer, int width, int height, DrawList* record = nullptr);
 
     /// The SDL renderer behind the target, for code that needs SDL directly (text textures).
-    SDL_Renderer* sdl() const { return renderer_; }
+    /// Whatever a batch holds is drawn first, so SDL's own drawing lands on top of it.
+    SDL_Renderer* sdl() const;
     /// Size of the target in the pixels that positions use (the logical screen for a display).
     int width() const { return width_; }
     int height() const { return height_; }
@@ -106,6 +109,13 @@ class DrawContext {
     /// The pixels a software renderer draws into (a headless frame, a render texture's): turned
     /// pictures are then drawn straight into them, by row spans, instead of by SDL's triangles.
     void SetSoftwareSurface(SDL_Surface* surface) { surface_ = software_ ? surface : nullptr; }
+    /// With a software surface: the calls this code draws itself (clears, pictures the span
+    /// blitter takes) are collected into `batch` instead of drawn one by one, and drawn in bands
+    /// of rows over a few threads as soon as SDL must draw something, sdl() is asked for, or the
+    /// display calls DrawBatch. The pixels are the same as drawing each call at once.
+    void SetBatch(DrawList* batch) { batch_ = surface_ ? batch : nullptr; }
+    /// Draws and empties a batch (after what SDL has queued).
+    static void DrawBatch(SDL_Renderer* renderer, SDL_Surface* surface, DrawList& batch);
 
     /// Draws what a recording context kept, in order, as it would have been drawn then.
     void Replay(const DrawList& list);
@@ -120,9 +130,13 @@ class DrawContext {
                 const int* indices, size_t indexCount, BlendMode blend);
     void SubmitClear(Color color);
     void SubmitFill(Rect rect, Color color);
+    bool Batch(SDL_Texture* texture, const std::vector<DrawVertex>& vertices,
+               const std::vector<int>& indices, BlendMode blend, const Texture* owner);
+    void FlushBatch() const;
     SDL_Renderer* renderer_;
     DrawList* record_ = nullptr;
     SDL_Surface* surface_ = nullptr;
+    DrawList* batch_ = nullptr;
     int width_;
     int height_;
     PixelRect touched_;

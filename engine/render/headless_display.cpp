@@ -41,21 +41,26 @@ HeadlessDisplay::~HeadlessDisplay() {
 DrawContext HeadlessDisplay::BeginDraw() {
     DrawContext context(renderer_, width_, height_);
     context.SetSoftwareSurface(surface_);
+    context.SetBatch(&batch_);
     return context;
 }
 
 void HeadlessDisplay::EndDraw() {
-    if (renderer_) SDL_RenderFlush(renderer_);
+    if (!renderer_) return;
+    DrawContext::DrawBatch(renderer_, surface_, batch_);
+    SDL_RenderFlush(renderer_);
 }
 
 std::string HeadlessDisplay::SavePng(const std::string& path) {
     if (!ok()) return "no headless frame to save";
+    DrawContext::DrawBatch(renderer_, surface_, batch_);
     SDL_RenderFlush(renderer_);
     return SaveScreenshotPng(surface_, path);
 }
 
 Color32 HeadlessDisplay::ReadPixel(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+    DrawContext::DrawBatch(renderer_, surface_, batch_);
     SDL_RenderFlush(renderer_);
     const auto* row =
         static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch;

@@ -41,6 +41,8 @@ class HeadlessDisplay : public Display {
     int height_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    // The frame's own drawing not yet in the pixels (see DrawContext::SetBatch).
+    mutable DrawList batch_;
 };
 
 }  // namespace engine

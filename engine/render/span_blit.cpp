@@ -3,9 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 namespace {
+
+bool useSimd = true;
 
 // x * y / 255, rounded, for 8-bit channels.
 inline uint32_t Mul255(uint32_t x, uint32_t y) {
@@ -73,11 +80,136 @@ inline uint32_t Blend(uint32_t s, uint32_t d, const Layout& L, BlendMode mode) {
 struct Source {
     const uint8_t* pixels;
     int pitch;
-    int x0, y0, x1, y1;  // inclusive texel bounds of the source rectangle
+    int x0, y0, x1, y1;      // inclusive texel bounds of the source rectangle
+    const AlphaRows* alpha;  // or null
     const uint32_t* row(int y) const {
         return reinterpret_cast<const uint32_t*>(pixels + static_cast<ptrdiff_t>(y) * pitch);
     }
+    // No texel a sample at (tx..tx1, ty..ty1) reads has any alpha.
+    bool Clear(int tx, int tx1, int ty, int ty1) const {
+        const auto& a = alpha->rows[static_cast<size_t>(ty)];
+        const auto& b = alpha->rows[static_cast<size_t>(ty1)];
+        return (tx1 < a.first || tx > a.last) && (tx1 < b.first || tx > b.last);
+    }
 };
+
+#ifdef __SSE2__
+// The packed bilinear span four channels of two pixels at a time, in 16-bit lanes. Every step
+// is the scalar loop's arithmetic exactly (no sum exceeds 255 * 256), so both draw the same
+// bytes; texels of fully transparent pairs are skipped as there.
+template <bool kSwap, bool kClamp, bool kTinted>
+void SpanSse2(uint32_t* out, int count, int64_t u, int64_t v, int64_t du, int64_t dv,
+              const Source& src, const Layout& L, SDL_Color tint) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(256);
+    const __m128i half = _mm_set1_epi16(128);
+    const __m128i tints =
+        kSwap ? _mm_set_epi16(tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b)
+              : _mm_set_epi16(tint.a, tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r);
+    // Lane 3 of each pixel is the target's top byte: kept, or alpha composited.
+    const __m128i topLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const bool keepTop = !L.alpha;
+    // The two texels side by side in a row, left one low.
+    auto pair = [&](const uint32_t* row, int tx, int tx1) {
+        if constexpr (kClamp)
+            return _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(row[tx])),
+                                      _mm_cvtsi32_si128(static_cast<int>(row[tx1])));
+        else
+            return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + tx));
+    };
+    struct Tap {
+        __m128i top, bottom;
+        int fx, fy;
+    };
+    auto tap = [&](int64_t pu, int64_t pv) {
+        const int64_t uu = pu - 32768, vv = pv - 32768;  // from texel centres
+        int tx = static_cast<int>(uu >> 16), ty = static_cast<int>(vv >> 16);
+        int tx1 = tx + 1, ty1 = ty + 1;
+        if constexpr (kClamp) {
+            tx1 = std::clamp(tx1, src.x0, src.x1), ty1 = std::clamp(ty1, src.y0, src.y1);
+            tx = std::clamp(tx, src.x0, src.x1), ty = std::clamp(ty, src.y0, src.y1);
+        }
+        return Tap{pair(src.row(ty), tx, tx1), pair(src.row(ty1), tx, tx1),
+                   static_cast<int>((uu >> 8) & 255), static_cast<int>((vv >> 8) & 255)};
+    };
+    // Across first ([top-left, bottom-left] against [top-right, bottom-right]), as Mix does.
+    auto across = [&](const Tap& t) {
+        const __m128i x = _mm_unpacklo_epi32(t.top, t.bottom);  // c00 c01 c10 c11
+        const __m128i left = _mm_unpacklo_epi8(x, zero), right = _mm_unpackhi_epi8(x, zero);
+        const __m128i f = _mm_set1_epi16(static_cast<short>(t.fx));
+        return _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(left, _mm_sub_epi16(full, f)), _mm_mullo_epi16(right, f)),
+            8);
+    };
+    auto two = [&](const Tap& a, const Tap& b, uint32_t* at, bool both) {
+        const __m128i ha = across(a), hb = across(b);
+        const __m128i top = _mm_unpacklo_epi64(ha, hb), bottom = _mm_unpackhi_epi64(ha, hb);
+        const __m128i f = _mm_set_epi16(static_cast<short>(b.fy), static_cast<short>(b.fy),
+                                        static_cast<short>(b.fy), static_cast<short>(b.fy),
+                                        static_cast<short>(a.fy), static_cast<short>(a.fy),
+                                        static_cast<short>(a.fy), static_cast<short>(a.fy));
+        __m128i s = _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(top, _mm_sub_epi16(full, f)), _mm_mullo_epi16(bottom, f)),
+            8);
+        if constexpr (kSwap) {
+            s = _mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 0, 1, 2));
+            s = _mm_shufflehi_epi16(s, _MM_SHUFFLE(3, 0, 1, 2));
+        }
+        if constexpr (kTinted) {
+            const __m128i t = _mm_add_epi16(_mm_mullo_epi16(s, tints), half);
+            s = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+        }
+        __m128i a16 = _mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3));
+        a16 = _mm_shufflehi_epi16(a16, _MM_SHUFFLE(3, 3, 3, 3));
+        const __m128i a1 = _mm_add_epi16(a16, _mm_srli_epi16(a16, 7));
+        const __m128i na = _mm_sub_epi16(full, a1);
+        const __m128i dst = both ? _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at))
+                                 : _mm_cvtsi32_si128(static_cast<int>(*at));
+        const __m128i d = _mm_unpacklo_epi8(dst, zero);
+        const __m128i dn = _mm_mullo_epi16(d, na);
+        __m128i r = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(s, a1), dn), 8);
+        const __m128i top8 = keepTop ? d : _mm_add_epi16(a16, _mm_srli_epi16(dn, 8));
+        r = _mm_or_si128(_mm_andnot_si128(topLanes, r), _mm_and_si128(topLanes, top8));
+        const __m128i packed = _mm_packus_epi16(r, r);
+        if (both)
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(at), packed);
+        else
+            *at = static_cast<uint32_t>(_mm_cvtsi128_si32(packed));
+    };
+    auto clear = [](const Tap& t) {
+        const __m128i any = _mm_or_si128(t.top, t.bottom);
+        return (static_cast<uint64_t>(_mm_cvtsi128_si64(any)) & 0xFF000000FF000000ull) == 0;
+    };
+    // Inside a flat opaque patch, as most of a drawn picture is, the texel is the pixel.
+    auto flat = [](const Tap& t, uint32_t& c) {
+        const uint64_t x = static_cast<uint64_t>(_mm_cvtsi128_si64(t.top));
+        c = static_cast<uint32_t>(x);
+        return !kTinted && x == static_cast<uint64_t>(_mm_cvtsi128_si64(t.bottom)) &&
+               c == static_cast<uint32_t>(x >> 32) && (c >> 24) == 255;
+    };
+    const uint32_t keep = L.alpha ? 0 : 0xFF000000u;
+    auto put = [&](uint32_t c, uint32_t& d) {
+        const uint32_t t = kSwap ? (c & 0xFF00FF00u) | ((c >> 16) & 255) | ((c & 255) << 16) : c;
+        d = (d & keep) | (t & ~keep);
+    };
+    int i = 0;
+    for (; i + 1 < count; i += 2, u += 2 * du, v += 2 * dv) {
+        const Tap a = tap(u, v), b = tap(u + du, v + dv);
+        uint32_t ca, cb;
+        if (flat(a, ca) && flat(b, cb)) {
+            put(ca, out[i]);
+            put(cb, out[i + 1]);
+            continue;
+        }
+        if (clear(a) && clear(b)) continue;  // nothing to add
+        two(a, b, out + i, true);
+    }
+    if (i < count) {
+        const Tap a = tap(u, v);
+        if (!clear(a)) two(a, a, out + i, false);
+    }
+}
+#endif
 
 // One row's span: texture position (16.16 texels) at its first pixel and its step per pixel.
 // kPacked: plain alpha blending onto a target with green in byte 1 and red and blue in bytes 2
@@ -87,6 +219,17 @@ template <bool kLinear, bool kPacked, bool kSwap, bool kClamp>
 void SpanOf(uint32_t* out, int count, int64_t u, int64_t v, int64_t du, int64_t dv,
             const Source& src, const Layout& L, SDL_Color tint, BlendMode mode) {
     const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
+#ifdef __SSE2__
+    if constexpr (kLinear && kPacked) {
+        if (useSimd) {
+            if (tinted)
+                SpanSse2<kSwap, kClamp, true>(out, count, u, v, du, dv, src, L, tint);
+            else
+                SpanSse2<kSwap, kClamp, false>(out, count, u, v, du, dv, src, L, tint);
+            return;
+        }
+    }
+#endif
     for (int i = 0; i < count; ++i, u += du, v += dv) {
         uint32_t s;
         if constexpr (kLinear) {
@@ -152,37 +295,115 @@ void Span(uint32_t* out, int count, int64_t u, int64_t v, int64_t du, int64_t dv
         return (uu >> 16) >= src.x0 && (uu >> 16) + last <= src.x1 && (vv >> 16) >= src.y0 &&
                (vv >> 16) + last <= src.y1;
     };
-    if (count > 0 && inside(u, v) && inside(u + du * (count - 1), v + dv * (count - 1)))
-        SpanOf<kLinear, kPacked, kSwap, false>(out, count, u, v, du, dv, src, L, tint, mode);
-    else
-        SpanOf<kLinear, kPacked, kSwap, true>(out, count, u, v, du, dv, src, L, tint, mode);
+    // Where the picture is see-through at either end of the span (most of a turned picture's
+    // rows start and end in its transparent margin) nothing shows: leave those pixels alone
+    // after a look at the rows' alpha ranges, without reading a texel.
+    if (src.alpha && (mode == BlendMode::Alpha || mode == BlendMode::Additive)) {
+        auto clear = [&](int i) {
+            const int64_t pu = u + du * i, pv = v + dv * i;
+            const int64_t uu = kLinear ? pu - 32768 : pu, vv = kLinear ? pv - 32768 : pv;
+            const int tx = static_cast<int>(uu >> 16), ty = static_cast<int>(vv >> 16);
+            const int last = kLinear ? 1 : 0;
+            return src.Clear(std::clamp(tx, src.x0, src.x1), std::clamp(tx + last, src.x0, src.x1),
+                             std::clamp(ty, src.y0, src.y1), std::clamp(ty + last, src.y0, src.y1));
+        };
+        int lead = 0;
+        while (lead < count && clear(lead)) ++lead;
+        while (count > lead && clear(count - 1)) --count;
+        out += lead, count -= lead, u += du * lead, v += dv * lead;
+    }
+    // Inside is where four half-planes meet, so along the span it is one run: the pixels before
+    // and after it (the picture's rim, a pixel or two) are the only ones that need clamping.
+    int first = 0, end = count;
+    while (first < count && !inside(u + du * first, v + dv * first)) ++first;
+    while (end > first && !inside(u + du * (end - 1), v + dv * (end - 1))) --end;
+    if (first > 0)
+        SpanOf<kLinear, kPacked, kSwap, true>(out, first, u, v, du, dv, src, L, tint, mode);
+    if (end > first)
+        SpanOf<kLinear, kPacked, kSwap, false>(out + first, end - first, u + du * first,
+                                               v + dv * first, du, dv, src, L, tint, mode);
+    if (end < count)
+        SpanOf<kLinear, kPacked, kSwap, true>(out + end, count - end, u + du * end, v + dv * end,
+                                              du, dv, src, L, tint, mode);
 }
 
 }  // namespace
 
-bool BlitTurnedQuad(SDL_Surface* target, const SDL_Rect& clip, SDL_Texture* texture,
-                    const SDL_Rect& source, const TurnedQuad& quad, SDL_Color tint,
-                    BlendMode blend) {
-    if (!target || !target->format || target->format->BytesPerPixel != 4) return false;
-    const SDL_PixelFormat& f = *target->format;
+std::shared_ptr<const AlphaRows> FindAlphaRows(const uint8_t* pixels, int pitch, int width,
+                                               int height) {
+    auto rows = std::make_shared<AlphaRows>();
+    rows->rows.resize(static_cast<size_t>(std::max(height, 0)));
+    for (int y = 0; y < height; ++y) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(pixels + static_cast<ptrdiff_t>(y) * pitch);
+        int first = 0, last = width - 1;
+        while (first < width && (row[first] >> 24) == 0) ++first;
+        while (last >= first && (row[last] >> 24) == 0) --last;
+        rows->rows[static_cast<size_t>(y)] =
+            first <= last ? AlphaRows::Row{first, last} : AlphaRows::Row{width, -1};
+    }
+    return rows;
+}
+
+void UseSimdSpans(bool on) {
+    useSimd = on;
+}
+
+bool PrepareTurnedQuad(SDL_Texture* texture, const SDL_Rect& source, const TurnedQuad& quad,
+                       SDL_Color tint, BlendMode blend, TurnedBlit& out) {
     Uint32 format = 0;
     int access = 0, tw = 0, th = 0;
     if (SDL_QueryTexture(texture, &format, &access, &tw, &th) != 0) return false;
     if (format != SDL_PIXELFORMAT_RGBA32 || access != SDL_TEXTUREACCESS_STREAMING) return false;
-    SDL_Rect src;
-    SDL_Rect whole{0, 0, tw, th};
-    if (!SDL_IntersectRect(&source, &whole, &src)) return true;
-    SDL_Rect area{0, 0, target->w, target->h};
-    if (!SDL_IntersectRect(&clip, &area, &area)) return true;
-
-    const float ex = quad.across.x, ey = quad.across.y, fx = quad.down.x, fy = quad.down.y;
-    const float det = ex * fy - ey * fx;
-    if (std::fabs(det) < 1e-6f) return true;  // no area: nothing shows
     SDL_ScaleMode scale = SDL_ScaleModeLinear;
     SDL_GetTextureScaleMode(texture, &scale);
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    // A software renderer's streaming texture is its own pixels: they stay where they are
+    // until the texture is written or destroyed, neither of which happens while a frame draws.
+    SDL_UnlockTexture(texture);
+    out.pixels = static_cast<const uint8_t*>(pixels);
+    out.pitch = pitch;
+    SDL_Rect whole{0, 0, tw, th};
+    if (!SDL_IntersectRect(&source, &whole, &out.source)) out.source = {0, 0, 0, 0};
+    out.quad = quad;
+    out.tint = tint;
+    out.blend = blend;
+    out.linear = scale != SDL_ScaleModeNearest;
+    const float ys[4] = {quad.origin.y, quad.origin.y + quad.across.y, quad.origin.y + quad.down.y,
+                         quad.origin.y + quad.across.y + quad.down.y};
+    out.top = static_cast<int>(std::floor(*std::min_element(ys, ys + 4))) - 1;
+    out.bottom = static_cast<int>(std::ceil(*std::max_element(ys, ys + 4))) + 1;
+    return true;
+}
+
+bool BlitTurnedQuad(SDL_Surface* target, const SDL_Rect& clip, SDL_Texture* texture,
+                    const SDL_Rect& source, const TurnedQuad& quad, SDL_Color tint,
+                    BlendMode blend) {
+    if (!target || !target->format || target->format->BytesPerPixel != 4) return false;
+    TurnedBlit blit;
+    if (!PrepareTurnedQuad(texture, source, quad, tint, blend, blit)) return false;
+    DrawTurnedQuad(target, clip, blit);
+    return true;
+}
+
+void DrawTurnedQuad(SDL_Surface* target, const SDL_Rect& clip, const TurnedBlit& blit) {
+    if (!target || !target->format || target->format->BytesPerPixel != 4) return;
+    const SDL_PixelFormat& f = *target->format;
+    const SDL_Rect& src = blit.source;
+    if (src.w <= 0 || src.h <= 0) return;
+    SDL_Rect area{0, 0, target->w, target->h};
+    if (!SDL_IntersectRect(&clip, &area, &area)) return;
+    const TurnedQuad& quad = blit.quad;
+    const SDL_Color tint = blit.tint;
+    const BlendMode blend = blit.blend;
+
+    const float ex = quad.across.x, ey = quad.across.y, fx = quad.down.x, fy = quad.down.y;
+    const float det = ex * fy - ey * fx;
+    if (std::fabs(det) < 1e-6f) return;  // no area: nothing shows
+    const void* pixels = blit.pixels;
+    const int pitch = blit.pitch;
 
     const Layout layout{
         f.Rshift,    f.Gshift, f.Bshift, f.Ashift, ~(f.Rmask | f.Gmask | f.Bmask | f.Amask),
@@ -192,7 +413,8 @@ bool BlitTurnedQuad(SDL_Surface* target, const SDL_Rect& clip, SDL_Texture* text
                         src.x,
                         src.y,
                         src.x + src.w - 1,
-                        src.y + src.h - 1};
+                        src.y + src.h - 1,
+                        blit.alpha.get()};
     // Channels in bytes 0-2 with green in the middle and any alpha on top.
     const bool rgbLow = f.Gshift == 8 && (f.Amask == 0 || f.Ashift == 24);
     const bool swapped = rgbLow && f.Rshift == 16 && f.Bshift == 0;
@@ -239,7 +461,7 @@ bool BlitTurnedQuad(SDL_Surface* target, const SDL_Rect& clip, SDL_Texture* text
                                                 static_cast<ptrdiff_t>(y) * target->pitch) +
                     xa;
         const int n = xb - xa;
-        const bool linear = scale != SDL_ScaleModeNearest;
+        const bool linear = blit.linear;
         if (packed && swapped && linear)
             Span<true, true, true>(row, n, u, v, du, dv, texels, layout, tint, blend);
         else if (packed && linear)
@@ -249,8 +471,6 @@ bool BlitTurnedQuad(SDL_Surface* target, const SDL_Rect& clip, SDL_Texture* text
         else
             Span<false, false, false>(row, n, u, v, du, dv, texels, layout, tint, blend);
     }
-    SDL_UnlockTexture(texture);
-    return true;
 }
 
 }  // namespace engine
