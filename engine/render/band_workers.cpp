@@ -119,8 +119,8 @@ void SetBandThreads(int threads) {
 
 void ForEachBand(int count, const std::function<void(int)>& work) {
     if (count <= 0) return;
-    const int threads = std::min(BandThreads(), count);
 #ifndef __EMSCRIPTEN__
+    const int threads = std::min(BandThreads(), count);
     if (threads > 1 && !Pool::inside()) {
         Pool::inside() = true;
         ThePool().Run(count, threads, work);
