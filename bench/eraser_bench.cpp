@@ -15,7 +15,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
-#include "modes/object_eraser.h"
+#include "modes/delete/object_eraser.h"
 
 namespace {
 

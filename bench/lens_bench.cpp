@@ -11,8 +11,8 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
-#include "modes/glass_lens.h"
-#include "modes/lens_cover.h"
+#include "modes/glass/glass_lens.h"
+#include "modes/glass/lens_cover.h"
 
 namespace {
 

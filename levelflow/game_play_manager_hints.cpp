@@ -10,7 +10,7 @@
 #include "modes/level_manager.h"
 #include "modes/mode_rules.h"
 #include "modes/scene_helpers.h"
-#include "modes/tutorial_feedback.h"
+#include "modes/tutorial/tutorial_feedback.h"
 #include "services/ads_manager.h"
 #include "shell/constant.h"
 #include "shell/game_manager.h"

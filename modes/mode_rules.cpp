@@ -6,7 +6,7 @@
 #include "modes/mode_host.h"
 #include "modes/mode_rules_shared.h"
 #include "modes/scene_helpers.h"
-#include "modes/tutorial_feedback.h"
+#include "modes/tutorial/tutorial_feedback.h"
 
 const ModeRules& ModeRules::For(GameMode mode) {
     switch (mode) {

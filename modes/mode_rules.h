@@ -1,7 +1,7 @@
 #pragma once
 /// The rules of one play mode, in one place. Each GameMode has one implementation, in its own
 /// folder under modes/ (modes/draw, modes/delete, modes/search, modes/drag, modes/xray; the
-/// scripted tutorial levels in modes/tutorial_rules.cpp): how its level is prepared on the
+/// scripted tutorial levels in modes/tutorial/tutorial_rules.cpp): how its level is prepared on the
 /// first frame, how a release or a found item is judged, how its success is staged, what its
 /// hint shows, and what a level template of the mode must hold for the level checker.
 ///

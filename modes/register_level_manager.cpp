@@ -1,7 +1,7 @@
 #include "engine/render/animator.h"
 #include "engine/render/render_codecs.h"
 #include "engine/render/sprite_renderer.h"
-#include "modes/hint_object.h"
+#include "modes/delete/hint_object.h"
 #include "modes/level_manager.h"
 #include "modes/register_modes.h"
 

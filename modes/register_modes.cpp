@@ -1,6 +1,6 @@
 #include "modes/register_modes.h"
 
-#include "modes/register_draw_mode.h"
+#include "modes/draw/register_draw_mode.h"
 #include "modes/register_other_modes.h"
 
 // Each mode registers its own types; the other modes add their call below.

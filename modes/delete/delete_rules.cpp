@@ -1,7 +1,8 @@
 // Delete: every rule of the mode, and the whole of how a Delete level is won.
 //
-// The player rubs pictures out with the brush (modes/eraser.cpp moves it, modes/object_eraser.cpp
-// clears the pixels). The verdict comes when the finger is lifted, in this order:
+// The player rubs pictures out with the brush (modes/delete/eraser.cpp moves it,
+// modes/delete/object_eraser.cpp clears the pixels). The verdict comes when the finger is lifted,
+// in this order:
 //   1. The level controller sees the release (LevelManager::Update) and asks JudgeRelease below.
 //   2. Eraser::CheckWin first runs this frame's brush step if the brush has not run it yet
 //      (StepOnce), so the stroke's last step counts towards its own verdict.
@@ -13,13 +14,13 @@
 
 #include "engine/core/time.h"
 #include "engine/render/animator.h"
-#include "modes/eraser.h"
-#include "modes/hint_object.h"
+#include "modes/delete/eraser.h"
+#include "modes/delete/hint_object.h"
+#include "modes/delete/object_eraser.h"
 #include "modes/level_manager.h"
 #include "modes/mode_host.h"
 #include "modes/mode_rules.h"
 #include "modes/mode_rules_shared.h"
-#include "modes/object_eraser.h"
 #include "modes/scene_helpers.h"
 
 void Eraser::StepOnce() {

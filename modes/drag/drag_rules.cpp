@@ -1,14 +1,14 @@
 // Drag: every rule of the mode. The player drags the level's item onto its target (or, for
-// a "move out" level, away from where it starts); ItemDrag (modes/item_drag.cpp) follows the
+// a "move out" level, away from where it starts); ItemDrag (modes/drag/item_drag.cpp) follows the
 // finger and reports the success. The first real drag level gives its hint for free; the
 // hint is a hand that drags a ghost of the move.
 
 #include "engine/render/animator.h"
+#include "modes/drag/paint_goal.h"
 #include "modes/level_manager.h"
 #include "modes/mode_host.h"
 #include "modes/mode_rules.h"
 #include "modes/mode_rules_shared.h"
-#include "modes/paint_goal.h"
 #include "modes/scene_helpers.h"
 #include "shell/progress.h"
 

@@ -12,16 +12,16 @@
 #include "engine/physics/collider2d.h"
 #include "engine/render/animator.h"
 #include "engine/render/sprite_renderer.h"
-#include "modes/draw_line.h"
+#include "modes/draw/draw_line.h"
+#include "modes/draw/point.h"
+#include "modes/draw/wall.h"
+#include "modes/draw/wall_layout.h"
 #include "modes/level_manager.h"
 #include "modes/mode_host.h"
 #include "modes/mode_rules.h"
 #include "modes/mode_rules_shared.h"
-#include "modes/point.h"
 #include "modes/scene_helpers.h"
 #include "modes/template_ref.h"
-#include "modes/wall.h"
-#include "modes/wall_layout.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/render/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "levelflow_test_support.h"
-#include "modes/hint_object.h"
+#include "modes/delete/hint_object.h"
 #include "services/ads_manager.h"
 
 namespace leveltest {

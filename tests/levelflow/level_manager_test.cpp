@@ -3,7 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/render/animator.h"
 #include "levelflow_test_support.h"
-#include "modes/point.h"
+#include "modes/draw/point.h"
 
 namespace leveltest {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/core/content_path.h"
 #include "engine/ui/rect_transform.h"
 #include "levelflow_test_support.h"
-#include "modes/draw_line.h"
+#include "modes/draw/draw_line.h"
 
 namespace leveltest {
 namespace {

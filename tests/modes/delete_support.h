@@ -9,8 +9,8 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
-#include "modes/eraser.h"
-#include "modes/object_eraser.h"
+#include "modes/delete/eraser.h"
+#include "modes/delete/object_eraser.h"
 #include "other_modes_fixture.h"
 
 namespace modestest {

@@ -9,11 +9,11 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
-#include "modes/check_mask.h"
-#include "modes/glass_lens.h"
-#include "modes/item_search.h"
-#include "modes/lens_cover.h"
-#include "modes/move_glass.h"
+#include "modes/glass/check_mask.h"
+#include "modes/glass/glass_lens.h"
+#include "modes/glass/item_search.h"
+#include "modes/glass/lens_cover.h"
+#include "modes/glass/move_glass.h"
 #include "other_modes_fixture.h"
 
 namespace modestest {

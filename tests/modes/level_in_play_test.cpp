@@ -7,7 +7,7 @@
 #include "engine/core/world.h"
 #include "glass_support.h"
 #include "log_capture.h"
-#include "modes/item_drag.h"
+#include "modes/drag/item_drag.h"
 
 namespace modestest {
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/render/headless_display.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
-#include "modes/draw_line.h"
+#include "modes/draw/draw_line.h"
 #include "modes/play_area.h"
 #include "tests/levelflow/levelflow_test_support.h"
 

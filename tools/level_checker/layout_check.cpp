@@ -20,7 +20,7 @@
 #include "engine/ui/text_block.h"
 #include "engine/ui/ui_mesh.h"
 #include "levelflow/game_play_manager.h"
-#include "modes/glass_lens.h"
+#include "modes/glass/glass_lens.h"
 #include "modes/level_manager.h"
 #include "modes/mode_rules.h"
 

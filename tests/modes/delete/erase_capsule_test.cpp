@@ -1,7 +1,7 @@
 // The pixel work of one brush step: which pixels a step visits, which it clears, and what it
 // reports as changed.
 
-#include "modes/erase_capsule.h"
+#include "modes/delete/erase_capsule.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "modes/hint_object.h"
-#include "modes/press_area.h"
+#include "modes/delete/hint_object.h"
+#include "modes/delete/press_area.h"
 
 namespace modestest {
 namespace {

@@ -1,7 +1,7 @@
 // The draggable item: pick-up radius, grab offset, smoothing, the clamp box, the snap while
 // the finger is down, the move-out rule, and the idle shake.
 
-#include "modes/item_drag.h"
+#include "modes/drag/item_drag.h"
 
 #include <gtest/gtest.h>
 

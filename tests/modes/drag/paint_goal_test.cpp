@@ -1,7 +1,7 @@
 // The verdict of a wipe level: the brushes must have uncovered a fair share of the whole
 // picture, wherever it stands, before the level is won.
 
-#include "modes/paint_goal.h"
+#include "modes/drag/paint_goal.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "glass_support.h"
-#include "modes/play_controller.h"
+#include "modes/drag/play_controller.h"
 
 namespace modestest {
 namespace {

@@ -1,6 +1,6 @@
 // The brush squares of the paint reveal.
 
-#include "modes/paint_quads.h"
+#include "modes/drag/paint_quads.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The paint reveal: its mesh follows the brushes, and the squares accumulate in the alpha
 // texture that the target sprite takes its transparency from.
 
-#include "modes/play_controller.h"
+#include "modes/drag/play_controller.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "engine/physics/edge_collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
-#include "modes/draw_line.h"
-#include "modes/failed_stroke.h"
+#include "modes/draw/draw_line.h"
+#include "modes/draw/failed_stroke.h"
 #include "tests/levelflow/levelflow_test_support.h"
 
 namespace leveltest {

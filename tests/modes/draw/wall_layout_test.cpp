@@ -1,6 +1,6 @@
 // Where the walls of a Draw level go, and how a stroke is judged at release.
 
-#include "modes/wall_layout.h"
+#include "modes/draw/wall_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include "engine/render/animator_controller.h"
 #include "engine/ui/button.h"
 #include "journal_capture.h"
-#include "modes/level1_tutorial.h"
-#include "modes/level2_tutorial.h"
+#include "modes/tutorial/level1_tutorial.h"
+#include "modes/tutorial/level2_tutorial.h"
 #include "other_modes_fixture.h"
 #include "shell/game_manager.h"
 
