@@ -139,9 +139,14 @@ struct LevelflowRegistration {
 };
 
 void registerLevelflowTypes(engine::TypeRegistry& registry) {
-    // The boot screen and the menu sit below the level flow; this is how they have the level
-    // they lead to decoded while they show.
+    // The boot screen and the menu sit below the level flow; this is how they have the game
+    // scene's pictures and the level they lead to decoded while they show.
     SetOpeningLevelPrefetch([](Chapter chapter) {
+        // Materials are loaded once a run and kept: their pictures are worth decoding ahead
+        // only before the game scene first opens.
+        static bool materialsLoaded = false;
+        engine::Sprite::PrefetchPicturesOf("scenes/GamePlay.json", !materialsLoaded);
+        materialsLoaded = true;
         const std::string path = levelflow::OpeningTemplatePath(chapter);
         if (!path.empty()) engine::Sprite::PrefetchPicturesOf(path + ".json");
     });

@@ -305,9 +305,30 @@ std::vector<std::string> Sprite::PicturesNamedIn(std::string_view text) {
     return paths;
 }
 
-size_t Sprite::PrefetchPicturesOf(std::string_view contentFile) {
+size_t Sprite::PrefetchPicturesOf(std::string_view contentFile, bool materialsToo) {
     auto text = ContentPath::ReadText(contentFile);
-    return text ? Prefetch(PicturesNamedIn(*text)) : 0;
+    if (!text) return 0;
+    std::vector<std::string> paths = PicturesNamedIn(*text);
+    for (size_t at = text->find("\"materials/"); materialsToo && at != std::string::npos;
+         at = text->find("\"materials/", at + 1)) {
+        const size_t end = text->find('"', at + 1);
+        if (end == std::string::npos) break;
+        auto material = ContentPath::ReadText(text->substr(at + 1, end - at - 1));
+        if (!material) continue;
+        for (std::string& picture : PicturesNamedIn(*material))
+            if (std::find(paths.begin(), paths.end(), picture) == paths.end())
+                paths.push_back(std::move(picture));
+    }
+    return Prefetch(paths);
+}
+
+std::optional<DecodedImage> Sprite::TakeDecodedAhead(std::string_view path) {
+    auto& ahead = Ahead();
+    auto it = ahead.byPath.find(std::string(path));
+    if (it == ahead.byPath.end()) return std::nullopt;
+    Decoded decoded = Take(it->second);
+    ahead.byPath.erase(it);
+    return std::move(decoded.image);
 }
 
 size_t Sprite::prefetchedCount() {

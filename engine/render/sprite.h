@@ -4,6 +4,7 @@
 /// unit, and are shared through one process-wide cache.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,8 +57,13 @@ class Sprite {
     /// names, each once, in the order they first appear.
     static std::vector<std::string> PicturesNamedIn(std::string_view text);
     /// Prefetch of every picture a content file (a level template, "Levels/Level12.json")
-    /// names; 0 when it cannot be read.
-    static size_t PrefetchPicturesOf(std::string_view contentFile);
+    /// names, and with `materialsToo` of every picture the materials it names
+    /// ("materials/....json") name; 0 when it cannot be read.
+    static size_t PrefetchPicturesOf(std::string_view contentFile, bool materialsToo = false);
+    /// The pixels of `path` decoded ahead, if they were asked for and decoded; for textures
+    /// loaded other than through Load (a material's). A failed decode gives nothing, and is
+    /// decoded again on load to say why.
+    static std::optional<DecodedImage> TakeDecodedAhead(std::string_view path);
     /// Pictures decoded or being decoded ahead that no Load has taken yet.
     static size_t prefetchedCount();
     /// Waits until every decode ahead is done (its pictures stay for Load to take).

@@ -10,6 +10,7 @@
 #include "engine/core/content_path.h"
 #include "engine/core/log.h"
 #include "engine/render/image_io.h"
+#include "engine/render/sprite.h"
 
 namespace engine {
 namespace {
@@ -26,7 +27,10 @@ std::shared_ptr<Texture2D> LoadFromContent(std::string_view path, int maxWidth, 
         if (error) *error = why;
         return nullptr;
     }
-    auto image = DecodeImageFile(*full, maxWidth, maxHeight, error);
+    // A picture at its own size may have been decoded ahead (a material's, for the next scene).
+    std::optional<DecodedImage> image;
+    if (maxWidth <= 0 || maxHeight <= 0) image = Sprite::TakeDecodedAhead(path);
+    if (!image) image = DecodeImageFile(*full, maxWidth, maxHeight, error);
     if (!image) return nullptr;
     // Only a picture at its own size can be decoded again the same way.
     if (maxWidth <= 0 || maxHeight <= 0) return Texture2D::FromDecoded(path, std::move(*image));

@@ -65,6 +65,22 @@ TEST_F(PictureCacheTest, APictureDecodedAheadIsTheSameAsOneDecodedOnLoad) {
     EXPECT_EQ(Sprite::Prefetch({kTree}), 0u) << "already cached";
 }
 
+TEST_F(PictureCacheTest, AMaterialsPictureIsDecodedAheadThroughTheFilesThatNameIt) {
+    UseContent({{"scenes/Game.json", R"({"sprite": "art/a.svg", "material": "materials/m.json"})"},
+                {"materials/m.json", R"({"shader": "Sprite", "_MainTex": "art/b.svg"})"},
+                {"art/a.svg", Bytes(kStar)},
+                {"art/b.svg", Bytes(kTree)}});
+    EXPECT_EQ(Sprite::PrefetchPicturesOf("scenes/Game.json"), 1u);
+    EXPECT_FALSE(Sprite::IsReady("art/b.svg"));
+    EXPECT_EQ(Sprite::PrefetchPicturesOf("scenes/Game.json", true), 1u);
+    ASSERT_TRUE(Sprite::IsReady("art/b.svg"));
+    // A material loads its texture by path, not through the sprite cache: it takes it too.
+    auto texture = Texture2D::Load("art/b.svg");
+    ASSERT_TRUE(texture);
+    EXPECT_FALSE(Sprite::IsReady("art/b.svg"));
+    EXPECT_EQ(texture->GetPixels32(), Texture2D::Load("art/b.svg")->GetPixels32());
+}
+
 TEST_F(PictureCacheTest, DecodesAheadOutliveTheNextSceneLoadButNotTheOneAfter) {
     // What a screen asks for is there for the scene it leads to; unasked, it goes after that.
     ASSERT_EQ(Sprite::Prefetch({kTree, kStar}), 2u);
