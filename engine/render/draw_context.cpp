@@ -118,15 +118,6 @@ bool AxisAligned(const std::vector<SDL_Vertex>& v, std::span<const int> idx, flo
     return true;
 }
 
-/// Whether CopyAxisAlignedQuad takes the quad.
-bool IsAxisAlignedQuad(SDL_Texture* texture, const std::vector<SDL_Vertex>& v,
-                       std::span<const int> idx) {
-    float x0, y0, x1, y1, u0, t0, u1, t1;
-    SDL_Rect src;
-    return AxisAligned(v, idx, x0, y0, x1, y1, u0, t0, u1, t1) &&
-           SourceRect(texture, u0, t0, u1, t1, src);
-}
-
 bool CopyAxisAlignedQuad(SDL_Renderer* renderer, SDL_Texture* texture,
                          const std::vector<SDL_Vertex>& v, std::span<const int> idx) {
     float x0, y0, x1, y1, u0, t0, u1, t1;
@@ -219,7 +210,8 @@ bool CopyRotatedQuad(SDL_Renderer* renderer, SDL_Texture* texture, const std::ve
     return true;
 }
 
-/// The same on the software renderer: straight into its pixels, after what SDL still holds.
+/// Any picture rectangle (upright, turned or mirrored) on the software renderer: straight into
+/// its pixels by spans, after what SDL still holds.
 bool BlitRotatedQuad(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Texture* texture,
                      const std::vector<SDL_Vertex>& v, std::span<const int> idx, BlendMode blend) {
     TurnedRect r;
@@ -377,13 +369,14 @@ void DrawContext::Submit(SDL_Texture* texture, const DrawVertex* vertices, size_
     else
         SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
     // SDL blends untextured geometry by the renderer's draw mode, textured by the texture's.
-    if (texture && CopyAxisAlignedQuad(renderer_, texture, out, indices)) {
+    // In software, upright pictures go by spans too: SDL's scaled copy blends through a fresh
+    // scratch surface for each call, several times slower.
+    if (texture && surface_ && BlitRotatedQuad(renderer_, surface_, texture, out, indices, blend)) {
+        // drawn by spans
+    } else if (texture && CopyAxisAlignedQuad(renderer_, texture, out, indices)) {
         // drawn exactly
     } else if (texture && !software_ && CopyRotatedQuad(renderer_, texture, out, indices)) {
         // drawn in one pass
-    } else if (texture && surface_ &&
-               BlitRotatedQuad(renderer_, surface_, texture, out, indices, blend)) {
-        // drawn by spans
     } else if (texture && !software_) {
         SDL_RenderGeometry(renderer_, texture, out.data(), static_cast<int>(out.size()),
                            indices.data(), static_cast<int>(indices.size()));
@@ -488,8 +481,6 @@ bool DrawContext::Batch(SDL_Texture* texture, const std::vector<DrawVertex>& ver
         corners[i] = {{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
     }
     const std::span<const int> idx(indices.data(), indices.size());
-    // Upright copies stay with SDL's exact scaled copy.
-    if (IsAxisAlignedQuad(texture, corners, idx)) return false;
     TurnedRect r;
     SDL_Rect src;
     TurnedBlit blit;

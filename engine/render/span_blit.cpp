@@ -117,9 +117,10 @@ void SpanSse2(uint32_t* out, int count, int64_t u, int64_t v, int64_t du, int64_
         else
             return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + tx));
     };
+    // A pixel's four texels and its weights across and down, in every 16-bit lane.
     struct Tap {
         __m128i top, bottom;
-        int fx, fy;
+        __m128i fx, fy;
     };
     auto tap = [&](int64_t pu, int64_t pv) {
         const int64_t uu = pu - 32768, vv = pv - 32768;  // from texel centres
@@ -130,13 +131,14 @@ void SpanSse2(uint32_t* out, int count, int64_t u, int64_t v, int64_t du, int64_
             tx = std::clamp(tx, src.x0, src.x1), ty = std::clamp(ty, src.y0, src.y1);
         }
         return Tap{pair(src.row(ty), tx, tx1), pair(src.row(ty1), tx, tx1),
-                   static_cast<int>((uu >> 8) & 255), static_cast<int>((vv >> 8) & 255)};
+                   _mm_set1_epi16(static_cast<short>((uu >> 8) & 255)),
+                   _mm_set1_epi16(static_cast<short>((vv >> 8) & 255))};
     };
     // Across first ([top-left, bottom-left] against [top-right, bottom-right]), as Mix does.
     auto across = [&](const Tap& t) {
         const __m128i x = _mm_unpacklo_epi32(t.top, t.bottom);  // c00 c01 c10 c11
         const __m128i left = _mm_unpacklo_epi8(x, zero), right = _mm_unpackhi_epi8(x, zero);
-        const __m128i f = _mm_set1_epi16(static_cast<short>(t.fx));
+        const __m128i f = t.fx;
         return _mm_srli_epi16(
             _mm_add_epi16(_mm_mullo_epi16(left, _mm_sub_epi16(full, f)), _mm_mullo_epi16(right, f)),
             8);
@@ -144,10 +146,7 @@ void SpanSse2(uint32_t* out, int count, int64_t u, int64_t v, int64_t du, int64_
     auto two = [&](const Tap& a, const Tap& b, uint32_t* at, bool both) {
         const __m128i ha = across(a), hb = across(b);
         const __m128i top = _mm_unpacklo_epi64(ha, hb), bottom = _mm_unpackhi_epi64(ha, hb);
-        const __m128i f = _mm_set_epi16(static_cast<short>(b.fy), static_cast<short>(b.fy),
-                                        static_cast<short>(b.fy), static_cast<short>(b.fy),
-                                        static_cast<short>(a.fy), static_cast<short>(a.fy),
-                                        static_cast<short>(a.fy), static_cast<short>(a.fy));
+        const __m128i f = _mm_unpacklo_epi64(a.fy, b.fy);
         __m128i s = _mm_srli_epi16(
             _mm_add_epi16(_mm_mullo_epi16(top, _mm_sub_epi16(full, f)), _mm_mullo_epi16(bottom, f)),
             8);
@@ -192,18 +191,60 @@ void SpanSse2(uint32_t* out, int count, int64_t u, int64_t v, int64_t du, int64_
         const uint32_t t = kSwap ? (c & 0xFF00FF00u) | ((c >> 16) & 255) | ((c & 255) << 16) : c;
         d = (d & keep) | (t & ~keep);
     };
-    int i = 0;
-    for (; i + 1 < count; i += 2, u += 2 * du, v += 2 * dv) {
-        const Tap a = tap(u, v), b = tap(u + du, v + dv);
+    auto pixels2 = [&](const Tap& a, const Tap& b, uint32_t* at) {
         uint32_t ca, cb;
         if (flat(a, ca) && flat(b, cb)) {
-            put(ca, out[i]);
-            put(cb, out[i + 1]);
-            continue;
+            put(ca, at[0]);
+            put(cb, at[1]);
+        } else if (!clear(a) || !clear(b)) {  // else nothing to add
+            two(a, b, at, true);
         }
-        if (clear(a) && clear(b)) continue;  // nothing to add
-        two(a, b, out + i, true);
+    };
+    int i = 0;
+    if constexpr (!kClamp) {
+        // Four pixels' texel addresses and weights at once: index = ty * stride + tx in one
+        // multiply-add of 16-bit halves (inside the picture both are small and positive).
+        const int stride = src.pitch / 4;
+        const auto* base = reinterpret_cast<const uint32_t*>(src.pixels);
+        const __m128i mul =
+            _mm_set1_epi32(static_cast<int>((static_cast<uint32_t>(stride) << 16) | 1u));
+        const __m128i low16 = _mm_set1_epi32(0xFFFF), m255 = _mm_set1_epi32(255);
+        const auto u0 = static_cast<int32_t>(u - 32768), v0 = static_cast<int32_t>(v - 32768);
+        const auto du1 = static_cast<int32_t>(du), dv1 = static_cast<int32_t>(dv);
+        __m128i pu = _mm_setr_epi32(u0, u0 + du1, u0 + 2 * du1, u0 + 3 * du1);
+        __m128i pv = _mm_setr_epi32(v0, v0 + dv1, v0 + 2 * dv1, v0 + 3 * dv1);
+        const __m128i du4 = _mm_set1_epi32(4 * du1), dv4 = _mm_set1_epi32(4 * dv1);
+        alignas(16) int32_t index[4];
+        for (; i + 3 < count; i += 4) {
+            const __m128i tx = _mm_srai_epi32(pu, 16), ty = _mm_srai_epi32(pv, 16);
+            _mm_store_si128(
+                reinterpret_cast<__m128i*>(index),
+                _mm_madd_epi16(_mm_or_si128(_mm_slli_epi32(ty, 16), _mm_and_si128(tx, low16)),
+                               mul));
+            __m128i fx = _mm_and_si128(_mm_srli_epi32(pu, 8), m255);
+            __m128i fy = _mm_and_si128(_mm_srli_epi32(pv, 8), m255);
+            fx = _mm_or_si128(fx, _mm_slli_epi32(fx, 16));
+            fy = _mm_or_si128(fy, _mm_slli_epi32(fy, 16));
+            auto at = [&](int k) {
+                return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(base + index[k]));
+            };
+            auto below = [&](int k) {
+                return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(base + index[k] + stride));
+            };
+            const Tap t0{at(0), below(0), _mm_shuffle_epi32(fx, 0x00), _mm_shuffle_epi32(fy, 0x00)};
+            const Tap t1{at(1), below(1), _mm_shuffle_epi32(fx, 0x55), _mm_shuffle_epi32(fy, 0x55)};
+            const Tap t2{at(2), below(2), _mm_shuffle_epi32(fx, 0xAA), _mm_shuffle_epi32(fy, 0xAA)};
+            const Tap t3{at(3), below(3), _mm_shuffle_epi32(fx, 0xFF), _mm_shuffle_epi32(fy, 0xFF)};
+            pixels2(t0, t1, out + i);
+            pixels2(t2, t3, out + i + 2);
+            pu = _mm_add_epi32(pu, du4);
+            pv = _mm_add_epi32(pv, dv4);
+        }
+        u += du * i;
+        v += dv * i;
     }
+    for (; i + 1 < count; i += 2, u += 2 * du, v += 2 * dv)
+        pixels2(tap(u, v), tap(u + du, v + dv), out + i);
     if (i < count) {
         const Tap a = tap(u, v);
         if (!clear(a)) two(a, a, out + i, false);

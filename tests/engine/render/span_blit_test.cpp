@@ -180,8 +180,8 @@ TEST(SpanBlitTest, VectorAndPlainLoopsDrawTheSameBytes) {
     }
 }
 
-// A frame of many turned pictures with SDL's own drawing between them (an upright copy, a flat
-// triangle), as a level with its interface looks: the headless display draws its own calls in
+// A frame of many turned pictures with SDL's own drawing between them (a flat triangle), as a
+// level with its interface looks: the headless display draws its own calls in
 // bands over threads, which must give what drawing every call at once gives.
 TEST(SpanBlitTest, BandsOnAnyThreadsDrawWhatEachCallDrawsAtOnce) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -198,7 +198,7 @@ TEST(SpanBlitTest, BandsOnAnyThreadsDrawWhatEachCallDrawsAtOnce) {
                 i % 3 == 0 ? sharp.get() : smooth.get(),
                 Corners(x(random), y(random), turn(random), size(random), i % 4 == 0, tint), kQuad,
                 i % 7 == 0 ? BlendMode::Additive : BlendMode::Alpha);
-            if (i == 20)  // upright: SDL's scaled copy, on top of what came before
+            if (i == 20)  // upright and large, over many bands
                 ctx.DrawTriangles(smooth.get(), Corners(150, 230, 0, 4, false, Color::white()),
                                   kQuad);
             if (i == 40)
