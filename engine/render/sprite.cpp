@@ -73,6 +73,7 @@ Decoded Take(Pending& pending) {
 struct Prefetched {
     std::unordered_map<std::string, Pending> byPath;  // stays empty
     uint64_t sceneLoads = 0;
+    uint64_t oldestWanted = 0;
 };
 void WaitForWorkers() {}
 void ForgetQueued(const std::vector<std::string>&) {}
@@ -167,6 +168,7 @@ Decoded Take(Pending& pending) {
 struct Prefetched {
     std::unordered_map<std::string, Pending> byPath;
     uint64_t sceneLoads = 0;
+    uint64_t oldestWanted = 0;  // decodes ahead asked for before this many scene loads go
     DecodePool pool;
 };
 #endif
@@ -217,16 +219,18 @@ size_t ClaimedBytes(const std::string& fullPath) {
 #endif
 
 // Whether a picture asked for ahead when `askedAt` scene loads had been counted is still
-// wanted: asked for while this scene or the one before it showed (the menu decodes the level its
-// Play button opens, for the game scene to take).
+// wanted: asked for while this scene shows, or while the one before it showed until this one's
+// first sweep (the menu decodes the level its Play button opens, for the game scene to take when
+// it opens; what it did not take then is not kept through the level).
 bool StillWanted(std::optional<uint64_t> askedAt) {
-    return askedAt && *askedAt + 1 >= Ahead().sceneLoads;
+    return askedAt && *askedAt >= Ahead().oldestWanted;
 }
 
-// At a scene load: decodes ahead no longer wanted go.
-void DropUnwantedAhead() {
+// At a scene load (`sceneLoaded`) or a sweep: decodes ahead no longer wanted go.
+void DropUnwantedAhead(bool sceneLoaded) {
     auto& ahead = Ahead();
-    ++ahead.sceneLoads;
+    ahead.oldestWanted = ahead.sceneLoads;
+    if (sceneLoaded) ++ahead.sceneLoads;
     std::vector<std::string> dropped;
     std::erase_if(ahead.byPath, [&](const auto& entry) {
         if (StillWanted(entry.second.scene)) return false;
@@ -409,7 +413,7 @@ void Sprite::ClearCache() {
 }
 
 size_t Sprite::PruneCache() {
-    DropUnwantedAhead();
+    DropUnwantedAhead(true);
     Failures().clear();
     return std::erase_if(Cache(), [](const auto& entry) {
         return entry.second.sprite.use_count() == 1 && !StillWanted(entry.second.askedAt);
@@ -417,6 +421,7 @@ size_t Sprite::PruneCache() {
 }
 
 size_t Sprite::SweepIdle() {
+    DropUnwantedAhead(false);
     auto& cache = Cache();
     size_t dropped = 0;
     for (auto it = cache.begin(); it != cache.end();) {

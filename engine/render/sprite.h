@@ -34,15 +34,16 @@ class Sprite {
     static size_t PruneCache();
     /// Forgets the cached sprites that nothing else held at this sweep nor at the one before:
     /// levels that follow each other in one scene let go of each other's pictures this way.
-    /// Returns how many sprites went.
+    /// Decodes ahead asked for before the scene now showing go too. Returns how many sprites
+    /// went.
     static size_t SweepIdle();
     /// Sprites in the cache now.
     static size_t cachedCount();
     /// Starts decoding these content paths off the main thread (where the platform has threads),
     /// so that a later Load of one of them only turns its pixels into a texture: the next
     /// level's art while the win screen shows. Paths already cached, failed or on their way
-    /// are skipped (one cached or on its way counts as asked for again: it stays until the
-    /// scene after next even if nothing holds it); so are paths that are
+    /// are skipped (one cached or on its way counts as asked for again: it stays for the next
+    /// scene's first sweep even if nothing holds it); so are paths that are
     /// not allowed. Pictures decoded ahead hold at most a fixed budget of bytes (what their
     /// headers claim): the paths past it are skipped, so list the likeliest first. Returns how
     /// many were started. HUNCH_PREFETCH=0 in the environment turns it off (to measure loads

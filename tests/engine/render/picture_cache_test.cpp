@@ -105,10 +105,21 @@ TEST_F(PictureCacheTest, ACachedPictureNothingHoldsStaysWhileAskedForAhead) {
     for (int sweep = 0; sweep < 3; ++sweep) Sprite::SweepIdle();
     EXPECT_TRUE(Sprite::IsReady(kTree));
     Sprite::PruneCache();
-    for (int sweep = 0; sweep < 3; ++sweep) Sprite::SweepIdle();
     EXPECT_TRUE(Sprite::IsReady(kTree)) << "kept through the scene load it was asked for";
+    Sprite::SweepIdle();
+    Sprite::SweepIdle();
+    EXPECT_FALSE(Sprite::IsReady(kTree)) << "the new scene has had its chance to take it";
+}
+
+TEST_F(PictureCacheTest, DecodesAheadNoLoadTookGoAtTheNewScenesFirstSweep) {
+    ASSERT_EQ(Sprite::Prefetch({kTree}), 1u);
+    Sprite::SweepIdle();
+    EXPECT_TRUE(Sprite::IsReady(kTree)) << "asked for while this scene shows";
     Sprite::PruneCache();
+    EXPECT_TRUE(Sprite::IsReady(kTree));
+    Sprite::SweepIdle();
     EXPECT_FALSE(Sprite::IsReady(kTree));
+    EXPECT_EQ(Sprite::prefetchedCount(), 0u);
 }
 
 TEST_F(PictureCacheTest, APictureAskedForByPathEveryFrameIsNeverLetGo) {
