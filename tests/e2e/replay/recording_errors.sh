@@ -57,4 +57,6 @@ line=$(grep -n '"at": \[20, 40\],\?$' "$work/broken.json" | cut -d: -f1)
 refused "$work/broken.json" "not valid JSON (line \($line\|$((line + 1))\))"
 edit '"frame"' '{"jump": 0.02}' "$work/unknown.json"
 refused "$work/unknown.json" "unknown step 'jump'"
+echo '[{"wait": 1, "paced": "yes"}]' > "$work/paced.json"
+refused "$work/paced.json" "paced takes true or false"
 echo ok
