@@ -85,12 +85,6 @@ struct Source {
     const uint32_t* row(int y) const {
         return reinterpret_cast<const uint32_t*>(pixels + static_cast<ptrdiff_t>(y) * pitch);
     }
-    // No texel a sample at (tx..tx1, ty..ty1) reads has any alpha.
-    bool Clear(int tx, int tx1, int ty, int ty1) const {
-        const auto& a = alpha->rows[static_cast<size_t>(ty)];
-        const auto& b = alpha->rows[static_cast<size_t>(ty1)];
-        return (tx1 < a.first || tx > a.last) && (tx1 < b.first || tx > b.last);
-    }
 };
 
 #ifdef __SSE2__
@@ -325,6 +319,25 @@ void SpanOf(uint32_t* out, int count, int64_t u, int64_t v, int64_t du, int64_t 
     }
 }
 
+// How many pixels from texture position (pu, pv) on, stepping (du, dv), sample only
+// see-through texels (at most `most`): a look at the rows' alpha ranges, no texel read.
+template <bool kLinear>
+int ClearRun(const Source& src, int64_t pu, int64_t pv, int64_t du, int64_t dv, int most) {
+    constexpr int64_t kOff = kLinear ? 32768 : 0;  // bilinear samples from texel centres
+    constexpr int kLast = kLinear ? 1 : 0;         // and reads the next texel too
+    pu -= kOff, pv -= kOff;
+    int n = 0;
+    for (; n < most; ++n, pu += du, pv += dv) {
+        const int tx = static_cast<int>(pu >> 16), ty = static_cast<int>(pv >> 16);
+        const int cx = std::clamp(tx, src.x0, src.x1), cx1 = std::clamp(tx + kLast, src.x0, src.x1);
+        const auto& a = src.alpha->rows[static_cast<size_t>(std::clamp(ty, src.y0, src.y1))];
+        const auto& b =
+            src.alpha->rows[static_cast<size_t>(std::clamp(ty + kLast, src.y0, src.y1))];
+        if ((cx1 >= a.first && cx <= a.last) || (cx1 >= b.first && cx <= b.last)) break;
+    }
+    return n;
+}
+
 // The texture position moves in a straight line along a span, so when both ends sample whole
 // texel squares inside the picture every pixel between does, and nothing needs clamping.
 template <bool kLinear, bool kPacked, bool kSwap>
@@ -340,18 +353,11 @@ void Span(uint32_t* out, int count, int64_t u, int64_t v, int64_t du, int64_t dv
     // rows start and end in its transparent margin) nothing shows: leave those pixels alone
     // after a look at the rows' alpha ranges, without reading a texel.
     if (src.alpha && (mode == BlendMode::Alpha || mode == BlendMode::Additive)) {
-        auto clear = [&](int i) {
-            const int64_t pu = u + du * i, pv = v + dv * i;
-            const int64_t uu = kLinear ? pu - 32768 : pu, vv = kLinear ? pv - 32768 : pv;
-            const int tx = static_cast<int>(uu >> 16), ty = static_cast<int>(vv >> 16);
-            const int last = kLinear ? 1 : 0;
-            return src.Clear(std::clamp(tx, src.x0, src.x1), std::clamp(tx + last, src.x0, src.x1),
-                             std::clamp(ty, src.y0, src.y1), std::clamp(ty + last, src.y0, src.y1));
-        };
-        int lead = 0;
-        while (lead < count && clear(lead)) ++lead;
-        while (count > lead && clear(count - 1)) --count;
+        const int lead = ClearRun<kLinear>(src, u, v, du, dv, count);
         out += lead, count -= lead, u += du * lead, v += dv * lead;
+        if (count > 0)
+            count -=
+                ClearRun<kLinear>(src, u + du * (count - 1), v + dv * (count - 1), -du, -dv, count);
     }
     // Inside is where four half-planes meet, so along the span it is one run: the pixels before
     // and after it (the picture's rim, a pixel or two) are the only ones that need clamping.

@@ -208,6 +208,12 @@ TEST(SpanBlitTest, BandsOnAnyThreadsDrawWhatEachCallDrawsAtOnce) {
                                    {{40, 450}, Color(1, 1, 0, 0.5f), {}}},
                                   {0, 1, 2});
         }
+        // Quarter turns at whole and half pixels: texel edges fall exactly on pixel centres.
+        for (int k = 0; k < 4; ++k)
+            ctx.DrawTriangles(smooth.get(),
+                              Corners(60 + 50 * k + 0.5f * (k % 2), 400, 90.0f * k, 1 + k % 2,
+                                      k == 3, Color::white()),
+                              kQuad);
     };
 
     // Each call drawn as it comes, straight into the pixels.
