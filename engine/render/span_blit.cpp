@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 #ifdef __SSE2__
@@ -219,18 +220,40 @@ void SpanSse2(uint32_t* out, int count, int64_t u, int64_t v, int64_t du, int64_
             __m128i fy = _mm_and_si128(_mm_srli_epi32(pv, 8), m255);
             fx = _mm_or_si128(fx, _mm_slli_epi32(fx, 16));
             fy = _mm_or_si128(fy, _mm_slli_epi32(fy, 16));
-            auto at = [&](int k) {
-                return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(base + index[k]));
+            // The texels as plain integers first: a flat or see-through pair (most pixels) is
+            // settled without vector work.
+            auto twoAt = [&](int k, uint32_t* to, auto weights) {
+                uint64_t t0, b0, t1, b1;
+                std::memcpy(&t0, base + index[k], 8);
+                std::memcpy(&b0, base + index[k] + stride, 8);
+                std::memcpy(&t1, base + index[k + 1], 8);
+                std::memcpy(&b1, base + index[k + 1] + stride, 8);
+                auto flat1 = [](uint64_t t, uint64_t b) {
+                    return !kTinted && t == b && static_cast<uint32_t>(t) == (t >> 32) &&
+                           (t >> 56) == 255;
+                };
+                if (flat1(t0, b0) && flat1(t1, b1)) {
+                    put(static_cast<uint32_t>(t0), to[0]);
+                    put(static_cast<uint32_t>(t1), to[1]);
+                    return;
+                }
+                if (((t0 | b0 | t1 | b1) & 0xFF000000FF000000ull) == 0) return;
+                __m128i fxa, fxb, fya, fyb;
+                weights(fxa, fxb, fya, fyb);
+                two(Tap{_mm_cvtsi64_si128(static_cast<long long>(t0)),
+                        _mm_cvtsi64_si128(static_cast<long long>(b0)), fxa, fya},
+                    Tap{_mm_cvtsi64_si128(static_cast<long long>(t1)),
+                        _mm_cvtsi64_si128(static_cast<long long>(b1)), fxb, fyb},
+                    to, true);
             };
-            auto below = [&](int k) {
-                return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(base + index[k] + stride));
-            };
-            const Tap t0{at(0), below(0), _mm_shuffle_epi32(fx, 0x00), _mm_shuffle_epi32(fy, 0x00)};
-            const Tap t1{at(1), below(1), _mm_shuffle_epi32(fx, 0x55), _mm_shuffle_epi32(fy, 0x55)};
-            const Tap t2{at(2), below(2), _mm_shuffle_epi32(fx, 0xAA), _mm_shuffle_epi32(fy, 0xAA)};
-            const Tap t3{at(3), below(3), _mm_shuffle_epi32(fx, 0xFF), _mm_shuffle_epi32(fy, 0xFF)};
-            pixels2(t0, t1, out + i);
-            pixels2(t2, t3, out + i + 2);
+            twoAt(0, out + i, [&](__m128i& xa, __m128i& xb, __m128i& ya, __m128i& yb) {
+                xa = _mm_shuffle_epi32(fx, 0x00), xb = _mm_shuffle_epi32(fx, 0x55);
+                ya = _mm_shuffle_epi32(fy, 0x00), yb = _mm_shuffle_epi32(fy, 0x55);
+            });
+            twoAt(2, out + i + 2, [&](__m128i& xa, __m128i& xb, __m128i& ya, __m128i& yb) {
+                xa = _mm_shuffle_epi32(fx, 0xAA), xb = _mm_shuffle_epi32(fx, 0xFF);
+                ya = _mm_shuffle_epi32(fy, 0xAA), yb = _mm_shuffle_epi32(fy, 0xFF);
+            });
             pu = _mm_add_epi32(pu, du4);
             pv = _mm_add_epi32(pv, dv4);
         }
