@@ -220,7 +220,9 @@ int RunGame(const ParsedCommand& command) {
     // engine/platform/platform.h), and the systems must outlive them.
     auto session = std::make_unique<Session>();
     session->store = std::move(store);
-    session->audio.Start(o.headless);
+    // A window opens the audio device once its first frame shows (the device can take a while
+    // to answer); sounds the first scene starts meanwhile join it then.
+    if (o.headless) session->audio.Start(true);
     session->memoryLog = std::move(memoryLog);
     std::vector<engine::EngineSystem*> systems{
         &session->input, &session->ui,     &engine::PhysicsSystem::Get(),
@@ -243,10 +245,13 @@ int RunGame(const ParsedCommand& command) {
     if (o.headless)
         status = RunHeadless(o, std::move(steps), frameLog);
     else
-        status = RunWindow(o, [](const SDL_Event& e) {
-            engine::Input::HandleSdlEvent(e);
-            RecordWindowEvent(e);
-        });
+        status = RunWindow(
+            o,
+            [](const SDL_Event& e) {
+                engine::Input::HandleSdlEvent(e);
+                RecordWindowEvent(e);
+            },
+            [audio = &session->audio] { audio->Start(false); });
     KeepLastFrame();
     EndRecording();
     session->memoryLog->Close();

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
@@ -147,6 +148,7 @@ struct WindowRun {
     std::function<void(const SDL_Event&)> onEvent;
     FrameClock clock;
     bool quitAfterFirstFrame = false;
+    std::function<void()> afterFirstFrame;  // cleared once run
 };
 
 // The system's monotonic clock, which a launcher reads too (Python's time.monotonic), so it can
@@ -168,10 +170,13 @@ bool WindowFrame(WindowRun& run) {
     }
     double real = run.clock.Tick();
     game.Frame(static_cast<float>(real), run.clock.Steps(real * engine::Time::timeScale));
-    if (run.quitAfterFirstFrame && run.window->presentedFrames() > 0) {
-        SayFirstFrameShown();
-        game.Quit();
-        return false;
+    if (run.window->presentedFrames() > 0) {
+        if (run.quitAfterFirstFrame) {
+            SayFirstFrameShown();
+            game.Quit();
+            return false;
+        }
+        if (run.afterFirstFrame) std::exchange(run.afterFirstFrame, nullptr)();
     }
     if (!engine::platform::PacesFrames()) run.clock.Pace(frameStart);
     return true;
@@ -179,12 +184,14 @@ bool WindowFrame(WindowRun& run) {
 
 }  // namespace
 
-int RunWindow(const RunOptions& options, const std::function<void(const SDL_Event&)>& onEvent) {
+int RunWindow(const RunOptions& options, const std::function<void(const SDL_Event&)>& onEvent,
+              std::function<void()> afterFirstFrame) {
     auto run = std::make_shared<WindowRun>();
     run->window = OpenWindow(options);
     if (!run->window) return 1;
     run->onEvent = onEvent;
     run->quitAfterFirstFrame = options.quitAfterFirstFrame;
+    run->afterFirstFrame = std::move(afterFirstFrame);
     engine::Screen::width = options.screenWidth;
     engine::Screen::height = options.screenHeight;
     engine::WindowDisplay* shown = run->window.get();

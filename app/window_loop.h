@@ -11,5 +11,8 @@
 union SDL_Event;
 
 /// Returns the exit status: 0 after a normal end, 1 when no window can be opened. Every SDL
-/// event is also handed to `onEvent` (the input module reads the pointer there).
-int RunWindow(const RunOptions& options, const std::function<void(const SDL_Event&)>& onEvent);
+/// event is also handed to `onEvent` (the input module reads the pointer there);
+/// `afterFirstFrame` runs once, when the window has presented its first frame (what the first
+/// screen does not need waits for it).
+int RunWindow(const RunOptions& options, const std::function<void(const SDL_Event&)>& onEvent,
+              std::function<void()> afterFirstFrame = {});

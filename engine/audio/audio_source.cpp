@@ -129,6 +129,13 @@ void AudioSource::Resume() {
     ForEachPlayback([](Playback& p) { p.Continue(); });
 }
 
+void AudioSource::StartMissingVoices() {
+    DropFinishedOneShots();
+    ForEachPlayback([this](Playback& p) {
+        if (!p.Finished() && !p.hasVoice()) p.StartVoice(VolumeFor(p));
+    });
+}
+
 void AudioSource::DropFinishedOneShots() {
     std::erase_if(oneShots_, [](const Playback& p) { return p.Finished(); });
 }

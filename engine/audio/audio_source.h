@@ -60,6 +60,9 @@ class AudioSource : public Component {
     void Stop();
     /// The clip or a one-shot is sounding: started, not finished, not stopped, not paused.
     bool isPlaying() const;
+    /// The output device opened after these sounds started (a window opens it once its first
+    /// frame shows): each sound still going starts on it from the top, held if it is held.
+    void StartMissingVoices();
     /// Pause() was called and nothing has ended the pause yet.
     bool isPaused() const { return paused_; }
     /// Seconds into the clip (wrapped for a loop); 0 when the clip is not playing.

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/audio/sdl_audio_device.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 
 namespace engine {
 
@@ -23,6 +25,9 @@ bool AudioSystem::Start(bool headless) {
     }
     if (!note.empty()) Debug::Log("audio: " + note);
     AudioOutput::Use(device_.get());
+    // Sources that started before the device opened (the first scene's music) join it now.
+    for (AudioSource* source : World::Get().FindObjectsOfType<AudioSource>())
+        source->StartMissingVoices();
     return true;
 }
 

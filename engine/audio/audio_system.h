@@ -1,6 +1,8 @@
 #pragma once
 /// The audio module's part of the engine: opens the output device and keeps the clip cache.
-/// The app owns one, calls Start() before the first scene loads and adds it to the engine.
+/// The app owns one and adds it to the engine; it calls Start() before the first scene loads,
+/// or later (a window, once its first frame shows): sources already playing then join the
+/// device.
 ///
 ///   engine::AudioSystem audio;
 ///   audio.Start(options.headless);

@@ -35,6 +35,8 @@ class Playback {
     void SetVolume(float volume);
     /// Ends the voice; the playback itself is dropped by its owner.
     void StopVoice();
+    /// It sounds on the output device open now (false while silent, and after a device change).
+    bool hasVoice() const { return device() != nullptr; }
 
   private:
     /// The device playing this sound: null while silent, and once the output device has

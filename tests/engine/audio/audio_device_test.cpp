@@ -82,6 +82,30 @@ TEST_F(AudioDeviceTest, PauseResumeAndStopFollowTheSource) {
     EXPECT_EQ(device_.Take(), (Calls{"stop 1", "stop 2", "stop 3"}));
 }
 
+TEST_F(AudioDeviceTest, SoundsStartedBeforeTheDeviceOpenedJoinItWhenItDoes) {
+    // A window opens the device after its first frame; the first scene's music has started.
+    engine::AudioSource* music = MakeSource(kMusic, true);
+    music->Play();
+    engine::AudioSource* held = MakeSource(kWin);
+    held->Play();
+    held->Pause();
+    engine::AudioSource* stopped = MakeSource(kPop);
+    stopped->Play();
+    stopped->Stop();
+    engine::AudioSource* over = MakeSource(kPop);
+    over->Play();
+    RunSeconds(0.5);  // the pop has played out, silently
+    engine::AudioOutput::Use(&device_);
+    for (engine::AudioSource* s : {music, held, stopped, over}) s->StartMissingVoices();
+    EXPECT_EQ(device_.Take(),
+              (Calls{"load music.ogg", "play music.ogg loop=1 volume=1.00 -> 1", "load win.ogg",
+                     "play win.ogg loop=0 volume=1.00 -> 2", "pause 2"}));
+    music->StartMissingVoices();
+    EXPECT_EQ(device_.Take(), Calls{}) << "a sound that has its voice is not started again";
+    held->UnPause();
+    EXPECT_EQ(device_.Take(), (Calls{"resume 2"}));
+}
+
 TEST_F(AudioDeviceTest, ADestroyedOrResetSourceFallsSilent) {
     engine::AudioOutput::Use(&device_);
     engine::AudioSource* s = MakeSource(kMusic, true);
