@@ -5,6 +5,7 @@
 #include <time.h>
 
 #include <cstdio>
+#include <vector>
 
 #include "render_test_support.h"
 
@@ -56,6 +57,25 @@ TEST_F(WindowLoopTest, DrawsEveryFramePausesOnFocusLossAndEndsWhenClosed) {
     EXPECT_GE(events, 3);
     EXPECT_TRUE(engine::Engine::Get().quitRequested());
     EXPECT_EQ(engine::RenderSystem::Get().presentingDisplay(), nullptr);
+}
+
+TEST_F(WindowLoopTest, WhatWaitsForTheFirstFrameRunsOnceRightAfterIt) {
+    int frames = 0;
+    std::vector<int> framesAtCall;
+    int id = engine::RenderSystem::Get().AddOverlayPass(0, [&](engine::DrawContext&) {
+        if (++frames == 3) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
+    });
+    RunOptions options;
+    options.screenWidth = 216;
+    options.screenHeight = 384;
+    int status = RunWindow(options, nullptr, [&] { framesAtCall.push_back(frames); });
+    engine::RenderSystem::Get().RemoveOverlayPass(id);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(framesAtCall, std::vector<int>{1});
 }
 
 TEST_F(WindowLoopTest, QuitsRightAfterTheFirstPresentedFrameAndSaysWhen) {
