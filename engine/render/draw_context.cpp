@@ -488,7 +488,7 @@ bool DrawContext::Batch(SDL_Texture* texture, const std::vector<DrawVertex>& ver
         !PrepareTurnedQuad(texture, src, {r.origin(), r.across(), r.down()}, corners[0].color,
                            blend, blit))
         return false;
-    if (owner) blit.alpha = AlphaRowsOf(texture, owner->contentVersion(), blit);
+    if (owner) SetAlphaRows(blit, AlphaRowsOf(texture, owner->contentVersion(), blit));
     DrawList::Call call;
     call.kind = DrawList::Kind::Triangles;
     call.blend = blend;

@@ -81,8 +81,7 @@ inline uint32_t Blend(uint32_t s, uint32_t d, const Layout& L, BlendMode mode) {
 struct Source {
     const uint8_t* pixels;
     int pitch;
-    int x0, y0, x1, y1;      // inclusive texel bounds of the source rectangle
-    const AlphaRows* alpha;  // or null
+    int x0, y0, x1, y1;  // inclusive texel bounds of the source rectangle
     const uint32_t* row(int y) const {
         return reinterpret_cast<const uint32_t*>(pixels + static_cast<ptrdiff_t>(y) * pitch);
     }
@@ -342,25 +341,6 @@ void SpanOf(uint32_t* out, int count, int64_t u, int64_t v, int64_t du, int64_t 
     }
 }
 
-// How many pixels from texture position (pu, pv) on, stepping (du, dv), sample only
-// see-through texels (at most `most`): a look at the rows' alpha ranges, no texel read.
-template <bool kLinear>
-int ClearRun(const Source& src, int64_t pu, int64_t pv, int64_t du, int64_t dv, int most) {
-    constexpr int64_t kOff = kLinear ? 32768 : 0;  // bilinear samples from texel centres
-    constexpr int kLast = kLinear ? 1 : 0;         // and reads the next texel too
-    pu -= kOff, pv -= kOff;
-    int n = 0;
-    for (; n < most; ++n, pu += du, pv += dv) {
-        const int tx = static_cast<int>(pu >> 16), ty = static_cast<int>(pv >> 16);
-        const int cx = std::clamp(tx, src.x0, src.x1), cx1 = std::clamp(tx + kLast, src.x0, src.x1);
-        const auto& a = src.alpha->rows[static_cast<size_t>(std::clamp(ty, src.y0, src.y1))];
-        const auto& b =
-            src.alpha->rows[static_cast<size_t>(std::clamp(ty + kLast, src.y0, src.y1))];
-        if ((cx1 >= a.first && cx <= a.last) || (cx1 >= b.first && cx <= b.last)) break;
-    }
-    return n;
-}
-
 // The texture position moves in a straight line along a span, so when both ends sample whole
 // texel squares inside the picture every pixel between does, and nothing needs clamping.
 template <bool kLinear, bool kPacked, bool kSwap>
@@ -372,16 +352,6 @@ void Span(uint32_t* out, int count, int64_t u, int64_t v, int64_t du, int64_t dv
         return (uu >> 16) >= src.x0 && (uu >> 16) + last <= src.x1 && (vv >> 16) >= src.y0 &&
                (vv >> 16) + last <= src.y1;
     };
-    // Where the picture is see-through at either end of the span (most of a turned picture's
-    // rows start and end in its transparent margin) nothing shows: leave those pixels alone
-    // after a look at the rows' alpha ranges, without reading a texel.
-    if (src.alpha && (mode == BlendMode::Alpha || mode == BlendMode::Additive)) {
-        const int lead = ClearRun<kLinear>(src, u, v, du, dv, count);
-        out += lead, count -= lead, u += du * lead, v += dv * lead;
-        if (count > 0)
-            count -=
-                ClearRun<kLinear>(src, u + du * (count - 1), v + dv * (count - 1), -du, -dv, count);
-    }
     // Inside is where four half-planes meet, so along the span it is one run: the pixels before
     // and after it (the picture's rim, a pixel or two) are the only ones that need clamping.
     int first = 0, end = count;
@@ -413,6 +383,22 @@ std::shared_ptr<const AlphaRows> FindAlphaRows(const uint8_t* pixels, int pitch,
             first <= last ? AlphaRows::Row{first, last} : AlphaRows::Row{width, -1};
     }
     return rows;
+}
+
+void SetAlphaRows(TurnedBlit& blit, std::shared_ptr<const AlphaRows> rows) {
+    blit.alpha = std::move(rows);
+    blit.shows = {0, 0, 0, 0};
+    if (!blit.alpha) return;
+    const SDL_Rect& s = blit.source;
+    int x0 = s.x + s.w, x1 = s.x - 1, y0 = s.y + s.h, y1 = s.y - 1;
+    for (int y = s.y; y < s.y + s.h && y < static_cast<int>(blit.alpha->rows.size()); ++y) {
+        const AlphaRows::Row& r = blit.alpha->rows[static_cast<size_t>(y)];
+        const int first = std::max(r.first, s.x), last = std::min(r.last, s.x + s.w - 1);
+        if (first > last) continue;
+        x0 = std::min(x0, first), x1 = std::max(x1, last);
+        y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+    if (x0 <= x1) blit.shows = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
 void UseSimdSpans(bool on) {
@@ -483,8 +469,7 @@ void DrawTurnedQuad(SDL_Surface* target, const SDL_Rect& clip, const TurnedBlit&
                         src.x,
                         src.y,
                         src.x + src.w - 1,
-                        src.y + src.h - 1,
-                        blit.alpha.get()};
+                        src.y + src.h - 1};
     // Channels in bytes 0-2 with green in the middle and any alpha on top.
     const bool rgbLow = f.Gshift == 8 && (f.Amask == 0 || f.Ashift == 24);
     const bool swapped = rgbLow && f.Rshift == 16 && f.Bshift == 0;
@@ -502,6 +487,18 @@ void DrawTurnedQuad(SDL_Surface* target, const SDL_Rect& clip, const TurnedBlit&
     const int xmin = std::max(area.x, static_cast<int>(std::ceil(left - 0.5f)));
     const int xmax = std::min(area.x + area.w, static_cast<int>(std::ceil(right - 0.5f)));
     const double uScale = 65536.0 * src.w, vScale = 65536.0 * src.h;
+    // The part of the source with any alpha, two texels wider each way than a bilinear sample
+    // can reach, as fractions of the source (see-through texels add nothing to the blends
+    // that skip them).
+    const bool boxed = blit.alpha && blit.shows.w > 0 &&
+                       (blend == BlendMode::Alpha || blend == BlendMode::Additive);
+    if (blit.alpha && blit.shows.w <= 0 &&
+        (blend == BlendMode::Alpha || blend == BlendMode::Additive))
+        return;  // nothing shows at all
+    const double boxA0 = (blit.shows.x - 2.0 - src.x) / src.w;
+    const double boxA1 = (blit.shows.x + blit.shows.w + 2.0 - src.x) / src.w;
+    const double boxB0 = (blit.shows.y - 2.0 - src.y) / src.h;
+    const double boxB1 = (blit.shows.y + blit.shows.h + 2.0 - src.y) / src.h;
     for (int y = y0; y < y1; ++y) {
         const float py = y + 0.5f - oy;
         // At x = 0 (pixel centre 0.5 handled below).
@@ -524,13 +521,36 @@ void DrawTurnedQuad(SDL_Surface* target, const SDL_Rect& clip, const TurnedBlit&
         const int xb = std::min(xmax, static_cast<int>(std::ceil(hi - 0.5)));
         if (xb <= xa) continue;
         const double pa = a0 + (xa + 0.5) * dadx, pb = b0 + (xa + 0.5) * dbdx;
-        const int64_t u = std::llround((src.x + pa * src.w) * 65536.0);
-        const int64_t v = std::llround((src.y + pb * src.h) * 65536.0);
+        int64_t u = std::llround((src.x + pa * src.w) * 65536.0);
+        int64_t v = std::llround((src.y + pb * src.h) * 65536.0);
         const int64_t du = std::llround(dadx * uScale), dv = std::llround(dbdx * vScale);
+        int from = xa, to = xb;
+        if (boxed) {
+            // Only where the sample is near the texels that show; the texture position still
+            // steps from the span's own start, so every pixel samples where it did.
+            double l = xa + 0.5, h = xb + 0.5;
+            auto near = [&](double start, double step, double first, double end) {
+                if (std::fabs(step) < 1e-12) {
+                    if (start < first || start >= end) h = l;
+                    return;
+                }
+                double p = (first - start) / step, q = (end - start) / step;
+                if (step < 0) std::swap(p, q);
+                l = std::max(l, p);
+                h = std::min(h, q);
+            };
+            near(a0, dadx, boxA0, boxA1);
+            near(b0, dbdx, boxB0, boxB1);
+            from = std::max(xa, static_cast<int>(std::floor(l - 0.5)));
+            to = std::min(xb, static_cast<int>(std::ceil(h - 0.5)) + 1);
+            if (to <= from) continue;
+            u += du * (from - xa);
+            v += dv * (from - xa);
+        }
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) +
                                                 static_cast<ptrdiff_t>(y) * target->pitch) +
-                    xa;
-        const int n = xb - xa;
+                    from;
+        const int n = to - from;
         const bool linear = blit.linear;
         if (packed && swapped && linear)
             Span<true, true, true>(row, n, u, v, du, dv, texels, layout, tint, blend);

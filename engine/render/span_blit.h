@@ -50,8 +50,12 @@ struct TurnedBlit {
     BlendMode blend = BlendMode::Alpha;
     bool linear = true;
     int top = 0, bottom = 0;                 // target rows the quad may touch, [top, bottom)
-    std::shared_ptr<const AlphaRows> alpha;  // the texture's, when known
+    std::shared_ptr<const AlphaRows> alpha;  // the texture's, when known (see SetAlphaRows)
+    SDL_Rect shows{};                        // with alpha: the texels of `source` that show
 };
+
+/// Gives a prepared quad its texture's alpha ranges, so see-through parts are not walked.
+void SetAlphaRows(TurnedBlit& blit, std::shared_ptr<const AlphaRows> rows);
 
 /// Reads what drawing `source` of `texture` needs (see BlitTurnedQuad for the kind of texture);
 /// false when the texture is of another kind.
