@@ -129,8 +129,9 @@ void BM_LevelArtDecodedAhead(benchmark::State& state) {
 BENCHMARK(BM_LevelArtDecodedAhead)->Arg(4)->Arg(11)->Arg(24)->Unit(benchmark::kMillisecond);
 
 // How soon a level's art is ready when decoded ahead on 1 to 4 threads (wall time from asking
-// to the last picture done): the next level is ready that much sooner after the win. The
-// browser has no threads and decodes on load.
+// to the last picture done): the next level would be ready that much sooner after the win. The
+// game decodes on one: pictures rasterised side by side came out a shade different now and
+// then. The browser has no threads and decodes on load.
 void BM_LevelArtReadyAhead(benchmark::State& state) {
     const LevelArt& art = Art(static_cast<int>(state.range(0)));
     engine::Sprite::SetDecodeThreads(static_cast<size_t>(state.range(1)));

@@ -56,10 +56,11 @@ struct Decoded {
 // (the largest level is ~16 MB), and so does one chapter's next to it, but a menu with every
 // chapter open does not decode five levels at once.
 constexpr size_t kAheadBudgetBytes = 32u << 20;
-// Threads decoding ahead: two make a level's art ready in about half the time of one (level
-// 24: 82 against 162 ms in bench/art_bench.cpp); more gain little, as one big picture is most
-// of a level.
-constexpr size_t kDefaultDecodeThreads = 2;
+// Threads decoding ahead. Two would make a level's art ready in about half the time (level 24:
+// 82 against 162 ms in bench/art_bench.cpp), but pictures rasterised side by side came out a
+// shade different now and then (screenshots differing by 1-3 in a channel from run to run), and
+// the win screen gives one thread time enough.
+constexpr size_t kDefaultDecodeThreads = 1;
 
 #ifdef HUNCH_NO_DECODE_THREAD
 struct Pending {

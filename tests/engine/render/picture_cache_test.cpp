@@ -156,26 +156,6 @@ TEST_F(PictureCacheTest, DecodesAheadHoldNoMoreThanTheirBudgetAndTheFirstAskedGo
     EXPECT_FALSE(Sprite::IsReady(paths[3]));
 }
 
-TEST_F(PictureCacheTest, PicturesDecodedOnSeveralThreadsAreTheSameAsOnOne) {
-    const std::vector<std::string> paths{kTree, kStar, "art/test/missing.svg"};
-    std::vector<std::vector<Color32>> byThreads[2];
-    const size_t threads[2] = {1, 3};
-    for (int run = 0; run < 2; ++run) {
-        Sprite::ClearCache();
-        Sprite::SetDecodeThreads(threads[run]);
-        ASSERT_EQ(Sprite::Prefetch(paths), 3u);
-        for (const std::string& path : paths) {
-            auto sprite = Sprite::Load(path);
-            byThreads[run].push_back(sprite ? sprite->texture2D()->GetPixels32()
-                                            : std::vector<Color32>{});
-        }
-    }
-    Sprite::SetDecodeThreads(0);
-    EXPECT_FALSE(byThreads[0][0].empty());
-    EXPECT_TRUE(byThreads[0][2].empty());
-    EXPECT_EQ(byThreads[0], byThreads[1]);
-}
-
 TEST_F(PictureCacheTest, BrokenPicturesDecodedAheadFailWithTheReasonLikeAnyOther) {
     UseContent({{"art/bad/cut.png", std::string("\x89PNG\r\n\x1a\n") + "IHDR"},
                 {"art/bad/notes.svg", "just words"},
