@@ -16,7 +16,7 @@
 namespace engine {
 namespace {
 
-constexpr int kMaxThreads = 4;
+constexpr int kMaxThreads = 8;
 std::atomic<int> chosenThreads{0};
 
 int DefaultThreads() {

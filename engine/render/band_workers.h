@@ -8,9 +8,10 @@
 namespace engine {
 
 /// Threads a job is shared over, the caller's included: the processor's cores available to
-/// this process, at most 4 (many game processes may run side by side), 1 in the browser.
+/// this process, at most 8 (past that a 1080x1920 frame gains little, and many game processes
+/// may run side by side), 1 in the browser.
 int BandThreads();
-/// Overrides that number (clamped to 1..4; 0 restores the default). Results never depend on
+/// Overrides that number (clamped to 1..8; 0 restores the default). Results never depend on
 /// it; tests set it to compare.
 void SetBandThreads(int threads);
 

@@ -40,7 +40,7 @@ TEST(ScreenshotBlitTest, WrittenFramesDecodeToTheirPixelsWhateverTheThreads) {
                                 static_cast<uint8_t>(y), 255);
             }
         std::vector<uint8_t> first;
-        for (int threads : {1, 3, 4}) {
+        for (int threads : {1, 3, 4, 8}) {
             SetBandThreads(threads);
             const std::string path = ::testing::TempDir() + "screenshot_blit.png";
             ASSERT_EQ(WriteFastPng(frame, path), "");

@@ -226,7 +226,7 @@ TEST(SpanBlitTest, BandsOnAnyThreadsDrawWhatEachCallDrawsAtOnce) {
     }
     const std::vector<uint8_t> expected = Bytes(once.surface);
 
-    for (int threads : {1, 2, 4}) {
+    for (int threads : {1, 2, 4, 8}) {
         SetBandThreads(threads);
         HeadlessDisplay display(kW, kH);
         ASSERT_TRUE(display.ok());
