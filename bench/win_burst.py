@@ -31,16 +31,6 @@ BURST_SECONDS = 4.0
 SHOT_AFTER_WIN = 0.6
 
 
-def answer_steps(runner: bot.Runner, level: bot.Level) -> list[dict]:
-    scene = runner.probe(level)
-    for trial in bot.trials_for(level, scene):
-        if trial.must_win and trial.name.startswith("solve"):
-            if trial.error:
-                raise bot.BotError(f"{level.name}: {trial.error}")
-            return trial.steps
-    raise bot.BotError(f"{level.name}: the bot has no answer for it")
-
-
 def burst_frames(runner: bot.Runner, level: bot.Level, answer: list[dict], data: Path,
                  shot: Path | None) -> list[dict]:
     shutil.rmtree(data, ignore_errors=True)
@@ -92,7 +82,7 @@ def main() -> int:
             if level is None:
                 print(f"win_burst: no main level {number}", file=sys.stderr)
                 return 2
-            answer = answer_steps(runner, level)
+            answer = bot.solve_steps(runner, level)
             runs = []
             for i in range(args.runs):
                 shot = args.shots / f"Level{number}_burst.png" if args.shots and i == 0 else None

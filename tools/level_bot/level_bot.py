@@ -665,6 +665,17 @@ def trials_for(level: Level, scene: Scene) -> list[Trial]:
     raise BotError(f"the bot does not know how to play mode {kind}")
 
 
+def solve_steps(runner: "Runner", level: Level) -> list[dict]:
+    """The steps of the level's first winning answer, for tools that play levels to their win."""
+    scene = runner.probe(level)
+    for trial in trials_for(level, scene):
+        if trial.must_win and trial.name.startswith("solve"):
+            if trial.error:
+                raise BotError(f"{level.name}: {trial.error}")
+            return trial.steps
+    raise BotError(f"{level.name}: the bot has no answer for it")
+
+
 # ----------------------------------------------------------------------------- running
 
 
