@@ -126,7 +126,14 @@ void BM_LevelArtDecodedAhead(benchmark::State& state) {
     engine::Sprite::ClearCache();
     Describe(state, art);
 }
-BENCHMARK(BM_LevelArtDecodedAhead)->Arg(4)->Arg(11)->Arg(24)->Unit(benchmark::kMillisecond);
+// A fixed count: the timed part is now well under a millisecond, so the library would otherwise
+// run thousands of untimed decodes to fill its measuring time.
+BENCHMARK(BM_LevelArtDecodedAhead)
+    ->Arg(4)
+    ->Arg(11)
+    ->Arg(24)
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
 
 // How soon a level's art is ready when decoded ahead on 1 to 4 threads (wall time from asking
 // to the last picture done): the next level would be ready that much sooner after the win. The
