@@ -54,16 +54,6 @@ def screen_wait(seconds: float, paced_seconds: float, paced: bool) -> list[dict]
     return [{"wait": paced_seconds, "paced": True}, {"wait": max(0.0, seconds - paced_seconds)}]
 
 
-def solve_steps(runner: bot.Runner, level: bot.Level) -> list[dict]:
-    scene = runner.probe(level)
-    for trial in bot.trials_for(level, scene):
-        if trial.must_win and trial.name.startswith("solve"):
-            if trial.error:
-                raise bot.BotError(f"{level.name}: {trial.error}")
-            return trial.steps
-    raise bot.BotError(f"{level.name}: the bot has no answer for it")
-
-
 def sequence_script(levels: list[bot.Level], answers: list[list[dict]], paced: bool = False) -> list[dict]:
     steps: list[dict] = [{"wait": PACED_BOOT_SECONDS, "paced": True}] if paced else []
     for i, (level, answer) in enumerate(zip(levels, answers)):
@@ -125,7 +115,7 @@ def main(argv: list[str]) -> int:
     runner = bot.Runner(args.hunch.resolve(), work / "probes", None, None)
     try:
         with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
-            answers = list(pool.map(lambda lv: solve_steps(runner, lv), levels))
+            answers = list(pool.map(lambda lv: bot.solve_steps(runner, lv), levels))
     except bot.BotError as e:
         print(f"level_memory: {e}", file=sys.stderr)
         return 1
