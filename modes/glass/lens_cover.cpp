@@ -8,6 +8,10 @@
 #include <tuple>
 #include <utility>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/render/sprite.h"
@@ -103,10 +107,42 @@ std::pair<int, int> RunOf(const Inside& inside, float centre, float half, int lo
     return {a, b};
 }
 
-// lround for a value in [0, 255], inline: the float is exact as a double, so adding the half
-// there and truncating rounds exactly as lround does (halves away from zero).
+// A value in [0, 255] to the nearest whole alpha, in float as the four-at-a-time rim below
+// does it, so both give the same bytes.
 uint8_t RoundAlpha(float v) {
-    return static_cast<uint8_t>(static_cast<double>(v) + 0.5);
+    return static_cast<uint8_t>(static_cast<int>(v + 0.5f));
+}
+
+// The soft rim of one row: pixels [from, to) keep their own alpha times how far across the rim
+// they lie (0 at its inner edge, 1 at the outer). Four at a time where SSE2 is there, with the
+// same float operations in the same order as the plain loop, so the bytes do not depend on it.
+void FadeRim(Color32* row, const Color32* original, int from, int to, float cx, float dy2,
+             float inner, float perRim) {
+    int x = from;
+#ifdef __SSE2__
+    const __m128 half = _mm_set1_ps(0.5f), zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f);
+    const __m128 centre = _mm_set1_ps(cx), rowDy2 = _mm_set1_ps(dy2);
+    const __m128 innerEdge = _mm_set1_ps(inner), across = _mm_set1_ps(perRim);
+    const __m128i colour = _mm_set1_epi32(0x00FFFFFF);  // Color32's r, g, b bytes
+    for (; x + 4 <= to; x += 4) {
+        const __m128 px = _mm_cvtepi32_ps(_mm_setr_epi32(x, x + 1, x + 2, x + 3));
+        const __m128 dx = _mm_sub_ps(_mm_add_ps(px, half), centre);
+        const __m128 d = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(dx, dx), rowDy2));
+        const __m128 keep =
+            _mm_min_ps(_mm_max_ps(_mm_mul_ps(_mm_sub_ps(d, innerEdge), across), zero), one);
+        const __m128i was = _mm_loadu_si128(reinterpret_cast<const __m128i*>(original + x));
+        const __m128 alpha = _mm_cvtepi32_ps(_mm_srli_epi32(was, 24));
+        const __m128i faded = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(alpha, keep), half));
+        auto* out = reinterpret_cast<__m128i*>(row + x);
+        const __m128i now = _mm_and_si128(_mm_loadu_si128(out), colour);
+        _mm_storeu_si128(out, _mm_or_si128(now, _mm_slli_epi32(faded, 24)));
+    }
+#endif
+    for (; x < to; ++x) {
+        const float dx = static_cast<float>(x) + 0.5f - cx;
+        const float keep = (std::sqrt(dx * dx + dy2) - inner) * perRim;
+        row[x].a = RoundAlpha(original[x].a * std::clamp(keep, 0.0f, 1.0f));
+    }
 }
 
 // Clears the alpha of n pixels as whole words, which the compiler can do many at a time.
@@ -134,7 +170,7 @@ erase::PixelBox LensCover::Cut(const Circle& c) {
     const float r2 = c.radius * c.radius;
     const float inner = std::max(0.0f, c.radius - c.soft);
     const float inner2 = inner * inner;
-    const float rim = std::max(1e-4f, c.radius - inner);
+    const float perRim = 1.0f / std::max(1e-4f, c.radius - inner);
     for (int y = box.y0; y < box.y1; ++y) {
         const float dy = static_cast<float>(y) + 0.5f - c.y;
         const float dy2 = dy * dy;
@@ -152,16 +188,9 @@ erase::PixelBox LensCover::Cut(const Circle& c) {
         if (i1 <= i0) i0 = i1 = o1;
         Color32* row = pixels + static_cast<size_t>(y) * w_;
         ClearAlpha(row + i0, i1 - i0);
-        auto fadeRim = [&](int from, int to) {
-            const Color32* original = original_.data() + static_cast<size_t>(y) * w_;
-            for (int x = from; x < to; ++x) {
-                if (original[x].a == 0) continue;
-                const float keep = (std::sqrt(distance2(x)) - inner) / rim;
-                row[x].a = RoundAlpha(original[x].a * std::clamp(keep, 0.0f, 1.0f));
-            }
-        };
-        fadeRim(o0, i0);
-        fadeRim(i1, o1);
+        const Color32* original = original_.data() + static_cast<size_t>(y) * w_;
+        FadeRim(row, original, o0, i0, c.x, dy2, inner, perRim);
+        FadeRim(row, original, i1, o1, c.x, dy2, inner, perRim);
     }
     return box;
 }
