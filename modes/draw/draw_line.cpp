@@ -118,6 +118,13 @@ DrawLine* DrawLine::Shown() {
     return drawer && drawer->isActiveAndEnabled() ? drawer : nullptr;
 }
 
+std::vector<engine::Vector2> DrawLine::StrokeOfThisRelease() const {
+    if (releasedFrame_ == engine::Time::frameCount) return released_;
+    // The level's check ran first this frame: the line still holds the stroke.
+    if (strokeBegun_ && engine::Input::GetMouseButtonUp(0)) return fingerPositions;
+    return {};
+}
+
 void DrawLine::ShowFailedStroke() {
     failPending_ = true;
 }

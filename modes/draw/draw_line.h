@@ -61,6 +61,9 @@ class DrawLine : public Singleton<DrawLine> {
     /// The drawer of the loaded scenes while its Draw controls are shown, else null; unlike
     /// Instance() it never makes one.
     static DrawLine* Shown();
+    /// The points of the stroke released in this frame, whether the drawer has taken its own
+    /// release yet or not; empty when no stroke ended in this frame.
+    std::vector<engine::Vector2> StrokeOfThisRelease() const;
 
   private:
     engine::Vector2 PointerWorld() const;

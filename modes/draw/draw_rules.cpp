@@ -16,6 +16,7 @@
 #include "modes/draw/point.h"
 #include "modes/draw/wall.h"
 #include "modes/draw/wall_layout.h"
+#include "modes/draw/winning_stroke.h"
 #include "modes/level_manager.h"
 #include "modes/mode_host.h"
 #include "modes/mode_rules.h"
@@ -115,6 +116,9 @@ class DrawRules final : public ModeRules {
 
     void PresentSuccess(LevelManager& level) const override {
         scene::SetShownOf(level.hintInstan, false);
+        // The player's own line becomes what the level makes, where the level says so.
+        if (DrawLine* drawer = DrawLine::Shown())
+            drawmode::HandOverWinningStroke(level.gameObject(), drawer->StrokeOfThisRelease());
         if (level.anim) {
             level.anim->Play("Win");
         } else {

@@ -7,6 +7,8 @@
 #include "modes/draw/draw_line.h"
 #include "modes/draw/failed_stroke.h"
 #include "modes/draw/point.h"
+#include "modes/draw/stroke_art.h"
+#include "modes/draw/stroke_follower.h"
 #include "modes/draw/wall.h"
 
 void registerDrawModeTypes(engine::TypeRegistry& r) {
@@ -32,6 +34,21 @@ void registerDrawModeTypes(engine::TypeRegistry& r) {
         .field("shakeStrength", &FailedStroke::shakeStrength)
         .field("fadeSeconds", &FailedStroke::fadeSeconds)
         .op("Play", &FailedStroke::Play);
+    r.add<StrokeArt>("StrokeArt")
+        .field("style", &StrokeArt::style)
+        .field("width", &StrokeArt::width)
+        .field("color", &StrokeArt::color)
+        .field("outline", &StrokeArt::outline)
+        .field("outlineWidth", &StrokeArt::outlineWidth)
+        .field("spacing", &StrokeArt::spacing)
+        .field("sortingOrder", &StrokeArt::sortingOrder)
+        .field("spinDegreesPerSecond", &StrokeArt::spinDegreesPerSecond);
+    r.add<StrokeFollower>("StrokeFollower")
+        .field("mode", &StrokeFollower::mode)
+        .field("near", &StrokeFollower::near)
+        .field("offset", &StrokeFollower::offset)
+        .field("seconds", &StrokeFollower::seconds)
+        .field("delay", &StrokeFollower::delay);
     r.add<Point>("Point").field("anim", &Point::anim).op("PlayAnim", &Point::PlayAnim);
     r.add<Wall>("Wall");
 }

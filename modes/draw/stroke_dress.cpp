@@ -1,0 +1,155 @@
+#include "modes/draw/stroke_dress.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace drawmode {
+
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+
+/// The palette's rainbow, outside in: berry, sun, leaf, sky, plum.
+constexpr std::array<Color, 5> kRainbow{
+    Color{0.906f, 0.435f, 0.318f, 1}, Color{1.0f, 0.718f, 0.012f, 1},
+    Color{0.482f, 0.769f, 0.498f, 1}, Color{0.557f, 0.792f, 0.902f, 1},
+    Color{0.427f, 0.349f, 0.478f, 1}};
+constexpr Color kPaper{1.0f, 0.973f, 0.941f, 1};
+
+/// Finger points come 0.1 apart; the art resamples a little finer so round joins stay round.
+constexpr float kArtSpacing = 0.08f;
+constexpr int kSmoothPasses = 3;
+
+Color Darker(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+
+void Outlined(std::vector<StrokePiece>& out, const Path& p, float width, Color color,
+              const StrokeLook& look, bool loop) {
+    if (look.outlineWidth > 0)
+        out.push_back({p, width + 2 * look.outlineWidth, look.outline, loop});
+    out.push_back({p, width, color, loop});
+}
+
+/// A short line across the stroke at a station: a plank, a tile edge.
+Path Across(const Station& s, float half) {
+    Vector2 n{-s.along.y, s.along.x};
+    return {s.at - n * half, s.at + n * half};
+}
+
+float MeanRadius(const Path& loop, Vector2 centre) {
+    float sum = 0;
+    for (const Vector2& p : loop) sum += Vector2::Distance(p, centre);
+    return loop.empty() ? 0 : sum / static_cast<float>(loop.size());
+}
+
+float MinRadius(const Path& loop, Vector2 centre) {
+    float best = MeanRadius(loop, centre);
+    for (const Vector2& p : loop) best = std::min(best, Vector2::Distance(p, centre));
+    return best;
+}
+
+void Planks(std::vector<StrokePiece>& out, const Path& p, const StrokeLook& look) {
+    float half = look.width / 2;
+    float plankWidth = look.spacing * 0.7f;
+    for (const Station& s : StationsAlong(p, look.spacing)) {
+        Path plank = Across(s, half);
+        if (look.outlineWidth > 0)
+            out.push_back({plank, plankWidth + 2 * look.outlineWidth, look.outline, false});
+        out.push_back({plank, plankWidth, look.color, false});
+    }
+    float rail = std::max(0.03f, look.outlineWidth * 1.5f);
+    out.push_back({Offset(p, half), rail, look.outline, false});
+    out.push_back({Offset(p, -half), rail, look.outline, false});
+}
+
+void Rainbow(std::vector<StrokePiece>& out, const Path& p, const StrokeLook& look) {
+    // Drawn left to right, the left normal points up and out of the arc: berry goes there.
+    Path arc = LeftToRight(p);
+    float mid = static_cast<float>(kRainbow.size() - 1) / 2;
+    for (size_t i = 0; i < kRainbow.size(); ++i)
+        out.push_back({Offset(arc, (mid - static_cast<float>(i)) * look.width), look.width * 1.05f,
+                       kRainbow[i], false});
+}
+
+void Dots(std::vector<StrokePiece>& out, const Path& p, const StrokeLook& look) {
+    for (const Station& s : StationsAlong(p, look.spacing))
+        out.push_back({{s.at - s.along * 0.01f, s.at + s.along * 0.01f}, look.width, look.color,
+                       false});
+}
+
+void Tiles(std::vector<StrokePiece>& out, const Path& p, const StrokeLook& look) {
+    Outlined(out, p, look.width, look.color, look, false);
+    // The lower half of the band in shadow, then a tile edge across it at every spacing.
+    Path under = Offset(LeftToRight(p), -look.width / 4);
+    out.push_back({under, look.width / 2, Darker(look.color, 0.85f), false});
+    float edge = std::max(0.025f, look.outlineWidth);
+    for (const Station& s : StationsAlong(p, look.spacing))
+        out.push_back({Across(s, look.width / 2), edge, look.outline, false});
+}
+
+void Ribbon(std::vector<StrokePiece>& out, const Path& p, const StrokeLook& look) {
+    Outlined(out, p, look.width, look.color, look, false);
+    out.push_back({p, look.width * 0.28f, kPaper, false});
+}
+
+void Wheel(std::vector<StrokePiece>& out, const Path& p, const StrokeLook& look) {
+    Vector2 centre = Centre(p);
+    float r = MeanRadius(p, centre);
+    Color spoke = look.outline;
+    for (int k = 0; k < 6; ++k) {
+        float a = static_cast<float>(k) * 3.14159265f / 3;
+        out.push_back({{centre, centre + Vector2{std::cos(a), std::sin(a)} * (r - look.width / 2)},
+                       std::max(0.04f, look.width / 4), spoke, false});
+    }
+    Outlined(out, p, look.width, look.color, look, true);
+    out.push_back({{centre - Vector2{0.01f, 0}, centre + Vector2{0.01f, 0}},
+                   std::max(0.2f, r / 3), look.outline, false});
+    out.push_back({{centre - Vector2{0.01f, 0}, centre + Vector2{0.01f, 0}},
+                   std::max(0.1f, r / 6), look.color, false});
+}
+
+void Disc(std::vector<StrokePiece>& out, const Path& p, const StrokeLook& look) {
+    Path loop = CounterClockwise(p);
+    Vector2 centre = Centre(loop);
+    float r = MeanRadius(loop, centre);
+    // Rays outward (the right normal of a counter-clockwise loop points out).
+    float ray = look.width * 2.5f;
+    for (const Station& s : StationsAlong(loop, look.spacing)) {
+        Vector2 outward{s.along.y, -s.along.x};
+        Vector2 from = s.at + outward * (look.width + look.outlineWidth);
+        out.push_back({{from, from + outward * ray}, look.width * 0.6f, look.color, false});
+    }
+    if (look.outlineWidth > 0) out.push_back({loop, look.width + 2 * look.outlineWidth, look.outline, true});
+    // Fill: rings stepping inward until the middle is covered; the last is a dot.
+    float limit = MinRadius(loop, centre);
+    for (float d = 0; d < limit - look.width / 2; d += look.width * 0.8f)
+        out.push_back({d == 0 ? loop : Offset(loop, d), look.width, look.color, true});
+    out.push_back({{centre - Vector2{0.01f, 0}, centre + Vector2{0.01f, 0}},
+                   std::max(look.width, std::min(r, limit) * 1.2f), look.color, false});
+}
+
+}  // namespace
+
+Path PrepareStroke(const Path& raw) { return Smooth(Resample(raw, kArtSpacing), kSmoothPasses); }
+
+bool TurnsAboutCentre(StrokeStyle style) {
+    return style == StrokeStyle::Wheel || style == StrokeStyle::Disc;
+}
+
+std::vector<StrokePiece> DressPieces(StrokeStyle style, const Path& stroke, const StrokeLook& look) {
+    std::vector<StrokePiece> out;
+    if (PathLength(stroke) <= 0 || !(look.width > 0)) return out;
+    switch (style) {
+        case StrokeStyle::Line: Outlined(out, stroke, look.width, look.color, look, false); break;
+        case StrokeStyle::Planks: Planks(out, stroke, look); break;
+        case StrokeStyle::Rainbow: Rainbow(out, stroke, look); break;
+        case StrokeStyle::Dots: Dots(out, stroke, look); break;
+        case StrokeStyle::Tiles: Tiles(out, stroke, look); break;
+        case StrokeStyle::Ribbon: Ribbon(out, stroke, look); break;
+        case StrokeStyle::Wheel: Wheel(out, stroke, look); break;
+        case StrokeStyle::Disc: Disc(out, stroke, look); break;
+    }
+    return out;
+}
+
+}  // namespace drawmode

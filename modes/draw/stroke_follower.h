@@ -1,0 +1,56 @@
+#pragma once
+/// Something in the scene that answers the winning stroke by moving on it: the cat walks
+/// along the drawn bridge, the bee flies the drawn way, the kite goes to the end of its
+/// string. It takes the stroke like the art does and, once its object shows, moves from where
+/// it stands. With no stroke (or one without length) it stays where the level put it.
+
+#include "engine/core/component.h"
+#include "engine/core/field_codec.h"
+#include "modes/draw/stroke_path.h"
+#include "modes/draw/winning_stroke.h"
+
+namespace drawmode {
+
+enum class FollowMode {
+    Walk,     // along the stroke, from its end nearer `near` to the other end
+    ToEnd,    // straight to the stroke's end nearer `near`
+    Nearest,  // straight to the stroke's point nearest `near`
+};
+
+/// Where the follower stands `seconds` after it set off from `from` (eased at both ends for
+/// the straight moves, even along the stroke for a walk). `route` is what RouteOf gives.
+engine::Vector2 FollowerAt(FollowMode mode, const Path& route, engine::Vector2 from, float t);
+/// The route the follower takes: the stroke oriented from the end nearer `near` for a walk,
+/// one point (the end or the nearest point) for the others, with `offset` added throughout.
+Path RouteOf(FollowMode mode, const Path& stroke, engine::Vector2 near, engine::Vector2 offset);
+
+}  // namespace drawmode
+
+template <>
+struct engine::EnumTraits<drawmode::FollowMode> {
+    static constexpr std::array<std::string_view, 3> names{"Walk", "ToEnd", "Nearest"};
+};
+
+class StrokeFollower : public engine::Component, public drawmode::WinningStrokeTaker {
+  public:
+    static constexpr const char* kTypeName = "StrokeFollower";
+
+    drawmode::FollowMode mode = drawmode::FollowMode::Walk;
+    /// The world point that picks the stroke's end (or point) the move is about.
+    engine::Vector2 near;
+    /// Added to every point of the stroke: where the object's origin sits relative to the line
+    /// (a cat's body above the planks).
+    engine::Vector2 offset;
+    float seconds = 1.5f;
+    float delay = 0;
+
+    void TakeWinningStroke(const std::vector<engine::Vector2>& stroke) override;
+    void Update() override;
+
+    bool arrived() const { return !route_.empty() && clock_ >= delay + seconds; }
+
+  private:
+    drawmode::Path route_;
+    engine::Vector2 from_;
+    float clock_ = 0;
+};
