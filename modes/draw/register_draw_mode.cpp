@@ -41,6 +41,7 @@ void registerDrawModeTypes(engine::TypeRegistry& r) {
         .field("outline", &StrokeArt::outline)
         .field("outlineWidth", &StrokeArt::outlineWidth)
         .field("spacing", &StrokeArt::spacing)
+        .field("fill", &StrokeArt::fill)
         .field("sortingOrder", &StrokeArt::sortingOrder)
         .field("spinDegreesPerSecond", &StrokeArt::spinDegreesPerSecond);
     r.add<StrokeFollower>("StrokeFollower")

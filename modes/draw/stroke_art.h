@@ -19,6 +19,7 @@ class StrokeArt : public engine::Component, public drawmode::WinningStrokeTaker 
     engine::Color outline{0.169f, 0.176f, 0.259f, 1};
     float outlineWidth = 0;
     float spacing = 0.4f;
+    engine::Color fill{1, 1, 1, 0};
     int sortingOrder = 1;
     /// Degrees a second the art turns about its centre (a wheel, a sun); styles that have no
     /// centre ignore it.

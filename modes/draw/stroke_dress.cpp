@@ -42,12 +42,6 @@ float MeanRadius(const Path& loop, Vector2 centre) {
     return loop.empty() ? 0 : sum / static_cast<float>(loop.size());
 }
 
-float MinRadius(const Path& loop, Vector2 centre) {
-    float best = MeanRadius(loop, centre);
-    for (const Vector2& p : loop) best = std::min(best, Vector2::Distance(p, centre));
-    return best;
-}
-
 void Planks(std::vector<StrokePiece>& out, const Path& p, const StrokeLook& look) {
     float half = look.width / 2;
     float plankWidth = look.spacing * 0.7f;
@@ -108,10 +102,17 @@ void Wheel(std::vector<StrokePiece>& out, const Path& p, const StrokeLook& look)
                    std::max(0.1f, r / 6), look.color, false});
 }
 
+/// The shape the stroke closes, fanned from its centre: a drawn loop, or an arch with its
+/// chord; right for the round, roof-like shapes these levels ask for.
+StrokePiece Filled(const Path& p, Color color) {
+    StrokePiece fan{{Centre(p)}, 0, color, false, true};
+    fan.points.insert(fan.points.end(), p.begin(), p.end());
+    fan.points.push_back(p.front());
+    return fan;
+}
+
 void Disc(std::vector<StrokePiece>& out, const Path& p, const StrokeLook& look) {
     Path loop = CounterClockwise(p);
-    Vector2 centre = Centre(loop);
-    float r = MeanRadius(loop, centre);
     // Rays outward (the right normal of a counter-clockwise loop points out).
     float ray = look.width * 2.5f;
     for (const Station& s : StationsAlong(loop, look.spacing)) {
@@ -119,13 +120,8 @@ void Disc(std::vector<StrokePiece>& out, const Path& p, const StrokeLook& look) 
         Vector2 from = s.at + outward * (look.width + look.outlineWidth);
         out.push_back({{from, from + outward * ray}, look.width * 0.6f, look.color, false});
     }
-    if (look.outlineWidth > 0) out.push_back({loop, look.width + 2 * look.outlineWidth, look.outline, true});
-    // Fill: rings stepping inward until the middle is covered; the last is a dot.
-    float limit = MinRadius(loop, centre);
-    for (float d = 0; d < limit - look.width / 2; d += look.width * 0.8f)
-        out.push_back({d == 0 ? loop : Offset(loop, d), look.width, look.color, true});
-    out.push_back({{centre - Vector2{0.01f, 0}, centre + Vector2{0.01f, 0}},
-                   std::max(look.width, std::min(r, limit) * 1.2f), look.color, false});
+    out.push_back(Filled(loop, look.color));
+    Outlined(out, loop, look.width, look.color, look, true);
 }
 
 }  // namespace
@@ -139,6 +135,7 @@ bool TurnsAboutCentre(StrokeStyle style) {
 std::vector<StrokePiece> DressPieces(StrokeStyle style, const Path& stroke, const StrokeLook& look) {
     std::vector<StrokePiece> out;
     if (PathLength(stroke) <= 0 || !(look.width > 0)) return out;
+    if (look.fill.a > 0) out.push_back(Filled(stroke, look.fill));
     switch (style) {
         case StrokeStyle::Line: Outlined(out, stroke, look.width, look.color, look, false); break;
         case StrokeStyle::Planks: Planks(out, stroke, look); break;

@@ -33,6 +33,9 @@ struct StrokeLook {
     float outlineWidth = 0;
     /// Between planks, dots, tiles or rays.
     float spacing = 0.4f;
+    /// Fills the shape the stroke closes (its ends joined), under everything else; fully
+    /// transparent fills nothing.
+    engine::Color fill{1, 1, 1, 0};
 };
 
 /// One line to draw, in the stroke's (world) units, in drawing order: later pieces lie on top.
@@ -41,6 +44,8 @@ struct StrokePiece {
     float width = 0;
     engine::Color color;
     bool loop = false;
+    /// A filled fan instead of a line: the first point is the hub, the rest its rim in order.
+    bool fill = false;
 };
 
 /// The stroke as the art draws it: evenly spaced and with the hand's wobble softened.

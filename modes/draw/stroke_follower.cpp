@@ -44,13 +44,15 @@ void StrokeFollower::TakeWinningStroke(const std::vector<engine::Vector2>& strok
     from_ = transform().position().xy();
     route_ = drawmode::RouteOf(mode, stroke, near, offset);
     clock_ = 0;
+    arrived_ = false;
 }
 
 void StrokeFollower::Update() {
-    if (route_.empty()) return;
-    if (clock_ >= delay + seconds) return;
+    if (route_.empty() || arrived_) return;
     clock_ += engine::Time::deltaTime;
+    if (clock_ < delay) return;
+    // No time to take: the object is simply there, on its first shown frame.
     float t = seconds > 0 ? (clock_ - delay) / seconds : 1;
-    if (t < 0) return;
     transform().SetPosition(engine::Vector3(drawmode::FollowerAt(mode, route_, from_, t)));
+    arrived_ = t >= 1;
 }

@@ -47,10 +47,12 @@ class StrokeFollower : public engine::Component, public drawmode::WinningStrokeT
     void TakeWinningStroke(const std::vector<engine::Vector2>& stroke) override;
     void Update() override;
 
-    bool arrived() const { return !route_.empty() && clock_ >= delay + seconds; }
+    /// At the end of its move (never, without a stroke to move on).
+    bool arrived() const { return arrived_; }
 
   private:
     drawmode::Path route_;
     engine::Vector2 from_;
     float clock_ = 0;
+    bool arrived_ = false;
 };

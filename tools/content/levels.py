@@ -1,6 +1,7 @@
 import math, os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import *
+from dressing import stroke_art, follows
 
 # The top band covers the frame above y 7.9 at 1080 x 1920: suns and props stay below it.
 def sky_bg(top=SKY, ground=LEAF, hill_y=1250, extra="", sun=(1030, 300)):
@@ -51,12 +52,14 @@ L.part("First", "KiteAway", kite_box, kite(kc[0], kc[1], tilt, "sad"), order=1)
 head1 = lambda mouth: (f'<circle cx="320" cy="1190" r="58" fill="{SKIN}" {S}/><path d="M262 1184 Q270 1120 320 1128 Q374 1124 378 1180 Q340 1150 262 1184 Z" fill="{INK}"/>'
                        + eyes(320, 1190) + mouth_of(320, 1216 if mouth == "sad" else 1212, mouth))
 L.part("First", "KidWaits", (250, 1120, 390, 1260), head1("sad"), order=3)
-string = path_through([hand, (-0.6, 1.0), (0.7, 3.1), knot1])
-L.part("Success", "String", (380, 420, 820, 1140), f'<path d="{string}" fill="none" stroke="{INK}" stroke-width="7" stroke-linecap="round"/>', order=1)
-L.part("Success", "KiteUp", kite_box, kite(kc[0], kc[1], tilt, "smile"), order=2,
-       extra={"components": [{"type": "SpriteRenderer", "sprite": "art/levels/level1/kiteup.svg", "sortingOrder": 2},
-                             {"type": "Animator", "controller": {"defaultState": "Fly", "states": [
-                                 {"name": "Fly", "clip": dict(nod(3, 1.6), loop=True)}]}}]})
+# The string is the player's stroke; the kite flies to its end, wherever the finger left it.
+L.groups["Success"].append(stroke_art("String", "Line", 1, 0.07))
+kite_at = world((kite_box[0] + kite_box[2]) / 2, (kite_box[1] + kite_box[3]) / 2)
+kite_up = L.part("Success", "KiteUp", kite_box, kite(kc[0], kc[1], tilt, "smile"), order=2,
+                 extra={"components": [{"type": "SpriteRenderer", "sprite": "art/levels/level1/kiteup.svg", "sortingOrder": 2},
+                                       {"type": "Animator", "controller": {"defaultState": "Fly", "states": [
+                                           {"name": "Fly", "clip": dict(nod(3, 1.6), loop=True)}]}}]})
+L.groups["Success"][-1] = follows(kite_up, "ToEnd", near=knot1, offset=(kite_at[0] - knot1[0], kite_at[1] - knot1[1]), seconds=0.5)
 L.part("Success", "KidHappy", (250, 1120, 390, 1260), head1("open"), order=3,
        extra={"components": [{"type": "SpriteRenderer", "sprite": "art/levels/level1/kidhappy.svg", "sortingOrder": 3},
                              {"type": "Animator", "controller": {"defaultState": "Cheer", "states": [
@@ -89,24 +92,22 @@ def flower(cx, cy, open_):
             + (f'<circle cx="{cx}" cy="{cy}" r="34" fill="{SUN}" {S}/>' + eyes(cx, cy - 4, 12, 5) + mouth_of(cx, cy + 14, "smile", 10) if open_ else ""))
 L.part("First", "Bud", (f[0] - 120, f[1] - 120, f[0] + 120, f[1] + 340), flower(f[0], f[1], False), order=2)
 L.part("Success", "Bloom", (f[0] - 120, f[1] - 120, f[0] + 120, f[1] + 340), flower(f[0], f[1], True), order=2)
-def dotted(points, gap=34):
-    P = [px(x, y) for x, y in points]
-    out, carry = [], 0.0
-    for (x0, y0), (x1, y1) in zip(P, P[1:]):
-        seg = math.hypot(x1 - x0, y1 - y0)
-        t = carry
-        while t < seg:
-            out.append((x0 + (x1 - x0) * t / seg, y0 + (y1 - y0) * t / seg))
-            t += gap
-        carry = t - seg
-    return "".join(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="7" fill="{INK}"/>' for x, y in out)
-L.part("Success", "Trail", (420, 300, 800, 980), dotted([(-0.55, 5.3), (-0.3, 4.2), (0.2, 2.9), (0.3, 1.6), (0.5, 0.6)]), order=1)
-landed = px(0.6, 0.15)
-L.part("Success", "BeeLanded", (landed[0] - 110, landed[1] - 100, landed[0] + 90, landed[1] + 70), bee(landed[0], landed[1], "smile"), order=3,
+# The way is the player's stroke, left as a dotted trail; the bee flies it to the flower and
+# lands on its top petals.
+L.groups["Success"].append(stroke_art("Trail", "Dots", 1, 0.13, spacing=0.34))
+landed_at = (1.9, -0.4)   # above the bloom's face, 0.7 over the mark
+landed = px(*landed_at)
+bee_box = (landed[0] - 110, landed[1] - 100, landed[0] + 90, landed[1] + 70)
+bee_c = world((bee_box[0] + bee_box[2]) / 2, (bee_box[1] + bee_box[3]) / 2)
+bee_node = L.part("Success", "BeeLanded", bee_box, bee(landed[0], landed[1], "smile"), order=3,
        extra={"components": [{"type": "SpriteRenderer", "sprite": "art/levels/level2/beelanded.svg", "sortingOrder": 3},
                              {"type": "Animator", "controller": {"defaultState": "Buzz", "states": [
                                  {"name": "Buzz", "clip": {"length": 0.6, "loop": True, "tracks": [
                                      {"path": "", "property": "localScale", "keys": [[0, [1, 1, 1]], [0.3, [1.06, 0.95, 1]], [0.6, [1, 1, 1]]]}]}}]}}]})
+# From where the bee waited, along the line, to the flower: its body rides 0.7 above the trail.
+bee_node["transform"]["position"] = list(world(b[0] - 10, b[1] - 15)) + [0]
+L.groups["Success"][-1] = follows(bee_node, "Walk", near=bee_at,
+                                  offset=(bee_c[0] - landed_at[0], bee_c[1] - landed_at[1] + 0.7), seconds=1.6)
 L.write([("straight", with_ends([bee_at, bud_at])),
          ("curving", with_ends(arc(bee_at, bud_at, 1.0))),
          ("wavy", with_ends(wave(bee_at, bud_at, 0.35, 1.5)))])
@@ -137,29 +138,22 @@ c1 = px(-4.3, 0.6)
 cat_box = (c1[0] - 150, c1[1] - 140, c1[0] + 110, c1[1] + 80)
 write_box(L, "CatWaits", cat_box, cat(c1[0], c1[1], "sad", -1))
 write_box(L, "CatWalks", cat_box, cat(c1[0], c1[1], "smile", -1))
-bridge = path_through([(-2.75, 0.0), (-1.3, 0.3), (0, 0.38), (1.3, 0.3), (2.75, 0.0)])
-planks = "".join(f'<path d="M{x} {940 - 38 * (1 - ((x - 600) / 275) ** 2):.0f} l0 40" stroke="{INK}" stroke-width="5"/>' for x in range(360, 850, 40))
-bridge_box = (300, 860, 900, 1000)
-write_box(L, "Bridge", bridge_box,
-          f'<path d="{bridge}" fill="none" stroke="{INK}" stroke-width="44" stroke-linecap="round"/>'
-          f'<path d="{bridge}" fill="none" stroke="{WOOD}" stroke-width="30" stroke-linecap="round"/>' + planks)
 L.part("Scene", "Bush", (940, 800, 1180, 960), f'<path d="M950 950 Q940 860 1010 860 Q1040 810 1090 840 Q1160 830 1170 950 Z" fill="{DARK_LEAF}" {S}/>', order=1)
-# Walk: over the arch (its top 0.38 above the edges) to the far cliff, a little bob per step.
+# The player's stroke becomes a plank bridge on rope rails, and the cat walks it from the
+# near cliff to the far one, whichever way the bridge was drawn.
 start = world((cat_box[0] + cat_box[2]) / 2, (cat_box[1] + cat_box[3]) / 2)
-def on_bridge(x):
-    return 0.38 * max(0.0, 1 - (x / 2.75) ** 2)
-walk = []
-for i in range(13):
-    t = i / 12
-    x = start[0] + (3.7 - start[0]) * t
-    walk.append([round(0.2 + 1.4 * t, 3), [round(x, 3), round(start[1] + on_bridge(x) + (0.05 if i % 2 else 0), 3), 0]])
+feet = (start[0] + 0.3, 0.05)   # the cat's paws on the cliff top; its body's bottom is 0.9 below its centre
+cat_walks = follows(sprite_node(L, "CatWalks", cat_box, 3), "Walk", near=feet,
+                    offset=(start[0] - feet[0], start[1] + 0.2), seconds=1.8, delay=0.1)
+step = {"path": "After/CatWalks", "property": "localScale", "keys": [[0, [1, 1, 1]], [0.15, [1.04, 0.95, 1]], [0.3, [1, 1, 1]]]}
 L.anim = ({"defaultState": "Idle",
            "states": [{"name": "Idle"},
                       {"name": "Win", "clip": {"length": 0.05, "tracks": [active("Before", False), active("After", True)]}},
-                      {"name": "WinAnimation", "clip": {"length": 1.6, "tracks": [
-                          {"path": "After/CatWalks", "property": "localPosition", "keys": [[0, [start[0], start[1], 0]]] + walk}]}}]},
+                      {"name": "WinAnimation", "clip": {"length": 0.3, "loop": True, "tracks": [step]}}]},
           [{"name": "Before", "children": [sprite_node(L, "CatWaits", cat_box, 3)]},
-           {"name": "After", "active": False, "children": [sprite_node(L, "Bridge", bridge_box, 2), sprite_node(L, "CatWalks", cat_box, 3)]}])
+           {"name": "After", "active": False, "children": [
+               stroke_art("Bridge", "Planks", 2, 0.42, color=WOOD, outline_width=0.035, spacing=0.26),
+               cat_walks]}])
 L.write([("flat bridge", [(-3.1, 0.1), (3.1, 0.1)]),
          ("arched bridge", with_ends(arc(edge_l, edge_r, 1.3))),
          ("rope bridge", with_ends(arc(edge_l, edge_r, -0.6)))])
@@ -177,20 +171,17 @@ def rain_cloud(cx, cy, drops):
         b += "".join(f'<path d="M{cx+dx} {cy+50} l-10 36" stroke="{SKY}" stroke-width="10" stroke-linecap="round"/>' for dx in (-50, -10, 30, 70))
     return b
 lc, rc = px(-3.0, 0.7), px(3.0, 0.7)
-bow = path_through([(-2.8, 1.2), (-2.0, 3.1), (0, 3.85), (2.0, 3.1), (2.8, 1.2)])
-bands = "".join(f'<path d="{bow}" transform="translate(0,{o})" fill="none" stroke="{c}" stroke-width="26" stroke-linecap="round"/>' for o, c in ((-48, BERRY), (-24, SUN), (0, LEAF), (24, SKY), (48, PLUM)))
 sunny = px(3.5, 5.8)
 cloud_box = lambda c: (c[0] - 120, c[1] - 95, c[0] + 120, c[1] + 105)
-rainbow_box = (280, 480, 920, 930)
 anim_kids = [
     {"name": "Before", "children": [sprite_node(L, "Rain_Left", cloud_box(lc), 2), sprite_node(L, "Rain_Right", cloud_box(rc), 2)]},
     {"name": "After", "active": False, "children": [
-        sprite_node(L, "Rainbow", rainbow_box, 1),
+        # The rainbow is the player's arc, in five bands, berry outermost.
+        stroke_art("Rainbow", "Rainbow", 1, 0.2),
         sprite_node(L, "Clouds", (0, lc[1] - 95, 1200, lc[1] + 105), 2),
         sprite_node(L, "Sun", (sunny[0] - 140, sunny[1] - 140, sunny[0] + 140, sunny[1] + 140), 0)]}]
 write_box(L, "Rain_Left", cloud_box(lc), rain_cloud(lc[0], lc[1], True))
 write_box(L, "Rain_Right", cloud_box(rc), rain_cloud(rc[0], rc[1], True))
-write_box(L, "Rainbow", rainbow_box, bands)
 write_box(L, "Clouds", (0, lc[1] - 95, 1200, lc[1] + 105), rain_cloud(lc[0], lc[1], False) + rain_cloud(rc[0], rc[1], False))
 sun_body = (f'<circle cx="{sunny[0]}" cy="{sunny[1]}" r="80" fill="{SUN}" {S}/>'
             + "".join(f'<path d="M{sunny[0]} {sunny[1]-100} l0 -30" transform="rotate({a} {sunny[0]} {sunny[1]})" stroke="{SUN}" stroke-width="14" stroke-linecap="round"/>' for a in range(0, 360, 45))
@@ -201,8 +192,7 @@ L.anim = ({"defaultState": "Idle",
            "states": [{"name": "Idle"},
                       {"name": "Win", "clip": {"length": 0.05, "tracks": [active("Before", False), active("After", True)]}},
                       {"name": "WinAnimation", "clip": {"length": 1.2, "loop": True, "tracks": [
-                          {"path": "After/Sun", "property": "localScale", "keys": [[0, [1, 1, 1]], [0.6, [1.15, 1.15, 1]], [1.2, [1, 1, 1]]]},
-                          {"path": "After/Rainbow", "property": "localScale", "keys": [[0, [1, 1, 1]], [0.6, [1.04, 1.04, 1]], [1.2, [1, 1, 1]]]}]}}]},
+                          {"path": "After/Sun", "property": "localScale", "keys": [[0, [1, 1, 1]], [0.6, [1.15, 1.15, 1]], [1.2, [1, 1, 1]]]}]}}]},
           anim_kids)
 L.write([("round rainbow from the clouds' middles", ring(0, 0.9, 3.0, 3.0, 180, -0.5, 24)),
          ("flat rainbow from the inner edges", with_ends(arc((-2.1, 0.9), (2.1, 0.9), 2.2))),
@@ -242,9 +232,8 @@ L.part("Success", "OwlLooks", (owl[0] - 110, owl[1] - 160, owl[0] + 110, owl[1] 
        extra={"components": [{"type": "SpriteRenderer", "sprite": "art/levels/level7/owllooks.svg", "sortingOrder": 3},
                              {"type": "Animator", "controller": {"defaultState": "Look", "states": [
                                  {"name": "Look", "clip": dict(nod(7, 1.4), loop=True)}]}}]})
-dipper = " ".join(f"L{px(x, y)[0]:.0f} {px(x, y)[1]:.0f}" for x, y in pts7[1:])
-p0 = px(*pts7[0])
-L.part("Success", "Lines", (300, 330, 1000, 860), f'<path d="M{p0[0]:.0f} {p0[1]:.0f} {dipper}" fill="none" stroke="{SUN}" stroke-width="8" stroke-linecap="round" stroke-linejoin="round" opacity="0.9"/>', order=1)
+# The constellation's lines are the player's own, in starlight with a soft glow.
+L.groups["Success"].append(stroke_art("Lines", "Line", 1, 0.07, color=SUN, outline=SUN + "50", outline_width=0.08))
 smooth7 = []
 for (x0, y0), (x1, y1) in zip(pts7, pts7[1:]):
     smooth7 += [(x0 + (x1 - x0) * k / 4, y0 + (y1 - y0) * k / 4 + 0.12 * math.sin(math.pi * k / 4)) for k in range(4)]
@@ -266,30 +255,34 @@ house = (f'<rect x="{h0[0]}" y="{h0[1]}" width="{h1[0]-h0[0]}" height="{h1[1]-h0
          f'<rect x="{h1[0]-170}" y="{h1[1]-210}" width="110" height="210" rx="10" fill="{BERRY}" {S}/>'
          f'<circle cx="{h1[0]-80}" cy="{h1[1]-100}" r="8" fill="{INK}"/>')
 L.part("Scene", "House", (h0[0] - 10, h0[1] - 10, h1[0] + 10, h1[1] + 10), house, order=1)
-roof_pts = [(-2.5, 0.5), (0, 2.55), (2.5, 0.5)]
-rp = [px(x, y) for x, y in roof_pts]
-chim = (px(1.0, 0)[0], px(0, 2.05)[1])   # the chimney stands on the roof's right slope
-roof = (f'<rect x="{chim[0]}" y="{chim[1] - 40}" width="60" height="130" fill="{WOOD}" {S}/>'
-        f'<path d="M{rp[0][0]} {rp[0][1]} L{rp[1][0]} {rp[1][1]} L{rp[2][0]} {rp[2][1]} Z" fill="{BERRY}" {S}/>')
-smoke_at = (chim[0] + 30, chim[1] - 60)
-smoke = "".join(f'<circle cx="{smoke_at[0] + dx}" cy="{smoke_at[1] - dy}" r="{r}" fill="{WHITE}" {S}/>' for dx, dy, r in ((0, 0, 22), (20, 50, 28), (50, 110, 34)))
-rain = "".join(f'<path d="M{x} {y} l-10 30" stroke="{SKY}" stroke-width="8" stroke-linecap="round"/>' for x, y in ((420, 760), (520, 820), (640, 780), (760, 840), (700, 720)))
-rain_box, roof_box = (360, 680, 840, 900), (330, 620, 870, 910)
-smoke_box = (smoke_at[0] - 40, smoke_at[1] - 150, smoke_at[0] + 90, smoke_at[1] + 30)
-write_box(L, "Rain", rain_box, rain)
-write_box(L, "Roof", roof_box, roof)
+# The roof is the player's stroke, tiled in berry with its gable filled; the chimney stands on
+# its right slope, wherever that came out, and smokes.
+chim_px = (60, 130)
+chimney_box = (0, 0, chim_px[0] + 10, chim_px[1] + 10)
+write_box(L, "Chimney", chimney_box, f'<rect x="5" y="5" width="{chim_px[0]}" height="{chim_px[1]}" fill="{WOOD}" {S}/>')
+smoke = "".join(f'<circle cx="{40 + dx}" cy="{150 - dy}" r="{r}" fill="{WHITE}" {S}/>' for dx, dy, r in ((0, 0, 22), (20, 50, 28), (50, 110, 34)))
+smoke_box = (0, 0, 130, 180)
 write_box(L, "Smoke", smoke_box, smoke)
-smoke_c = world((smoke_box[0] + smoke_box[2]) / 2, (smoke_box[1] + smoke_box[3]) / 2)
+rain = "".join(f'<path d="M{x} {y} l-10 30" stroke="{SKY}" stroke-width="8" stroke-linecap="round"/>' for x, y in ((420, 760), (520, 820), (640, 780), (760, 840), (700, 720)))
+rain_box = (360, 680, 840, 900)
+write_box(L, "Rain", rain_box, rain)
+# The chimney's foot sits under the tiles, 0.2 below the roof line; the smoke leaves its top.
+chimney = {"name": "Chimney", "components": [
+    {"type": "SpriteRenderer", "sprite": "art/levels/level8/chimney.svg", "sortingOrder": 1}],
+    "children": [{"name": "Smoke", "active": False, "transform": {"position": [0.25, 1.35, 0]},
+                  "components": [{"type": "SpriteRenderer", "sprite": "art/levels/level8/smoke.svg", "sortingOrder": 1}]}]}
+chimney = follows(chimney, "Nearest", near=(1.0, 1.75), offset=(0, 0.5), seconds=0)
+roof = {"name": "Roof", "active": False, "children": [
+    stroke_art("Tiles", "Tiles", 2, 0.3, color=BERRY, outline_width=0.03, spacing=0.3, fill="#C4583FFF"), chimney]}
 L.anim = ({"defaultState": "Idle",
            "states": [{"name": "Idle"},
                       {"name": "Win", "clip": {"length": 0.05, "tracks": [active("Rain", False), active("Roof", True)]}},
                       {"name": "WinAnimation", "clip": {"length": 1.5, "loop": True, "tracks": [
-                          {"path": "Smoke", "property": "active", "keys": [[0, True]]},
-                          {"path": "Smoke", "property": "localPosition",
-                           "keys": [[0, [smoke_c[0], smoke_c[1], 0]], [1.5, [round(smoke_c[0] + 0.2, 3), round(smoke_c[1] + 0.8, 3), 0]]]},
-                          {"path": "Smoke", "property": "color", "keys": [[0, "#FFFFFFFF"], [1.5, "#FFFFFF00"]]}]}}]},
-          [sprite_node(L, "Rain", rain_box, 2), sprite_node(L, "Roof", roof_box, 2, False),
-           sprite_node(L, "Smoke", smoke_box, 1, False)])
+                          {"path": "Roof/Chimney/Smoke", "property": "active", "keys": [[0, True]]},
+                          {"path": "Roof/Chimney/Smoke", "property": "localPosition",
+                           "keys": [[0, [0.25, 1.35, 0]], [1.5, [0.45, 2.15, 0]]]},
+                          {"path": "Roof/Chimney/Smoke", "property": "color", "keys": [[0, "#FFFFFFFF"], [1.5, "#FFFFFF00"]]}]}}]},
+          [sprite_node(L, "Rain", rain_box, 2), roof])
 L.write([("pointed roof", [(-2.7, 0.55), (0, 2.7), (2.7, 0.55)]),
          ("low roof", [(-2.6, 0.7), (0, 1.75), (2.6, 0.7)]),
          ("round roof", with_ends(arc((-2.4, 0.7), (2.4, 0.7), 1.9)))])
@@ -311,15 +304,15 @@ L.part("First", "SadFace", face_box,
        f'<path d="M{sc[0]-120} {sc[1]-135} L{sc[0]-55} {sc[1]-115} M{sc[0]+120} {sc[1]-135} L{sc[0]+55} {sc[1]-115}" {S}/>'
        f'<path d="M{sc[0]-55} {sc[1]+75} Q{sc[0]} {sc[1]+40} {sc[0]+55} {sc[1]+75}" fill="none" {S}/>'
        f'<path d="M{sc[0]-90} {sc[1]-40} q-10 30 0 50 q10 -20 0 -50 Z" fill="{SKY}" {S}/>', order=1)
-smile = path_through([(-1.0, 3.95), (-0.5, 3.5), (0.5, 3.5), (1.0, 3.95)])
+# The smile is the player's stroke, on the face, beaming with it.
 L.part("Success", "HappyFace", face_box,
        f'<circle cx="{sc[0]-80}" cy="{sc[1]-70}" r="22" fill="{INK}"/>'
-       f'<path d="M{sc[0]+55} {sc[1]-70} Q{sc[0]+80} {sc[1]-100} {sc[0]+110} {sc[1]-70}" fill="none" {S}/>'
-       f'<path d="{smile}" fill="none" stroke="{INK}" stroke-width="12" stroke-linecap="round"/>', order=1,
+       f'<path d="M{sc[0]+55} {sc[1]-70} Q{sc[0]+80} {sc[1]-100} {sc[0]+110} {sc[1]-70}" fill="none" {S}/>', order=1,
        extra={"components": [{"type": "SpriteRenderer", "sprite": "art/levels/level9/happyface.svg", "sortingOrder": 1},
                              {"type": "Animator", "controller": {"defaultState": "Beam", "states": [
                                  {"name": "Beam", "clip": {"length": 0.8, "loop": True, "tracks": [
-                                     {"path": "", "property": "localScale", "keys": [[0, [1, 1, 1]], [0.4, [1.06, 1.06, 1]], [0.8, [1, 1, 1]]]}]}}]}}]})
+                                     {"path": "", "property": "localScale", "keys": [[0, [1, 1, 1]], [0.4, [1.06, 1.06, 1]], [0.8, [1, 1, 1]]]}]}}]}}],
+              "children": [stroke_art("Smile", "Line", 2, 0.12)]})
 L.write([("small smile", with_ends(arc((-0.65, 3.9), (0.65, 3.9), -0.45), 0.1)),
          ("wide grin", with_ends(arc((-1.4, 4.1), (1.4, 4.1), -1.1), 0.1)),
          ("lopsided smile", with_ends([(-0.8, 3.85), (-0.3, 3.45), (0.4, 3.5), (0.9, 4.05)], 0.1))])
@@ -348,11 +341,8 @@ balloon = (f'<ellipse cx="{bal[0]}" cy="{bal[1]}" rx="95" ry="115" fill="{BERRY}
            f'<path d="M{bal[0]-12} {bal[1]+112} L{bal[0]+12} {bal[1]+112} L{bal[0]} {bal[1]+132} Z" fill="{BERRY}" {S}/>'
            f'<ellipse cx="{bal[0]-36}" cy="{bal[1]-44}" rx="18" ry="30" fill="{WHITE}" opacity="0.55"/>')
 balloon_box = (bal[0] - 110, bal[1] - 130, bal[0] + 110, bal[1] + 140)
-string_box = (380, 500, 860, 1100)
-string10 = path_through([(knot10[0], knot10[1] - 0.05), (1.3, 2.4), (0.9, 0.9), (-0.6, 0.0), (paw_at[0] - 0.02, paw_at[1] - 0.02)])
 write_box(L, "BalloonAway", balloon_box, balloon)
 write_box(L, "Balloon", balloon_box, balloon)
-write_box(L, "String", string_box, f'<path d="{string10}" fill="none" stroke="{INK}" stroke-width="6" stroke-linecap="round"/>')
 happy_box = (bear[0] - 60, bear[1] + 20, bear[0] + 60, bear[1] + 90)
 write_box(L, "Happy", happy_box, f'<ellipse cx="{bear[0]}" cy="{bear[1]+30}" rx="40" ry="30" fill="{PAPER}" {S}/><circle cx="{bear[0]}" cy="{bear[1]+18}" r="9" fill="{INK}"/>' + mouth_of(bear[0], bear[1] + 60, "open", 16))
 bc = world((balloon_box[0] + balloon_box[2]) / 2, (balloon_box[1] + balloon_box[3]) / 2)
@@ -365,7 +355,10 @@ L.anim = ({"defaultState": "Idle",
                           {"path": "After/Balloon", "property": "localEulerAngles", "keys": [[0, [0, 0, -6]], [1.0, [0, 0, 6]], [2.0, [0, 0, -6]]]}]}}]},
           [{"name": "Before", "children": [sprite_node(L, "BalloonAway", balloon_box, 2)]},
            {"name": "After", "active": False, "children": [
-              sprite_node(L, "String", string_box, 1), sprite_node(L, "Balloon", balloon_box, 2),
+              # The string is the player's stroke; the balloon comes to its end by the knot.
+              stroke_art("String", "Line", 1, 0.06),
+              follows(sprite_node(L, "Balloon", balloon_box, 2), "ToEnd", near=knot10,
+                      offset=(bc[0] - knot10[0], bc[1] - knot10[1]), seconds=0.5),
               sprite_node(L, "Happy", happy_box, 3)]}])
 L.write([("straight string", with_ends([knot10, paw_at])),
          ("curly string", with_ends(wave(knot10, paw_at, 0.3, 2.5, 30))),
