@@ -20,6 +20,7 @@ Path RouteOf(FollowMode mode, const Path& stroke, engine::Vector2 near, engine::
         case FollowMode::Walk: route = Resample(StartingNear(stroke, near), 0.05f); break;
         case FollowMode::ToEnd: route = {StartingNear(stroke, near).front()}; break;
         case FollowMode::Nearest: route = {stroke[NearestIndex(stroke, near)]}; break;
+        case FollowMode::Centre: route = {Centre(stroke)}; break;
     }
     for (engine::Vector2& p : route) p += offset;
     return route;

@@ -15,20 +15,22 @@ enum class FollowMode {
     Walk,     // along the stroke, from its end nearer `near` to the other end
     ToEnd,    // straight to the stroke's end nearer `near`
     Nearest,  // straight to the stroke's point nearest `near`
+    Centre,   // straight to the middle of what the stroke encloses (a face on a drawn sun)
 };
 
 /// Where the follower stands `seconds` after it set off from `from` (eased at both ends for
 /// the straight moves, even along the stroke for a walk). `route` is what RouteOf gives.
 engine::Vector2 FollowerAt(FollowMode mode, const Path& route, engine::Vector2 from, float t);
 /// The route the follower takes: the stroke oriented from the end nearer `near` for a walk,
-/// one point (the end or the nearest point) for the others, with `offset` added throughout.
+/// one point (the end, the nearest point, the centre) for the others, with `offset` added
+/// throughout; empty for a stroke without length.
 Path RouteOf(FollowMode mode, const Path& stroke, engine::Vector2 near, engine::Vector2 offset);
 
 }  // namespace drawmode
 
 template <>
 struct engine::EnumTraits<drawmode::FollowMode> {
-    static constexpr std::array<std::string_view, 3> names{"Walk", "ToEnd", "Nearest"};
+    static constexpr std::array<std::string_view, 4> names{"Walk", "ToEnd", "Nearest", "Centre"};
 };
 
 class StrokeFollower : public engine::Component, public drawmode::WinningStrokeTaker {

@@ -1,6 +1,7 @@
 import math
 from chapter_art import *
 from chapter_templates import *
+from dressing import follows, stroke_art
 
 A = "art/chapters/around/"
 
@@ -58,8 +59,11 @@ def level1():
              sprite("Thorns", A + "thorns.svg", (0, -2.45), 2)]
     first = [sprite("Ant", A + "ant.svg", (-3.2, 0.2), 3),
              sprite("Anthill", A + "anthill.svg", (3.3, 0.5), 2)]
+    # The ant walks the player's way home, leaving a dotted trail.
     success = [sprite("AnthillHome", A + "anthill_home.svg", (3.3, 0.5), 2),
-               looping("AntHome", A + "ant_happy.svg", (2.4, -0.3), 3, hop((2.4, -0.3), 0.2, 0.6))]
+               stroke_art("Trail", "Dots", 2, 0.08, color=INK + "99", spacing=0.24),
+               follows(sprite("AntHome", A + "ant_happy.svg", (-3.2, 0.2), 3), "Walk", near=(-2.6, 0.4),
+                       offset=(-0.3, 0.1), seconds=2.2)]
     # The hedge closes the way below, so the way round is over the top of the puddle (its top
     # at y 1.41): a tight curve, a wide arc and a square detour all pass the mark above it.
     ant_head, home = (-2.6, 0.4), (2.9, 0.3)
@@ -127,17 +131,17 @@ def party():
     return frame("#F6E7D8", "#E8CFA9", 1180, flags)
 
 
-def present(wrapped):
+def present():
     out = [rect(20, 40, 360, 240, SKY, 18)]
-    if wrapped:
-        out += [rect(180, 40, 40, 240, BERRY, 0, False), rect(20, 140, 360, 40, BERRY, 0, False),
-                rect(20, 40, 360, 240, "none", 18),
-                path("M200 40 Q140 -20 120 20 Q110 50 200 40 Z", BERRY),
-                path("M200 40 Q260 -20 280 20 Q290 50 200 40 Z", BERRY), circle(200, 40, 16, BERRY)]
-    else:
-        out += [circle(100, 110, 14, PAPER, False), circle(300, 200, 14, PAPER, False),
-                circle(220, 100, 12, PAPER, False), circle(130, 230, 12, PAPER, False)]
+    out += [circle(100, 110, 14, PAPER, False), circle(300, 200, 14, PAPER, False),
+            circle(220, 100, 12, PAPER, False), circle(130, 230, 12, PAPER, False)]
     return svg(400, 300, *out)
+
+
+def bow():
+    """The ribbon's bow, its knot at the middle of the picture (120, 60)."""
+    return svg(240, 120, path("M120 60 Q60 0 40 40 Q30 70 120 60 Z", BERRY),
+               path("M120 60 Q180 0 200 40 Q210 70 120 60 Z", BERRY), circle(120, 60, 16, BERRY))
 
 
 def girl(mood):
@@ -156,14 +160,18 @@ def table():
 def level3():
     write_svg(A + "table.svg", table())
     write_svg(A + "party.svg", party())
-    write_svg(A + "present.svg", present(False))
-    write_svg(A + "present_wrapped.svg", present(True))
+    write_svg(A + "present.svg", present())
+    write_svg(A + "bow.svg", bow())
     write_svg(A + "girl_waits.svg", girl("neutral"))
     write_svg(A + "girl_happy.svg", girl("happy"))
     scene = [sprite("Table", A + "table.svg", (0, -2.45), 1)]
     first = [sprite("Present", A + "present.svg", (0, -0.2), 2, scale=1.2),
              sprite("Girl", A + "girl_waits.svg", (4.3, -3.0), 2, scale=0.9)]
-    success = [sprite("PresentWrapped", A + "present_wrapped.svg", (0, -0.2), 2, scale=1.2),
+    # The ribbon is the player's loop, berry with a light stripe; its bow sits where the loop
+    # passes highest over the box.
+    success = [sprite("PresentWrapped", A + "present.svg", (0, -0.2), 2, scale=1.2),
+               stroke_art("Ribbon", "Ribbon", 3, 0.2, color=BERRY, outline_width=0.025),
+               follows(sprite("Bow", A + "bow.svg", (0, 1.55), 4), "Nearest", near=(0, 2.5), offset=(0, 0.1), seconds=0),
                looping("GirlHappy", A + "girl_happy.svg", (4.3, -3.0), 2, hop((4.3, -3.0), 0.3, 0.7), scale=0.9)]
     # Just outside the middle of each side of the box on its table (x -2.16 to 2.16, y -1.75
     # to 1.12): a snug loop, a roomy oval and a boxy loop, started anywhere, all pass.

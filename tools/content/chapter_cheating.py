@@ -1,5 +1,6 @@
 from chapter_art import *
 from chapter_templates import *
+from dressing import follows, stroke_art
 
 A = "art/chapters/cheating/"
 
@@ -73,18 +74,23 @@ def level1():
     write_svg(A + "kid_note.svg", kid("sly", "#2B2D42", SUN, note=True, reach=1))
     write_svg(A + "kid_wink.svg", kid("wink", "#2B2D42", SUN, reach=1))
     write_svg(A + "friend_waits.svg", kid("neutral", BERRY, LEAF, look=-0.6, reach=-1))
-    write_svg(A + "friend_happy.svg", kid("happy", BERRY, LEAF, note=True, reach=-1))
+    write_svg(A + "friend_happy.svg", kid("happy", BERRY, LEAF, reach=-1))
+    write_svg(A + "note.svg", svg(70, 54, rect(6, 6, 58, 42, PAPER, 6), line("M18 20 L52 20 M18 33 L42 33", 4)))
     scene = [sprite("Teacher", A + "teacher_back.svg", (0.9, 5.9), 2),
              sprite("DeskLeft", A + "desk.svg", (-3.5, -2.0), 3, scale=1.25),
              sprite("DeskRight", A + "desk.svg", (3.5, -2.0), 3, scale=1.25)]
     first = [sprite("Kid", A + "kid_note.svg", (-3.6, 0.4), 2, scale=1.25),
              sprite("Friend", A + "friend_waits.svg", (3.6, 0.4), 2, scale=1.25)]
+    # The note travels the player's own route, which stays drawn as a faint dotted trail, and
+    # lands in the friend's hand.
+    kid_hand, friend_hand = (-2.29, -0.6), (2.29, -0.6)
     success = [looping("KidWinks", A + "kid_wink.svg", (-3.6, 0.4), 2, nod(4, 0.9), scale=1.25),
-               looping("FriendHappy", A + "friend_happy.svg", (3.6, 0.4), 2, nod(5, 0.7), scale=1.25)]
+               looping("FriendHappy", A + "friend_happy.svg", (3.6, 0.4), 2, nod(5, 0.7), scale=1.25),
+               stroke_art("Route", "Dots", 1, 0.09, color=INK + "88", spacing=0.3),
+               follows(sprite("Note", A + "note.svg", kid_hand, 4), "Walk", near=kid_hand, seconds=1.4)]
     # From the note in the kid's hand, low between the desks, to the friend's hand: a U, a V or
     # a route along the floor all pass; a straight pass at hand height does not, and a throw
     # over the desks meets the top wall.
-    kid_hand, friend_hand = (-2.29, -0.6), (2.29, -0.6)
     points = [kid_hand, (0, -2.2), friend_hand]
     write_json("LevelsChapterCheating/Level1.json", draw_level(
         "Level1", "quest.Cheating.1", "Smirked", A + "classroom.svg",
@@ -163,12 +169,14 @@ def club_wall():
 def level3():
     write_svg(A + "club.svg", club_wall())
     write_svg(A + "kid_disguise.svg", disguised_kid(False))
-    write_svg(A + "kid_mustache.svg", disguised_kid(True))
     write_svg(A + "guard_stop.svg", guard("neutral"))
     write_svg(A + "guard_ok.svg", guard("happy"))
     first = [sprite("Kid", A + "kid_disguise.svg", (-0.5, 3.0), 2),
              sprite("Guard", A + "guard_stop.svg", (3.6, 1.0), 1)]
-    success = [looping("KidMustache", A + "kid_mustache.svg", (-0.5, 3.0), 2, hop((-0.5, 3.0), 0.15, 0.8)),
+    # The mustache is the player's stroke, in brown, on the kid's face as it hops.
+    kid = looping("KidMustache", A + "kid_disguise.svg", (-0.5, 3.0), 2, hop((-0.5, 3.0), 0.15, 0.8))
+    kid["children"] = [stroke_art("Mustache", "Line", 3, 0.17, color="#5B4636", outline_width=0.025)]
+    success = [kid,
                looping("GuardOk", A + "guard_ok.svg", (3.6, 1.0), 1, nod(1.5, 0.8))]
     # Under the nose (at (-0.5, 3.98)), well above the middle of the screen: a short bar, a
     # wide handlebar and a wavy one all pass the three marks.

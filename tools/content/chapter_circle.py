@@ -1,6 +1,7 @@
 import math
 from chapter_art import *
 from chapter_templates import *
+from dressing import follows, stroke_art
 
 A = "art/chapters/circle/"
 
@@ -45,11 +46,10 @@ def level1():
     # fork's end (the missing wheel's centre) at (1.3, 0.4).
     scene = [sprite("BackWheel", A + "wheel.svg", (-2.7, 0.4), 1)]
     first = [sprite("Bike", A + "bike_worried.svg", (-0.7, 1.6), 2)]
-    # The new wheel spins as the rider sets off.
-    spin = {"length": 1.2, "tracks": [{"path": "", "property": "localEulerAngles", "keys": [
-        [0, [0, 0, 0]], [0.6, [0, 0, -180]], [1.2, [0, 0, -360]]]}]}
+    # The new wheel is the player's loop, made a tyre with spokes, and it spins as the rider
+    # sets off.
     success = [sprite("BikeHappy", A + "bike_happy.svg", (-0.7, 1.6), 2),
-               looping("FrontWheel", A + "wheel.svg", (1.3, 0.4), 1, spin)]
+               stroke_art("FrontWheel", "Wheel", 1, 0.16, color="#4A4E69", outline_width=0.03, spin=300)]
     # Top, right, bottom and left of the missing wheel: a round circle, a smaller one drawn
     # the other way round and a slightly squashed one all pass them.
     points = [(round(1.3 + 1.2 * math.sin(a), 2), round(0.4 + 1.2 * math.cos(a), 2))
@@ -139,11 +139,9 @@ def sun_rays():
     return svg(320, 320, *rays)
 
 
-def sun_face():
-    rays = [line("M%s %s L%s %s" % (f(160 + math.cos(a) * 126), f(160 + math.sin(a) * 126),
-                                   f(160 + math.cos(a) * 152), f(160 + math.sin(a) * 152)), 14, SUN)
-            for a in [i * math.pi / 6 for i in range(12)]]
-    return svg(320, 320, *rays, circle(160, 160, 110, SUN), *head(160, 160, 110, "happy", skin=SUN, blush=True))
+def sun_smile():
+    """The sun's face alone, for the middle of a drawn sun."""
+    return svg(220, 220, *[p for p in head(110, 110, 90, "happy", skin=SUN, blush=True) if not p.startswith("<circle cx=\"110\" cy=\"110\"")])
 
 
 def level3():
@@ -151,14 +149,17 @@ def level3():
     write_svg(A + "garden_day.svg", garden(False))
     write_svg(A + "flowers_closed.svg", flowers(False))
     write_svg(A + "flowers_open.svg", flowers(True))
-    write_svg(A + "sun.svg", sun_face())
+    write_svg(A + "sun_smile.svg", sun_smile())
     write_svg(A + "sun_rays.svg", sun_rays())
     # Pale rays in the dawn sky show where the sun belongs.
     first = [sprite("Flowers", A + "flowers_closed.svg", (0, -2.2), 2, scale=1.4),
              sprite("Rays", A + "sun_rays.svg", (0, 4.6), 1)]
     success = [sprite("Day", A + "garden_day.svg", (0, 2.05), -9),
                looping("FlowersOpen", A + "flowers_open.svg", (0, -2.2), 2, nod(2, 1.2), scale=1.4),
-               looping("Sun", A + "sun.svg", (0, 4.6), 3, nod(6, 1.6))]
+               # The sun is the player's loop, filled, with rays that turn; its face goes to the
+               # middle of whatever circle was drawn.
+               stroke_art("Sun", "Disc", 3, 0.1, color=SUN, outline_width=0.025, spacing=0.55, spin=25),
+               follows(looping("Face", A + "sun_smile.svg", (0, 4.6), 4, nod(6, 1.6)), "Centre", near=(0, 4.6), seconds=0)]
     # Top, right, bottom and left of the sun's disc inside the rays.
     points = [(round(1.1 * math.sin(a), 2), round(4.6 + 1.1 * math.cos(a), 2))
               for a in [i * math.pi / 2 for i in range(4)]]

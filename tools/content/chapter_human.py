@@ -1,5 +1,6 @@
 from chapter_art import *
 from chapter_templates import *
+from dressing import stroke_art
 
 A = "art/chapters/human/"
 
@@ -28,7 +29,6 @@ def big_face(happy):
     if happy:
         out.append(circle(cx - 170, 420, 30, BERRY, False, 'fill-opacity="0.45"'))
         out.append(circle(cx + 170, 420, 30, BERRY, False, 'fill-opacity="0.45"'))
-        out.append(path("M160 470 Q300 620 440 470 Q300 540 160 470 Z", BERRY))
     else:
         out.append(path("M396 360 Q410 390 396 410 Q382 390 396 360 Z", SKY))
     return svg(600, 620, *out)
@@ -39,7 +39,10 @@ def level1():
     write_svg(A + "face_sad.svg", big_face(False))
     write_svg(A + "face_happy.svg", big_face(True))
     first = [sprite("FaceSad", A + "face_sad.svg", (0, 2.9), 1)]
-    success = [looping("FaceHappy", A + "face_happy.svg", (0, 2.9), 1, nod(4, 0.8))]
+    # The big smile is the player's stroke, in berry, nodding with the face.
+    face = looping("FaceHappy", A + "face_happy.svg", (0, 2.9), 1, nod(4, 0.8))
+    face["children"] = [stroke_art("Smile", "Line", 2, 0.2, color=BERRY, outline_width=0.03)]
+    success = [face]
     # Under the nose (the face's centre is at (0, 2.7)): a wide U, a wide shallow curve and a
     # deep half-circle all pass the corners and the bottom; a little smile is not a big one.
     points = [(-1.2, 1.25), (0, 0.72), (1.2, 1.25)]
@@ -126,22 +129,18 @@ def dog(happy):
     return svg(320, 260, *out)
 
 
-def leash():
-    return svg(460, 270, line("M10 10 Q160 130 300 200 Q380 236 450 256", 8, BERRY))
-
-
 def level3():
     write_svg(A + "park.svg", park())
     write_svg(A + "man.svg", man(False))
     write_svg(A + "man_happy.svg", man(True))
     write_svg(A + "dog.svg", dog(False))
     write_svg(A + "dog_happy.svg", dog(True))
-    write_svg(A + "leash.svg", leash())
     first = [sprite("Man", A + "man.svg", (-3.6, 2.2), 2, scale=1.3),
              sprite("Dog", A + "dog.svg", (3.2, -0.8), 2, scale=1.3)]
     success = [looping("ManHappy", A + "man_happy.svg", (-3.6, 2.2), 2, nod(3, 1.0), scale=1.3),
                looping("DogHappy", A + "dog_happy.svg", (3.2, -0.8), 2, hop((3.2, -0.8), 0.12, 0.7), scale=1.3),
-               sprite("Leash", A + "leash.svg", (0.1, 0.35), 3)]
+               # The leash is the player's stroke, from his hand to the collar.
+               stroke_art("Leash", "Line", 3, 0.08, color=BERRY, outline_width=0.02)]
     # From his hand (-2.12, 1.63) to the dog's collar (2.39, -1.05): a taut leash, a sagging
     # one and a loose wavy one all pass the middle mark, set a little below the straight line.
     hand, collar = (-2.12, 1.63), (2.39, -1.05)
