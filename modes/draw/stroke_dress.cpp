@@ -42,6 +42,13 @@ float MeanRadius(const Path& loop, Vector2 centre) {
     return loop.empty() ? 0 : sum / static_cast<float>(loop.size());
 }
 
+/// The spokes stop at the nearest stretch of the tyre, so a wobbly loop keeps them inside.
+float InnerRadius(const Path& loop, Vector2 centre) {
+    float best = MeanRadius(loop, centre);
+    for (const Vector2& p : loop) best = std::min(best, Vector2::Distance(p, centre));
+    return best;
+}
+
 void Planks(std::vector<StrokePiece>& out, const Path& p, const StrokeLook& look) {
     float half = look.width / 2;
     float plankWidth = look.spacing * 0.7f;
@@ -61,7 +68,7 @@ void Rainbow(std::vector<StrokePiece>& out, const Path& p, const StrokeLook& loo
     Path arc = LeftToRight(p);
     float mid = static_cast<float>(kRainbow.size() - 1) / 2;
     for (size_t i = 0; i < kRainbow.size(); ++i)
-        out.push_back({Offset(arc, (mid - static_cast<float>(i)) * look.width), look.width * 1.05f,
+        out.push_back({Offset(arc, (mid - static_cast<float>(i)) * look.width), look.width * 1.15f,
                        kRainbow[i], false});
 }
 
@@ -89,10 +96,11 @@ void Ribbon(std::vector<StrokePiece>& out, const Path& p, const StrokeLook& look
 void Wheel(std::vector<StrokePiece>& out, const Path& p, const StrokeLook& look) {
     Vector2 centre = Centre(p);
     float r = MeanRadius(p, centre);
+    float reach = std::max(0.0f, InnerRadius(p, centre) - look.width / 2);
     Color spoke = look.outline;
     for (int k = 0; k < 6; ++k) {
         float a = static_cast<float>(k) * 3.14159265f / 3;
-        out.push_back({{centre, centre + Vector2{std::cos(a), std::sin(a)} * (r - look.width / 2)},
+        out.push_back({{centre, centre + Vector2{std::cos(a), std::sin(a)} * reach},
                        std::max(0.04f, look.width / 4), spoke, false});
     }
     Outlined(out, p, look.width, look.color, look, true);
@@ -114,14 +122,15 @@ StrokePiece Filled(const Path& p, Color color) {
 void Disc(std::vector<StrokePiece>& out, const Path& p, const StrokeLook& look) {
     Path loop = CounterClockwise(p);
     // Rays outward (the right normal of a counter-clockwise loop points out).
-    float ray = look.width * 2.5f;
+    float ray = look.width * 3.2f;
     for (const Station& s : StationsAlong(loop, look.spacing)) {
         Vector2 outward{s.along.y, -s.along.x};
         Vector2 from = s.at + outward * (look.width + look.outlineWidth);
-        out.push_back({{from, from + outward * ray}, look.width * 0.6f, look.color, false});
+        out.push_back({{from, from + outward * ray}, look.width * 0.9f, look.color, false});
     }
-    out.push_back(Filled(loop, look.color));
+    // The fill goes over the ring's inner half, so the ink shows only outside the disc.
     Outlined(out, loop, look.width, look.color, look, true);
+    out.push_back(Filled(loop, look.color));
 }
 
 }  // namespace
