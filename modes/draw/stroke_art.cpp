@@ -36,7 +36,8 @@ void StrokeArt::TakeWinningStroke(const std::vector<engine::Vector2>& stroke) {
         transform().SetPosition(engine::Vector3(drawmode::Centre(path)));
     engine::Affine2D toLocal = transform().worldToLocal();
     for (const drawmode::StrokePiece& piece : pieces) {
-        engine::GameObject* child = engine::World::Get().CreateGameObject(kPieceName, &gameObject());
+        engine::GameObject* child =
+            engine::World::Get().CreateGameObject(kPieceName, &gameObject());
         ++pieces_;
         if (piece.fill) {
             AddFan(*child, piece, toLocal);
@@ -50,7 +51,8 @@ void StrokeArt::TakeWinningStroke(const std::vector<engine::Vector2>& stroke) {
         line->startColor = line->endColor = piece.color;
         line->loop = piece.loop;
         line->positions.reserve(piece.points.size());
-        for (const engine::Vector2& p : piece.points) line->positions.emplace_back(toLocal.Apply(p));
+        for (const engine::Vector2& p : piece.points)
+            line->positions.emplace_back(toLocal.Apply(p));
     }
 }
 

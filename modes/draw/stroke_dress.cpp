@@ -21,7 +21,9 @@ constexpr Color kPaper{1.0f, 0.973f, 0.941f, 1};
 constexpr float kArtSpacing = 0.08f;
 constexpr int kSmoothPasses = 3;
 
-Color Darker(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+Color Darker(Color c, float k) {
+    return {c.r * k, c.g * k, c.b * k, c.a};
+}
 
 void Outlined(std::vector<StrokePiece>& out, const Path& p, float width, Color color,
               const StrokeLook& look, bool loop) {
@@ -74,8 +76,8 @@ void Rainbow(std::vector<StrokePiece>& out, const Path& p, const StrokeLook& loo
 
 void Dots(std::vector<StrokePiece>& out, const Path& p, const StrokeLook& look) {
     for (const Station& s : StationsAlong(p, look.spacing))
-        out.push_back({{s.at - s.along * 0.01f, s.at + s.along * 0.01f}, look.width, look.color,
-                       false});
+        out.push_back(
+            {{s.at - s.along * 0.01f, s.at + s.along * 0.01f}, look.width, look.color, false});
 }
 
 void Tiles(std::vector<StrokePiece>& out, const Path& p, const StrokeLook& look) {
@@ -101,13 +103,19 @@ void Wheel(std::vector<StrokePiece>& out, const Path& p, const StrokeLook& look)
     for (int k = 0; k < 6; ++k) {
         float a = static_cast<float>(k) * 3.14159265f / 3;
         out.push_back({{centre, centre + Vector2{std::cos(a), std::sin(a)} * reach},
-                       std::max(0.04f, look.width / 4), spoke, false});
+                       std::max(0.04f, look.width / 4),
+                       spoke,
+                       false});
     }
     Outlined(out, p, look.width, look.color, look, true);
     out.push_back({{centre - Vector2{0.01f, 0}, centre + Vector2{0.01f, 0}},
-                   std::max(0.2f, r / 3), look.outline, false});
+                   std::max(0.2f, r / 3),
+                   look.outline,
+                   false});
     out.push_back({{centre - Vector2{0.01f, 0}, centre + Vector2{0.01f, 0}},
-                   std::max(0.1f, r / 6), look.color, false});
+                   std::max(0.1f, r / 6),
+                   look.color,
+                   false});
 }
 
 /// The shape the stroke closes, fanned from its centre: a drawn loop, or an arch with its
@@ -135,25 +143,44 @@ void Disc(std::vector<StrokePiece>& out, const Path& p, const StrokeLook& look) 
 
 }  // namespace
 
-Path PrepareStroke(const Path& raw) { return Smooth(Resample(raw, kArtSpacing), kSmoothPasses); }
+Path PrepareStroke(const Path& raw) {
+    return Smooth(Resample(raw, kArtSpacing), kSmoothPasses);
+}
 
 bool TurnsAboutCentre(StrokeStyle style) {
     return style == StrokeStyle::Wheel || style == StrokeStyle::Disc;
 }
 
-std::vector<StrokePiece> DressPieces(StrokeStyle style, const Path& stroke, const StrokeLook& look) {
+std::vector<StrokePiece> DressPieces(StrokeStyle style, const Path& stroke,
+                                     const StrokeLook& look) {
     std::vector<StrokePiece> out;
     if (PathLength(stroke) <= 0 || !(look.width > 0)) return out;
     if (look.fill.a > 0) out.push_back(Filled(stroke, look.fill));
     switch (style) {
-        case StrokeStyle::Line: Outlined(out, stroke, look.width, look.color, look, false); break;
-        case StrokeStyle::Planks: Planks(out, stroke, look); break;
-        case StrokeStyle::Rainbow: Rainbow(out, stroke, look); break;
-        case StrokeStyle::Dots: Dots(out, stroke, look); break;
-        case StrokeStyle::Tiles: Tiles(out, stroke, look); break;
-        case StrokeStyle::Ribbon: Ribbon(out, stroke, look); break;
-        case StrokeStyle::Wheel: Wheel(out, stroke, look); break;
-        case StrokeStyle::Disc: Disc(out, stroke, look); break;
+        case StrokeStyle::Line:
+            Outlined(out, stroke, look.width, look.color, look, false);
+            break;
+        case StrokeStyle::Planks:
+            Planks(out, stroke, look);
+            break;
+        case StrokeStyle::Rainbow:
+            Rainbow(out, stroke, look);
+            break;
+        case StrokeStyle::Dots:
+            Dots(out, stroke, look);
+            break;
+        case StrokeStyle::Tiles:
+            Tiles(out, stroke, look);
+            break;
+        case StrokeStyle::Ribbon:
+            Ribbon(out, stroke, look);
+            break;
+        case StrokeStyle::Wheel:
+            Wheel(out, stroke, look);
+            break;
+        case StrokeStyle::Disc:
+            Disc(out, stroke, look);
+            break;
     }
     return out;
 }

@@ -62,6 +62,6 @@ bool TurnsAboutCentre(StrokeStyle style);
 
 template <>
 struct engine::EnumTraits<drawmode::StrokeStyle> {
-    static constexpr std::array<std::string_view, 8> names{
-        "Line", "Planks", "Rainbow", "Dots", "Tiles", "Ribbon", "Wheel", "Disc"};
+    static constexpr std::array<std::string_view, 8> names{"Line",  "Planks", "Rainbow", "Dots",
+                                                           "Tiles", "Ribbon", "Wheel",   "Disc"};
 };

@@ -9,7 +9,9 @@ namespace drawmode {
 
 namespace {
 
-float EaseInOut(float t) { return t * t * (3 - 2 * t); }
+float EaseInOut(float t) {
+    return t * t * (3 - 2 * t);
+}
 
 }  // namespace
 
@@ -17,10 +19,18 @@ Path RouteOf(FollowMode mode, const Path& stroke, engine::Vector2 near, engine::
     if (PathLength(stroke) <= 0) return {};
     Path route;
     switch (mode) {
-        case FollowMode::Walk: route = Resample(StartingNear(stroke, near), 0.05f); break;
-        case FollowMode::ToEnd: route = {StartingNear(stroke, near).front()}; break;
-        case FollowMode::Nearest: route = {stroke[NearestIndex(stroke, near)]}; break;
-        case FollowMode::Centre: route = {Centre(stroke)}; break;
+        case FollowMode::Walk:
+            route = Resample(StartingNear(stroke, near), 0.05f);
+            break;
+        case FollowMode::ToEnd:
+            route = {StartingNear(stroke, near).front()};
+            break;
+        case FollowMode::Nearest:
+            route = {stroke[NearestIndex(stroke, near)]};
+            break;
+        case FollowMode::Centre:
+            route = {Centre(stroke)};
+            break;
     }
     for (engine::Vector2& p : route) p += offset;
     return route;

@@ -30,7 +30,8 @@ Path Resample(const Path& points, float spacing) {
     Path out;
     out.reserve(static_cast<size_t>(steps) + 1);
     for (int i = 0; i < steps; ++i)
-        out.push_back(PointAtLength(points, total * static_cast<float>(i) / static_cast<float>(steps)));
+        out.push_back(
+            PointAtLength(points, total * static_cast<float>(i) / static_cast<float>(steps)));
     out.push_back(points.back());
     return out;
 }
@@ -90,7 +91,8 @@ std::vector<Station> StationsAlong(const Path& points, float spacing) {
     std::vector<Station> out;
     float total = PathLength(points);
     if (total <= 0 || !(spacing > 0)) return out;
-    int count = std::max(1, static_cast<int>(total / spacing));
+    // A hair short of a whole number of spacings (resampling rounds) still counts as whole.
+    int count = std::max(1, static_cast<int>(total / spacing + 1e-3f));
     float gap = total / static_cast<float>(count);
     for (int i = 0; i < count; ++i) {
         float s = gap * (static_cast<float>(i) + 0.5f);
@@ -129,10 +131,16 @@ Path CounterClockwise(const Path& points) {
 
 Vector2 Centre(const Path& points) {
     if (points.empty()) return {};
-    Path even = Resample(points, PathLength(points) / 64);
+    // The middle of the line as a wire: each stretch counts by its length, so bunched finger
+    // points and a loop's doubled start do not pull the centre their way.
     Vector2 sum{0, 0};
-    for (const Vector2& p : even) sum += p;
-    return sum / static_cast<float>(even.size());
+    float total = 0;
+    for (size_t i = 1; i < points.size(); ++i) {
+        float seg = Vector2::Distance(points[i - 1], points[i]);
+        sum += (points[i - 1] + points[i]) * (seg / 2);
+        total += seg;
+    }
+    return total > 0 ? sum / total : points.front();
 }
 
 size_t NearestIndex(const Path& points, Vector2 to) {
