@@ -1,9 +1,9 @@
 #pragma once
 /// Art made from the winning stroke's own points, dressed in a style (a plank bridge, rainbow
 /// bands, a string, a tyre that turns). It sits in a level's success pictures and draws
-/// nothing until the level hands it the stroke; then it builds one line renderer per piece
-/// of the dressing, as children, in its own local space, so whatever moves or scales the art
-/// (its parent's animation) carries the drawing with it.
+/// nothing until the level hands it the stroke; then it builds the dressing once, as one mesh
+/// on a child, in its own local space, so whatever moves or scales the art (its parent's
+/// animation) carries the drawing with it.
 
 #include "engine/core/component.h"
 #include "modes/draw/stroke_dress.h"
@@ -28,7 +28,7 @@ class StrokeArt : public engine::Component, public drawmode::WinningStrokeTaker 
     void TakeWinningStroke(const std::vector<engine::Vector2>& stroke) override;
     void Update() override;
 
-    /// The pieces drawn, one child line each (for tests and the state dump's readers).
+    /// The pieces of the dressing drawn (lines and fills); 0 before a stroke came.
     int pieceCount() const { return pieces_; }
 
   private:

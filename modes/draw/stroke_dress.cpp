@@ -17,8 +17,8 @@ constexpr std::array<Color, 5> kRainbow{
     Color{0.427f, 0.349f, 0.478f, 1}};
 constexpr Color kPaper{1.0f, 0.973f, 0.941f, 1};
 
-/// Finger points come 0.1 apart; the art resamples a little finer so round joins stay round.
-constexpr float kArtSpacing = 0.08f;
+/// The finger's own spacing: the smoothing then softens a wobble of the hand, not the shape.
+constexpr float kArtSpacing = 0.1f;
 constexpr int kSmoothPasses = 3;
 
 Color Darker(Color c, float k) {

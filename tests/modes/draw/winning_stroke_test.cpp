@@ -4,7 +4,7 @@
 
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
-#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
 #include "modes/draw/draw_line.h"
 #include "modes/draw/stroke_art.h"
 #include "modes/draw/stroke_follower.h"
@@ -16,6 +16,9 @@ namespace {
 
 /// How far the art may lie from the finger's path: smoothing rounds the corners a little.
 constexpr float kAlongStroke = 0.12f;
+/// How far a plank's corner reaches from the line: half the bridge (0.15) and half a plank
+/// (0.7 of the 0.4 spacing).
+constexpr float kPlankReach = 0.15f + 0.14f;
 
 class WinningStrokeTest : public LevelflowTest {
   protected:
@@ -74,14 +77,14 @@ class WinningStrokeTest : public LevelflowTest {
         RunFrames(1);
     }
 
-    /// Every point the art draws, in world units.
+    /// Every corner of the art's triangles, in world units.
     std::vector<Vector2> ArtPoints() const {
         std::vector<Vector2> out;
-        std::vector<engine::LineRenderer*> lines;
-        art_->gameObject().GetComponentsInChildren<engine::LineRenderer>(lines, true);
-        for (engine::LineRenderer* line : lines)
-            for (const Vector3& p : line->positions)
-                out.push_back(line->transform().TransformPoint(p.xy()));
+        std::vector<engine::MeshFilter*> meshes;
+        art_->gameObject().GetComponentsInChildren<engine::MeshFilter>(meshes, true);
+        for (engine::MeshFilter* mesh : meshes)
+            for (const Vector3& p : mesh->mesh().vertices)
+                out.push_back(mesh->transform().TransformPoint(p.xy()));
         return out;
     }
 
@@ -118,9 +121,10 @@ TEST_P(WinningStrokeShapes, TheArtLiesAlongTheStrokeAndTheWalkerCrossesIt) {
     ASSERT_EQ(s.game->gameState, GameState::Success);
     EXPECT_FALSE(drawer_->currentLine->activeSelf()) << "the drawer's own line still goes";
     ASSERT_GT(art_->pieceCount(), 0);
-    // The planks reach half the bridge's width (0.15) from the line; the rails lie on that.
-    for (Vector2 p : ArtPoints())
-        ASSERT_LT(DistanceToPath(p, c.stroke), 0.15f + kAlongStroke)
+    std::vector<Vector2> art = ArtPoints();
+    ASSERT_FALSE(art.empty());
+    for (Vector2 p : art)
+        ASSERT_LT(DistanceToPath(p, c.stroke), kPlankReach + kAlongStroke)
             << "art at (" << p.x << ", " << p.y << ") is off the stroke";
     EXPECT_FALSE(walker_->arrived());
     RunFrames(80);
@@ -146,7 +150,7 @@ TEST_F(WinningStrokeTest, AFailedTryDressesNothingAndTheWinningOneIsTheOneDrawn)
     std::vector<Vector2> win{{-2.5f, 0}, {0, 0.6f}, {2.5f, 0}};
     Stroke(win);
     ASSERT_EQ(s.game->gameState, GameState::Success);
-    for (Vector2 p : ArtPoints()) ASSERT_LT(DistanceToPath(p, win), 0.15f + kAlongStroke);
+    for (Vector2 p : ArtPoints()) ASSERT_LT(DistanceToPath(p, win), kPlankReach + kAlongStroke);
 }
 
 TEST_F(WinningStrokeTest, AMoveThatTakesNoTimeLandsOnItsFirstShownFrame) {
