@@ -123,7 +123,7 @@ def level2():
         A + "classroom.svg", scene, first, success, item, (-1.4, 0.1), (-3.6, 6.4)))
 
 
-def disguised_kid(mustache):
+def disguised_kid():
     # 420 x 720: a kid in a long grown-up coat down to the shoes, hat and glasses on.
     out = [rect(120, 660, 80, 50, INK, 20), rect(220, 660, 80, 50, INK, 20),
            path("M70 680 Q60 420 120 350 L300 350 Q360 420 350 680 Z", WOOD),
@@ -133,9 +133,6 @@ def disguised_kid(mustache):
     out += [rect(60, 40, 300, 70, INK, 20), rect(100, -0, 220, 70, INK, 24)]
     out += [circle(156, 218, 36, "none"), circle(264, 218, 36, "none"), line("M192 218 L228 218")]
     out += [ellipse(210, 262, 22, 16, "#E9A98B")]
-    if mustache:
-        out.append(path("M80 318 Q110 292 150 300 Q185 280 210 300 Q235 280 270 300 Q310 292 340 318 "
-                        "Q300 312 270 318 Q240 326 210 312 Q180 326 150 318 Q120 312 80 318 Z", "#5B4636"))
     return svg(420, 720, *out)
 
 
@@ -168,7 +165,7 @@ def club_wall():
 
 def level3():
     write_svg(A + "club.svg", club_wall())
-    write_svg(A + "kid_disguise.svg", disguised_kid(False))
+    write_svg(A + "kid_disguise.svg", disguised_kid())
     write_svg(A + "guard_stop.svg", guard("neutral"))
     write_svg(A + "guard_ok.svg", guard("happy"))
     first = [sprite("Kid", A + "kid_disguise.svg", (-0.5, 3.0), 2),
