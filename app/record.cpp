@@ -14,6 +14,7 @@
 #include "engine/automation/automation_hooks.h"
 #include "engine/automation/recorder.h"
 #include "engine/automation/replay_check.h"
+#include "engine/automation/run_folder.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/device/clock.h"
@@ -36,6 +37,9 @@ constexpr const char* kDefaultRecording = "last_session.json";
 constexpr const char* kReplayRemoteFile = "replay_remote.json";
 // Where a recording serves a URL's answer from, fetched once before the session starts.
 constexpr const char* kRecordedRemoteFile = "recorded_remote.json";
+// A start step's stored preferences are written one by one before the first frame; the game
+// keeps under a hundred keys.
+constexpr size_t kMaxRecordedPrefs = 1000;
 
 struct RecordState {
     std::string dataDir;
@@ -157,6 +161,11 @@ std::string ApplyEntry(const std::string& key, const json& v, RunOptions& o) {
             return "";
         }
         if (v.is_object() && v.size() == 1 && v.contains("answer") && v["answer"].is_string()) {
+            // What a server could have sent: the recorded run was served no bigger answer.
+            const size_t bytes = v["answer"].get_ref<const std::string&>().size();
+            if (bytes > services::kRemoteAnswerMaxBytes)
+                return "remote: the answer is " + std::to_string(bytes) + " bytes, more than " +
+                       std::to_string(services::kRemoteAnswerMaxBytes);
             std::string path = o.dataDir + "/" + kReplayRemoteFile;
             if (!WriteFile(path, v["answer"].get<std::string>()))
                 return "remote: cannot write '" + path + "'";
@@ -167,6 +176,9 @@ std::string ApplyEntry(const std::string& key, const json& v, RunOptions& o) {
     }
     if (key == "prefs") {
         if (!v.is_object()) return "prefs must be an object of key to number or text";
+        if (v.size() > kMaxRecordedPrefs)
+            return "prefs: " + std::to_string(v.size()) + " keys, more than " +
+                   std::to_string(kMaxRecordedPrefs);
         for (auto it = v.begin(); it != v.end(); ++it)
             if (!it.value().is_string() && !FitsInt32(it.value()))
                 return "prefs: '" + it.key() + "' must be a 32-bit whole number or a text";
@@ -391,26 +403,28 @@ void EndRecording() {
 std::string SaveReport(const std::string& requested) {
     RecordState& s = S();
     std::string name = requested.empty() ? NextReportName() : requested;
-    if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
-        name == "." || name == "..")
-        return "report: '" + name + "' is not a folder name";
+    if (std::string why = engine::CheckReportName(name); !why.empty()) return "report: " + why;
     const std::string relative = "reports/" + name;
-    const std::string dir = s.dataDir + "/" + relative;
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec) return "report: cannot make '" + dir + "': " + ec.message();
+    // Its files go through the same check as every file a script names: a link planted in
+    // the data dir (reports/, a report folder kept from before) is not followed.
+    std::string why, recording, log, picture;
+    for (auto [file, path] : {std::pair{"recording.json", &recording}, std::pair{"log.txt", &log},
+                              std::pair{"screenshot.png", &picture}}) {
+        *path = engine::RunFolderPath(s.dataDir, relative + "/" + file, &why);
+        if (path->empty()) return "report: " + why;
+    }
     // A report asked for between frames (a key, a script step) is a step of the session, as
     // its toast is part of it; one asked for by a press replays with the press.
     if (s.recorder.isOpen() && s.recorder.betweenFrames()) s.recorder.AddStep({{"report", name}});
-    if (s.recorder.isOpen()) CopyInto(s.recorder.path(), dir + "/recording.json");
-    CopyInto(s.dataDir + "/log.txt", dir + "/log.txt");
+    if (s.recorder.isOpen()) CopyInto(s.recorder.path(), recording);
+    CopyInto(s.dataDir + "/log.txt", log);
     if (auto& screenshot = engine::AutomationHooks::Get().screenshot) {
-        if (std::string err = screenshot(dir + "/screenshot.png"); !err.empty())
+        if (std::string err = screenshot(picture); !err.empty())
             engine::Debug::LogError("report screenshot: " + err);
     }
     // Relative to the data dir, so that a replay shows the very same toast.
     engine::Device::ShowToast("Report saved: " + relative);
-    engine::Debug::Log("report saved in " + dir);
+    engine::Debug::Log("report saved in " + s.dataDir + "/" + relative);
     return "";
 }
 
@@ -436,6 +450,13 @@ int RunReplayCheck(int argc, char** argv) {
                   << "' is not a recording (it has no start step)\n";
         return 2;
     }
+    // A recording may come from anyone: what the game never records is never run from one.
+    for (size_t i = 0; i < steps.size(); ++i)
+        if (!engine::IsRecordedStep(steps[i].kind)) {
+            std::cerr << "hunch: replay-check: '" << recording << "' step " << (i + 1) << " ("
+                      << steps[i].kind << ") is not a step a recording holds\n";
+            return 2;
+        }
     std::error_code ec;
     if (!fs::is_directory(recordedDir, ec)) {
         std::cerr << "hunch: replay-check: no data dir '" << recordedDir << "'\n";

@@ -1,8 +1,6 @@
 #include "services/remote_source.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/core/bounded_file.h"
 #include "engine/core/content_path.h"
 
 namespace services {
@@ -37,12 +35,11 @@ SourceText ReadLocalSource(const RemoteSource& source) {
         return {true, *text, ""};
     }
     if (source.kind == RemoteSource::Kind::File) {
-        // A path from the command line, not from data: any readable file may be named.
-        std::ifstream in(source.location, std::ios::binary);
-        if (!in) return {false, "", "cannot read " + source.Describe()};
-        std::ostringstream text;
-        text << in.rdbuf();
-        return {true, text.str(), ""};
+        // A path from the command line, not from data: any readable file may be named, and it
+        // is held to what a server may send (a device that never ends, a pipe, a huge file).
+        engine::BoundedRead read = engine::ReadBoundedFile(source.location, kRemoteAnswerMaxBytes);
+        if (!read.ok()) return {false, "", "the file " + read.error};
+        return {true, std::move(read.text), ""};
     }
     return {false, "", "not a local source"};
 }

@@ -1,7 +1,6 @@
 #include "services/stand_ins.h"
 
-#include <fstream>
-
+#include "engine/core/bounded_file.h"
 #include "services/ad_network.h"
 #include "services/dependency_check.h"
 #include "services/http_fetch.h"
@@ -14,8 +13,13 @@ namespace services {
 namespace {
 
 std::string CheckRemote(const RemoteSource& source) {
-    if (source.kind == RemoteSource::Kind::File && !std::ifstream(source.location))
-        return "--remote: cannot read file '" + source.location + "'";
+    if (source.kind == RemoteSource::Kind::File) {
+        const engine::BoundedRead file =
+            engine::CheckBoundedFile(source.location, kRemoteAnswerMaxBytes);
+        if (file.problem == engine::BoundedRead::Problem::Unreadable)
+            return "--remote: cannot read file '" + source.location + "'";
+        if (!file.ok()) return "--remote: " + source.Describe() + " " + file.error;
+    }
     if (source.kind == RemoteSource::Kind::Url && source.location.rfind("https://", 0) == 0 &&
         !HttpsSupported())
         return "--remote: this build cannot fetch https:// URLs";

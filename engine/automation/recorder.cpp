@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "engine/automation/script_runner.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 
 namespace engine {
@@ -71,6 +73,13 @@ std::string InputStepText(const InputEvent& event) {
     return "{}";
 }
 
+bool IsRecordedStep(const std::string& kind) {
+    for (const char* recorded : {"start", "frame", "mouse", "finger", "key_down", "key_up", "text",
+                                 "pause", "ads", "network", "report"})
+        if (kind == recorded) return true;
+    return false;
+}
+
 std::string FrameStepText(float unscaledDelta, int physicsSteps) {
     return "{\"frame\": " + ExactFloatText(unscaledDelta) +
            ", \"steps\": " + std::to_string(physicsSteps) + "}";
@@ -87,12 +96,14 @@ bool Recorder::Open(const std::string& path, const nlohmann::ordered_json& start
     path_ = path;
     between_.clear();
     inputs_.clear();
+    full_ = false;
     std::fputs("[\n", file_);
     std::string first = nlohmann::ordered_json{{"start", start}}.dump(
         -1, ' ', false, json::error_handler_t::replace);
     std::fputs(first.c_str(), file_);
     std::fputs(kTail, file_);
     std::fflush(file_);
+    bytes_ = 2 + first.size() + static_cast<size_t>(kTailLength);
     return true;
 }
 
@@ -161,7 +172,17 @@ void Recorder::EndFrame() {
 }
 
 void Recorder::WriteLines(const std::vector<std::string>& lines) {
-    if (!file_ || lines.empty()) return;
+    if (!file_ || lines.empty() || full_) return;
+    size_t adding = 0;
+    for (const std::string& line : lines) adding += 2 + line.size();
+    if (bytes_ + adding > kMaxScriptBytes) {
+        full_ = true;
+        Debug::LogWarning("recording: " + path_ + " reached " + std::to_string(kMaxScriptBytes) +
+                          " bytes, the most a replay reads; the rest of the session is not "
+                          "recorded");
+        return;
+    }
+    bytes_ += adding;
     std::fseek(file_, -kTailLength, SEEK_END);
     for (const std::string& line : lines) {
         std::fputs(",\n", file_);

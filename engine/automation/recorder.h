@@ -11,7 +11,8 @@
 ///
 /// The file is valid JSON after every frame: the closing bracket is written each time and
 /// overwritten by the next frame, so a report, a crash or a killed process leaves a file that
-/// replays up to its last whole frame.
+/// replays up to its last whole frame. It stops growing at the size a script may have (a
+/// session left running for days), so whatever it holds can be replayed.
 
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -27,6 +28,9 @@ namespace engine {
 std::string ExactFloatText(float value);
 /// One input event as a recorded step, e.g. {"mouse": "down", "at": [10, 20]}.
 std::string InputStepText(const InputEvent& event);
+/// True for the kinds of step a recording holds: the start, frames, the queued input, and
+/// what happens between frames (pause, the stand-ins, a report). A replay runs no other.
+bool IsRecordedStep(const std::string& kind);
 /// A recorded frame step, e.g. {"frame": 0.0167, "steps": 1}.
 std::string FrameStepText(float unscaledDelta, int physicsSteps);
 
@@ -60,6 +64,8 @@ class Recorder : public EngineSystem {
 
     std::FILE* file_ = nullptr;
     std::string path_;
+    size_t bytes_ = 0;  // written so far, with the closing bracket
+    bool full_ = false;
     bool started_ = false;
     bool lastPaused_ = false;
     long long frame_ = -1;

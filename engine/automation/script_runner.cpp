@@ -4,13 +4,14 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "engine/automation/automation_hooks.h"
+#include "engine/automation/run_folder.h"
 #include "engine/automation/selectors.h"
 #include "engine/automation/state_dump.h"
 #include "engine/automation/targets.h"
+#include "engine/core/bounded_file.h"
 #include "engine/core/engine.h"
 #include "engine/core/json_depth.h"
 #include "engine/core/log.h"
@@ -41,6 +42,17 @@ std::string CheckPos(const json& pos) {
     return "";
 }
 
+/// "" when a step's length in seconds is positive (or, with `zeroOk`, zero) and at most an hour.
+std::string CheckSeconds(const json& v, const std::string& what, bool zeroOk) {
+    const std::string range = zeroOk ? ">= 0" : "> 0";
+    if (!v.is_number() || v.get<double>() < 0 || (!zeroOk && v.get<double>() == 0))
+        return what + " takes seconds " + range;
+    if (v.get<double>() > kMaxStepSeconds)
+        return what + " takes at most " + std::to_string(static_cast<long long>(kMaxStepSeconds)) +
+               " seconds, not " + v.dump();
+    return "";
+}
+
 std::string CheckStep(const json& step, std::string& kind) {
     if (!step.is_object() || step.empty()) return "a step is an object with one key";
     // Keys come back sorted, so the two-key steps are told by their main key.
@@ -59,9 +71,11 @@ std::string CheckStep(const json& step, std::string& kind) {
     if (kind == "until") {
         if (auto e = only({"until", "timeout"}); !e.empty()) return e;
         if (!v.is_object()) return "until takes an object of selectors";
-        if (step.contains("timeout") &&
-            (!step["timeout"].is_number() || step["timeout"].get<double>() <= 0))
-            return "timeout must be a positive number of seconds";
+        if (step.contains("timeout")) {
+            if (!step["timeout"].is_number() || step["timeout"].get<double>() <= 0)
+                return "timeout must be a positive number of seconds";
+            return CheckSeconds(step["timeout"], "timeout", false);
+        }
         return "";
     }
     if (kind == "stroke") {
@@ -72,7 +86,7 @@ std::string CheckStep(const json& step, std::string& kind) {
         if (!step.contains("seconds") || !step["seconds"].is_number() ||
             step["seconds"].get<double>() <= 0)
             return "stroke needs \"seconds\" > 0";
-        return "";
+        return CheckSeconds(step["seconds"], "stroke", false);
     }
     if (kind == "frame") {
         if (auto e = only({"frame", "steps"}); !e.empty()) return e;
@@ -86,10 +100,9 @@ std::string CheckStep(const json& step, std::string& kind) {
     }
     if (kind == "wait") {
         if (auto e = only({"wait", "paced"}); !e.empty()) return e;
-        if (!v.is_number() || v.get<double>() < 0) return "wait takes seconds >= 0";
         if (step.contains("paced") && !step["paced"].is_boolean())
             return "paced takes true or false";
-        return "";
+        return CheckSeconds(v, "wait", true);
     }
     if (kind == "mouse" || kind == "finger") {
         if (auto e = only({"mouse", "finger", "at"}); !e.empty()) return e;
@@ -107,13 +120,23 @@ std::string CheckStep(const json& step, std::string& kind) {
         return v.is_string() && KeyCodeFromName(v.get<std::string>()) ? ""
                                                                       : kind + " takes a key name";
     if (kind == "text") return v.is_string() ? "" : "text takes a string";
-    if (kind == "report")
-        return v.is_string() && !v.get<std::string>().empty() ? "" : "report takes a folder name";
-    if (kind == "frames")
-        return v.is_number_integer() && v.get<long long>() >= 0 ? "" : "frames takes a count >= 0";
+    if (kind == "report") {
+        if (!v.is_string() || v.get<std::string>().empty()) return "report takes a folder name";
+        return CheckReportName(v.get<std::string>());
+    }
+    if (kind == "frames") {
+        if (!v.is_number_integer() || (!v.is_number_unsigned() && v.get<long long>() < 0))
+            return "frames takes a count >= 0";
+        if (v.get<unsigned long long>() > static_cast<unsigned long long>(kMaxStepFrames))
+            return "frames takes at most " + std::to_string(kMaxStepFrames) + ", not " + v.dump();
+        return "";
+    }
+    if (kind == "screenshot" || kind == "dump") {
+        if (!v.is_string()) return kind + " takes a string";
+        return CheckRunFolderName(v.get<std::string>());
+    }
     if (kind == "down" || kind == "move" || kind == "up" || kind == "tap") return CheckPos(v);
-    if (kind == "click" || kind == "type" || kind == "key" || kind == "screenshot" ||
-        kind == "dump" || kind == "log" || kind == "ads")
+    if (kind == "click" || kind == "type" || kind == "key" || kind == "log" || kind == "ads")
         return v.is_string() ? "" : kind + " takes a string";
     if (kind == "pause") return v.is_boolean() ? "" : "pause takes true or false";
     if (kind == "network") return v == "on" || v == "off" ? "" : "network takes \"on\" or \"off\"";
@@ -145,25 +168,29 @@ InputEvent RecordedInput(const ScriptStep& step) {
 
 }  // namespace
 
-std::string ScriptRunner::Parse(const json& script, std::vector<ScriptStep>& steps) {
+std::string ScriptRunner::Parse(json script, std::vector<ScriptStep>& steps) {
     if (!script.is_array()) return "a script is a JSON array of steps";
     steps.clear();
+    steps.reserve(script.size());
     for (size_t i = 0; i < script.size(); ++i) {
         std::string kind;
         std::string err = CheckStep(script[i], kind);
         if (err.empty() && kind == "start" && i != 0) err = "start can only be the first step";
-        if (!err.empty()) return "step " + std::to_string(i + 1) + ": " + err;
-        steps.push_back({kind, script[i]});
+        if (!err.empty()) {
+            steps.clear();
+            return "step " + std::to_string(i + 1) + ": " + err;
+        }
+        // Moved, not copied: a long recording's steps would otherwise be held twice.
+        steps.push_back({kind, std::move(script[i])});
     }
     return "";
 }
 
 std::string ScriptRunner::Load(const std::string& path, std::vector<ScriptStep>& steps) {
-    std::ifstream in(path);
-    if (!in) return "cannot read script '" + path + "'";
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const std::string text = ss.str();
+    BoundedRead read = ReadBoundedFile(path, kMaxScriptBytes);
+    if (read.problem == BoundedRead::Problem::Unreadable) return "cannot read script '" + path + "'";
+    if (!read.ok()) return "script '" + path + "' " + read.error;
+    const std::string text = std::move(read.text);
     if (JsonNestsDeeperThan(text)) return "script '" + path + "' is " + JsonTooDeepError();
     json script;
     try {
@@ -178,7 +205,7 @@ std::string ScriptRunner::Load(const std::string& path, std::vector<ScriptStep>&
         // A number past the range of a double, say: the text parses, its value cannot be held.
         return "script '" + path + "' is not valid JSON: " + e.what();
     }
-    std::string err = Parse(script, steps);
+    std::string err = Parse(std::move(script), steps);
     return err.empty() ? "" : "script '" + path + "': " + err;
 }
 
@@ -217,9 +244,8 @@ std::string ScriptRunner::PacedFrames(long long count) {
     return "";
 }
 
-std::string ScriptRunner::OutputPath(const std::string& path) const {
-    if (!path.empty() && path.front() == '/') return path;
-    return dataDir_ + "/" + path;
+std::string ScriptRunner::OutputPath(const std::string& name, std::string* error) const {
+    return RunFolderPath(dataDir_, name, error);
 }
 
 static std::string ToScreen(const json& pos, Vector2& out) {
@@ -364,10 +390,14 @@ std::string ScriptRunner::RunStep(const ScriptStep& step) {
     }
     if (k == "screenshot") {
         if (!hooks.screenshot) return "screenshots are not available";
-        return hooks.screenshot(OutputPath(v.get<std::string>()));
+        std::string error, path = OutputPath(v.get<std::string>(), &error);
+        if (path.empty()) return error;
+        return hooks.screenshot(path);
     }
     if (k == "dump") {
-        std::ofstream out(OutputPath(v.get<std::string>()));
+        std::string error, path = OutputPath(v.get<std::string>(), &error);
+        if (path.empty()) return error;
+        std::ofstream out(path);
         if (!out) return "cannot write " + v.get<std::string>();
         out << DumpState().dump(1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
         return "";

@@ -14,13 +14,23 @@ struct ScriptStep {
     nlohmann::json body;  // the whole step object
 };
 
+/// The largest script or recording read: an hour of a window's frames is about 8 MB, and the
+/// parsed steps take some twelve times the text. A recorder stops at the same size, so every
+/// recording the game writes can be replayed.
+inline constexpr size_t kMaxScriptBytes = 32 * 1024 * 1024;
+/// The longest a single step may run the game (`wait`, `until`'s timeout, a stroke): an hour.
+inline constexpr double kMaxStepSeconds = 3600;
+/// The most frames a `frames` step may run: the same hour of headless frames.
+inline constexpr long long kMaxStepFrames = 180000;
+
 class ScriptRunner {
   public:
     /// Reads and checks a script; "" or an error naming the step.
     static std::string Load(const std::string& path, std::vector<ScriptStep>& steps);
-    static std::string Parse(const nlohmann::json& script, std::vector<ScriptStep>& steps);
+    /// Checks a parsed script; its steps are moved into `steps`.
+    static std::string Parse(nlohmann::json script, std::vector<ScriptStep>& steps);
 
-    /// `runFrame` advances the game by one frame; relative output paths go to `dataDir`.
+    /// `runFrame` advances the game by one frame; outputs are written inside `dataDir` only.
     ScriptRunner(std::vector<ScriptStep> steps, std::function<void()> runFrame,
                  std::string dataDir);
 
@@ -38,7 +48,8 @@ class ScriptRunner {
     std::string Stroke(const nlohmann::json& body);
     std::string Click(const std::string& target);
     std::string Until(const nlohmann::json& body);
-    std::string OutputPath(const std::string& path) const;
+    /// NAME inside the data dir, or "" and why it is refused.
+    std::string OutputPath(const std::string& name, std::string* error) const;
 
     std::vector<ScriptStep> steps_;
     std::function<void()> runFrame_;
