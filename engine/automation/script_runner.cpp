@@ -122,7 +122,8 @@ std::string CheckStep(const json& step, std::string& kind) {
     if (kind == "text") return v.is_string() ? "" : "text takes a string";
     if (kind == "report") {
         if (!v.is_string() || v.get<std::string>().empty()) return "report takes a folder name";
-        return CheckReportName(v.get<std::string>());
+        if (auto e = CheckReportName(v.get<std::string>()); !e.empty()) return "report: " + e;
+        return "";
     }
     if (kind == "frames") {
         if (!v.is_number_integer() || (!v.is_number_unsigned() && v.get<long long>() < 0))
@@ -133,7 +134,8 @@ std::string CheckStep(const json& step, std::string& kind) {
     }
     if (kind == "screenshot" || kind == "dump") {
         if (!v.is_string()) return kind + " takes a string";
-        return CheckRunFolderName(v.get<std::string>());
+        if (auto e = CheckRunFolderName(v.get<std::string>()); !e.empty()) return kind + ": " + e;
+        return "";
     }
     if (kind == "down" || kind == "move" || kind == "up" || kind == "tap") return CheckPos(v);
     if (kind == "click" || kind == "type" || kind == "key" || kind == "log" || kind == "ads")
