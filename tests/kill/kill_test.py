@@ -35,18 +35,32 @@ def play_script(path: Path, cycles: int) -> None:
     path.write_text(json.dumps(steps))
 
 
+# One journal record: what the store writes as a single line. The kill can cut a line anywhere,
+# and the next run appends after the cut, so a whole record may follow a cut one on its line.
+RECORD = re.compile(rb"(begin|done) (int|str|del) ((?:[0-9a-f]{2})*) ((?:[0-9a-f]{2})*)")
+
+
+def journal_records(data: bytes):
+    """(phase, kind, key, value) of every whole record: newline-terminated lines only (the last
+    one may have been cut by the kill), each read from the last record start it holds."""
+    records = []
+    for line in data.split(b"\n")[:-1]:
+        starts = [m.start() for m in re.finditer(rb"(?:begin|done) ", line)]
+        whole = RECORD.fullmatch(line, starts[-1]) if starts else None
+        if whole:
+            phase, kind, key, value = (part.decode("ascii") for part in whole.groups())
+            records.append((phase, kind, bytes.fromhex(key).decode("utf-8", "replace"),
+                            bytes.fromhex(value).decode("utf-8", "replace")))
+    return records
+
+
 def expected_values(journal: Path):
     """(committed, in_flight): key -> (kind, value) of the last done write, and of a write begun
     after it that never reported done."""
     committed, in_flight = {}, {}
     if not journal.exists():
         return committed, in_flight
-    for line in journal.read_text().splitlines():
-        parts = line.split(" ")
-        if len(parts) != 4:
-            continue  # a line cut by the kill cannot be one: each is a single write()
-        phase, kind, key, value = parts
-        key, value = bytes.fromhex(key).decode("utf-8", "replace"), bytes.fromhex(value).decode("utf-8", "replace")
+    for phase, kind, key, value in journal_records(journal.read_bytes()):
         if phase == "begin":
             in_flight[key] = (kind, value)
         elif phase == "done":
@@ -87,7 +101,7 @@ def check(hunch: Path, data: Path, journal: Path):
         problems.append(f"store moved aside: {aside.name}")
     device_id = data / "device_id"
     if device_id.is_symlink() or (device_id.exists() and
-                                  not re.fullmatch(r"[0-9a-f]{32}\n?", device_id.read_text())):
+                                  not re.fullmatch(rb"[0-9a-f]{32}\n?", device_id.read_bytes())):
         problems.append(f"bad device_id: {device_id.read_bytes()[:64]!r}")
     return problems, len(committed)
 
@@ -137,8 +151,8 @@ def main(argv):
         found, done = check(args.hunch, data, journal)
         problems += [f"kill {i + 1} ({data.name}, {delay:.2f} s): {p}" for p in found]
     total_done = sum(len(expected_values(work / f"journal-{n}.txt")[0]) for n in range(1, lineage + 1))
-    done_lines = sum(sum(1 for line in (work / f"journal-{n}.txt").read_text().splitlines()
-                         if line.startswith("done "))
+    done_lines = sum(sum(1 for record in journal_records((work / f"journal-{n}.txt").read_bytes())
+                         if record[0] == "done")
                      for n in range(1, lineage + 1) if (work / f"journal-{n}.txt").exists())
     lost = sum(1 for p in problems if "lost write" in p)
     for p in problems:

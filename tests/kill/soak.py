@@ -78,7 +78,7 @@ def long_play(hunch: Path, work: Path, minutes: float, samples: list, env: dict)
         _, err = game.communicate()
         status.append(game.returncode)
         if game.returncode not in (0, None, -15):
-            print(f"soak: long play run {runs + 1} exited {game.returncode}: {err.decode()[-300:]}")
+            print(f"soak: long play run {runs + 1} exited {game.returncode}: {err.decode(errors="replace")[-300:]}")
         samples.append(run_samples)
         runs += 1
         rounds += 200
@@ -160,7 +160,9 @@ def main(argv):
         print(f"soak: level bot: {bot['passes']} passes over every level, {bot['failed']} failed")
         if bot.get("last_failure"):
             print("soak: last bot failure:\n" + bot["last_failure"])
-    print("soak: " + kill_out.get("text", "kill test did not run").splitlines()[-1])
+    # The kill test's last line holds its figures; a run that died early may have printed none.
+    kill_lines = kill_out.get("text", "").splitlines()
+    print("soak: " + (kill_lines[-1] if kill_lines else "the kill test printed nothing"))
     bad = grew or kill_out.get("status") != 0 or bot.get("failed", 0) > 0 or \
         any(s not in (0, -15) for s in play["status"])
     print("soak: " + ("FAILED" if bad else "passed"))
