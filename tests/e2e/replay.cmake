@@ -18,3 +18,13 @@ add_test(NAME e2e.replay_dev_report
                  "CurrentLevel=2 MaxLevel=2 FirstTutLv1=1 FirstTutLv2=0 FirstTutLv3=1 FirstTutLv7=1"
                  --record ${CMAKE_CURRENT_BINARY_DIR}/data/replay_dev_report/session.json)
 set_tests_properties(e2e.replay_dev_report PROPERTIES LABELS e2e TIMEOUT 300)
+# Scripts, recordings and --remote files from a stranger: files named outside the data dir,
+# steps no recording holds, waits, sizes and files past their bounds. One line each, nothing
+# written outside.
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_Interpreter_FOUND)
+  add_test(NAME e2e.replay_hostile_recordings
+           COMMAND ${Python3_EXECUTABLE} ${replay_e2e_dir}/hostile_recordings.py $<TARGET_FILE:hunch>
+                   ${CMAKE_CURRENT_BINARY_DIR}/data/replay_hostile_recordings)
+  set_tests_properties(e2e.replay_hostile_recordings PROPERTIES LABELS e2e TIMEOUT 600)
+endif()
