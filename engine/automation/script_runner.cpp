@@ -190,7 +190,8 @@ std::string ScriptRunner::Parse(json script, std::vector<ScriptStep>& steps) {
 
 std::string ScriptRunner::Load(const std::string& path, std::vector<ScriptStep>& steps) {
     BoundedRead read = ReadBoundedFile(path, kMaxScriptBytes);
-    if (read.problem == BoundedRead::Problem::Unreadable) return "cannot read script '" + path + "'";
+    if (read.problem == BoundedRead::Problem::Unreadable)
+        return "cannot read script '" + path + "'";
     if (!read.ok()) return "script '" + path + "' " + read.error;
     const std::string text = std::move(read.text);
     if (JsonNestsDeeperThan(text)) return "script '" + path + "' is " + JsonTooDeepError();

@@ -57,8 +57,8 @@ TEST(ScriptSteps, OutputsOutsideTheDataDirAndOverlongStepsAreRefusedBeforeTheRun
     // What stays inside, at the bounds themselves.
     for (const char* step :
          {R"({"dump": "shots/level 3/state.json"})", R"({"screenshot": "./a/./b.png"})",
-          R"({"dump": "..hidden.json"})", R"({"report": "before-the-win"})",
-          R"({"wait": 3600})", R"({"until": {}, "timeout": 3600})", R"({"frames": 180000})"}) {
+          R"({"dump": "..hidden.json"})", R"({"report": "before-the-win"})", R"({"wait": 3600})",
+          R"({"until": {}, "timeout": 3600})", R"({"frames": 180000})"}) {
         std::vector<ScriptStep> steps;
         EXPECT_EQ(ScriptRunner::Parse(json::array({json::parse(step)}), steps), "") << step;
     }
@@ -152,7 +152,8 @@ TEST_F(OutputsTest, OnlyARegularFileWithinTheSizeIsReadAsAScript) {
         {big.string(), "script '" + big.string() + "' is larger than 33554432 bytes"},
         {"/dev/zero", "script '/dev/zero' is not a regular file"},
         {pipe.string(), "script '" + pipe.string() + "' is not a regular file"},
-        {(root_ / "none.json").string(), "cannot read script '" + (root_ / "none.json").string() + "'"},
+        {(root_ / "none.json").string(),
+         "cannot read script '" + (root_ / "none.json").string() + "'"},
     };
     for (const Case& c : cases) EXPECT_EQ(ScriptRunner::Load(c.path, steps), c.error);
 }
