@@ -3,8 +3,6 @@
 // names, its steps' files land inside that dir: the scratch folder around it, with a folder
 // beside the data dir and links from the data dir into it, must come out as it went in.
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -34,14 +32,13 @@ constexpr int kFrameBudget = 400;
     std::abort();
 }
 
-/// The data dir, with a folder beside it. The process works inside the data dir, so that
-/// "/proc/self/cwd/../outside/x" is an absolute name that would land beside it too.
+/// The data dir, with a folder beside it. (The process stays where it started: libFuzzer
+/// writes its corpus by relative paths.)
 const fs::path& DataDir() {
     static const fs::path data = [] {
         fs::path dir = fs::path(fuzz::ScratchDir()) / "data";
         fs::create_directories(dir);
         fs::create_directories(fs::path(fuzz::ScratchDir()) / "outside");
-        if (::chdir(dir.c_str()) != 0) std::abort();
         return dir;
     }();
     return data;
@@ -69,6 +66,8 @@ void CheckNothingEscaped() {
 }
 
 /// Every output name an accepted script holds is one the data dir keeps: relative, no "..".
+/// (An absolute name could land anywhere, where the walk of the scratch folder would not see
+/// it.)
 void CheckAcceptedNames(const std::vector<engine::ScriptStep>& steps) {
     for (const auto& step : steps) {
         if (step.kind != "dump" && step.kind != "screenshot" && step.kind != "report") continue;
