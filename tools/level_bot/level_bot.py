@@ -31,9 +31,19 @@ from typing import Any, Callable
 
 REPO = Path(__file__).resolve().parents[2]
 
-# The play area of every level: where the glasses and dragged items may go.
-PLAY_X = (-6.0, 6.0)
-PLAY_Y = (-5.5, 9.6)
+
+
+def read_play_area(header: Path) -> tuple[tuple[float, float], tuple[float, float]]:
+    """The play area of every level (where the glasses and dragged items may go), as the game
+    defines it, so that the bot's safe spots and routes cannot drift from the game's."""
+    found = dict(re.findall(r"\bk(M(?:in|ax)[XY])\s*=\s*(-?[0-9.]+)f?", header.read_text()))
+    try:
+        return (float(found["MinX"]), float(found["MaxX"])), (float(found["MinY"]), float(found["MaxY"]))
+    except KeyError as e:
+        raise SystemExit(f"level_bot: {header} no longer defines the play area's {e}") from e
+
+
+PLAY_X, PLAY_Y = read_play_area(REPO / "modes" / "play_area.h")
 PLAY_MIDDLE = (0.0, (PLAY_Y[0] + PLAY_Y[1]) / 2)
 
 CHAPTERS = ["Cheating", "Human", "Circle", "Around"]
@@ -157,10 +167,15 @@ class Level:
     number: int
     template: dict
     sidecar: dict | None
+    content: Path  # the content folder the level was read from, and which the game plays
 
     @property
     def name(self) -> str:
         return f"{self.folder}/Level{self.number}"
+
+    @property
+    def sidecar_path(self) -> Path:
+        return self.content / "playtest" / self.folder / f"Level{self.number}.json"
 
     @property
     def chapter(self) -> str | None:
@@ -205,7 +220,7 @@ def discover(content: Path) -> list[Level]:
             if m:
                 levels.append((folder.name, int(m.group(1)), f))
     levels.sort(key=lambda t: (t[0] != "Levels", t[0], t[1]))
-    return [Level(d, n, json.loads(f.read_text()), read_sidecar(content, d, n)) for d, n, f in levels]
+    return [Level(d, n, json.loads(f.read_text()), read_sidecar(content, d, n), content) for d, n, f in levels]
 
 
 def read_sidecar(content: Path, folder: str, number: int) -> dict | None:
@@ -222,7 +237,7 @@ def read_sidecar(content: Path, folder: str, number: int) -> dict | None:
 
 
 def sensible_strokes(level: Level) -> list[tuple[str, list[Point]]]:
-    where = f"content/playtest/{level.folder}/Level{level.number}.json"
+    where = level.sidecar_path
     if level.sidecar is None:
         raise BotError(f"a Draw level needs {where} listing its sensible strokes (see tools/level_bot/README.md)")
     entries = level.sidecar.get("sensible")
@@ -616,7 +631,7 @@ def sidecar_taps(level: Level, scene: Scene) -> list[str] | None:
     if taps is None:
         return None
     if not isinstance(taps, list) or not all(isinstance(t, str) for t in taps):
-        raise BotError(f"content/playtest/{level.name}.json: \"taps\" must be a list of object paths")
+        raise BotError(f"{level.sidecar_path}: \"taps\" must be a list of object paths")
     return [f"{scene.root}/{t}" for t in taps]
 
 
@@ -684,13 +699,12 @@ class Runner:
     hunch: Path
     work: Path
     shots: Path | None
-    content: Path | None
+    content: Path
 
     def env(self) -> dict:
-        env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
-        if self.content is not None:
-            env["HUNCH_CONTENT_DIR"] = str(self.content)
-        return env
+        # Always named: the game's own default is the content of the checkout it was built
+        # from, which need not be the folder the bot read its plan from.
+        return dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy", HUNCH_CONTENT_DIR=str(self.content))
 
     def run(self, level: Level, tag: str, steps: list[dict]) -> tuple[int, str, Path]:
         data = self.work / level.folder / f"Level{level.number}" / re.sub(r"[^A-Za-z0-9_.-]+", "_", tag)
@@ -856,31 +870,35 @@ def main(argv: list[str]) -> int:
     ap.add_argument("--list", action="store_true", help="print each trial and its input; play only the probe run")
     args = ap.parse_args(argv)
 
+    content = args.content.resolve()
     if not args.hunch.exists():
         print(f"level_bot: no game executable at {args.hunch} (build it, or pass --hunch)", file=sys.stderr)
         return 2
+    if not (content / "Levels").is_dir():
+        print(f"level_bot: {content} is not a content folder (it has no Levels/)", file=sys.stderr)
+        return 2
     try:
-        levels = discover(args.content)
+        levels = discover(content)
     except BotError as e:
-        print(f"level_bot: {e}", file=sys.stderr)
+        print(f"level_bot: {e} [content {content}]", file=sys.stderr)
         return 2
     if args.levels:
         known = {lv.name: lv for lv in levels}
         missing = [n for n in args.levels if n not in known]
         if missing:
-            print(f"level_bot: no such level: {', '.join(missing)} (names look like Levels/Level4)", file=sys.stderr)
+            print(f"level_bot: no such level in {content}: {', '.join(missing)} (names look like Levels/Level4)",
+                  file=sys.stderr)
             return 2
         levels = [known[n] for n in args.levels]
     if args.shots:
         args.shots.mkdir(parents=True, exist_ok=True)
-    content = args.content.resolve() if args.content.resolve() != (REPO / "content").resolve() else None
     runner = Runner(args.hunch.resolve(), args.work.resolve(), args.shots.resolve() if args.shots else None, content)
     only = set(args.trials.split(",")) if args.trials else None
 
     failures = play_all(runner, levels, only, args.jobs, args.list)
     for line in failures:
-        print(line)
-    print(f"level_bot: {len(levels)} levels, {len(failures)} failed trials")
+        print(f"{line} [content {content}]")
+    print(f"level_bot: {len(levels)} levels from {content}, {len(failures)} failed trials")
     return 1 if failures else 0
 
 

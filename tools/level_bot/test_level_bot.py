@@ -82,10 +82,10 @@ class BotAgainstSpoiltLevels(unittest.TestCase):
 
         cls.edit("Levels/Level11.json", change)
 
-    def bot(self, *levels: str) -> tuple[int, str]:
+    def bot(self, *levels: str, content: Path | None = None, env: dict | None = None) -> tuple[int, str]:
         done = subprocess.run([sys.executable, str(HERE / "level_bot.py"), "--hunch", str(HUNCH), "--content",
-                               str(self.content), "--work", str(self.tmp / "runs"), "--jobs", "4", *levels],
-                              capture_output=True, text=True, timeout=300)
+                               str(content or self.content), "--work", str(self.tmp / "runs"), "--jobs", "4", *levels],
+                              capture_output=True, text=True, timeout=300, env=env)
         return done.returncode, done.stdout + done.stderr
 
     def test_spoilt_levels_are_named_with_what_went_wrong(self):
@@ -103,16 +103,25 @@ class BotAgainstSpoiltLevels(unittest.TestCase):
                 line = next((ln for ln in fails if ln.startswith("FAIL " + head)), None)
                 self.assertIsNotNone(line, out)
                 self.assertIn(what, line)
+                self.assertIn(f"[content {self.content.resolve()}]", line)
         # The bot's own answers still win on the spoilt levels, and nothing else is blamed.
         self.assertFalse([ln for ln in fails if " solve:" in ln], out)
         self.assertEqual(len(fails), len(expected), out)
+
+    def test_the_game_plays_the_folder_the_bot_is_given(self):
+        # The spoilt copy is what the environment points at; the bot is told to play the shipped
+        # content, so the careless swipe that wins the copy's Level1 must be refused.
+        env = dict(os.environ, HUNCH_CONTENT_DIR=str(self.content))
+        status, out = self.bot("Levels/Level1", "--trials", "wrong-stroke-across", content=REPO / "content", env=env)
+        self.assertEqual(status, 0, out)
+        self.assertIn(f"from {(REPO / 'content').resolve()}", out)
 
     def test_a_sound_level_passes_and_an_unknown_one_is_refused(self):
         status, out = self.bot("Levels/Level12")
         self.assertEqual(status, 0, out)
         status, out = self.bot("Levels/Level99")
         self.assertEqual(status, 2, out)
-        self.assertIn("no such level: Levels/Level99", out)
+        self.assertIn(f"no such level in {self.content.resolve()}: Levels/Level99", out)
 
 
 class Routes(unittest.TestCase):
