@@ -2,36 +2,21 @@
 
 #include "engine/device/device.h"
 #include "engine/device/handheld.h"
-#include "engine/prefs/player_prefs.h"
 #include "engine/render/animator.h"
 #include "engine/ui/image.h"
 #include "levelflow/game_play_manager.h"
 #include "modes/scene_helpers.h"
-#include "shell/constant.h"
 #include "shell/escape_manager.h"
 #include "shell/game_manager.h"
 #include "shell/progress.h"
 #include "ui/animation_popup.h"
+#include "ui/setting_switch.h"
 
 namespace {
 
 constexpr float kPopupSeconds = 0.25f;
 constexpr int32_t kStoreRating = 5;
-/// The buzz that answers the vibration switch being turned on: short, like a tap's.
-constexpr int32_t kPreviewBuzzMs = 40;
-
-/// Flips a stored 0/1 switch.
-void Toggle(const char* key) {
-    engine::PlayerPrefs::SetInt(key, engine::PlayerPrefs::GetInt(key, 0) == 0 ? 1 : 0);
-}
-
-/// The switch image shows its off face while the stored switch is on, at the face's own size.
-void ShowFace(const engine::Ref<engine::Image>& image, const char* key, const std::string& on,
-              const std::string& off) {
-    if (!image) return;
-    image->sprite = engine::PlayerPrefs::GetInt(key, 0) != 0 ? off : on;
-    image->SetNativeSize();
-}
+using setting_switch::Switch;
 
 void ShowPanel(const engine::Ref<engine::GameObject>& root,
                const engine::Ref<engine::GameObject>& panel) {
@@ -95,38 +80,30 @@ void GamePlayManager::RefreshSwitchFaces() {
 }
 
 void GamePlayManager::ButtonMusic() {
-    Toggle(Constant::MusicMute);
+    setting_switch::Press(Switch::Music);
     SetupMusicSetting();
-    GameManager::Instance()->SetupMusic();
-    GameManager::Instance()->PLaySoundButton();
 }
 
 void GamePlayManager::ButtonSound() {
-    Toggle(Constant::SoundMute);
+    setting_switch::Press(Switch::Sound);
     SetupSoundSetting();
-    // The click comes after the new volumes, so muting is silent and unmuting is heard.
-    GameManager::Instance()->SetupSound();
-    GameManager::Instance()->PLaySoundButton();
 }
 
 void GamePlayManager::ButtonVibrate() {
-    Toggle(Constant::VibrateOff);
+    setting_switch::Press(Switch::Vibration);
     SetupVibrateSetting();
-    GameManager::Instance()->PLaySoundButton();
-    // Turning vibration on lets the player feel what they chose.
-    if (engine::PlayerPrefs::GetInt(Constant::VibrateOff, 0) == 0) ClickVibration(kPreviewBuzzMs);
 }
 
 void GamePlayManager::SetupMusicSetting() {
-    ShowFace(music, Constant::MusicMute, musicOn, musicOff);
+    setting_switch::ShowFace(Switch::Music, music.get(), musicOn, musicOff);
 }
 
 void GamePlayManager::SetupSoundSetting() {
-    ShowFace(sound, Constant::SoundMute, soundOn, soundOff);
+    setting_switch::ShowFace(Switch::Sound, sound.get(), soundOn, soundOff);
 }
 
 void GamePlayManager::SetupVibrateSetting() {
-    ShowFace(vibrate, Constant::VibrateOff, vibrateOn, vibrateOff);
+    setting_switch::ShowFace(Switch::Vibration, vibrate.get(), vibrateOn, vibrateOff);
 }
 
 void GamePlayManager::ShowPopRateUs() {

@@ -63,37 +63,29 @@ void GamePlayManager::ResetForNewLevel() {
 }
 
 void GamePlayManager::SetupChapterLevel(Chapter chapter) {
-    GameManager* shell = GameManager::Instance();
-    auto row = static_cast<size_t>(chapter);
-    int32_t last = 0;
-    if (row < shell->listChapter.size())
-        last = shell->listChapter[row].maxLevel;
-    else
+    if (!levelflow::HasLevelTable(chapter))
         scene::LogContentProblem(
             "GameManager.listChapter",
             "has no row for chapter " + std::string(engine::EnumName(chapter)));
     std::string note;
-    currentLevel = levelflow::PlayableLevel(Progress::CurrentLevel(chapter), last, &note);
+    currentLevel = levelflow::OpeningLevel(chapter, &note);
     if (!note.empty()) engine::Debug::LogWarning(Progress::CurrentLevelName(chapter) + ": " + note);
     SetText(textLevel, levelflow::ChapterLevelTitleKey(chapter, currentLevel));
-    std::string path = levelflow::ChapterTemplatePath(chapter, currentLevel);
-    auto prefab = engine::Resources::Load(path);
+    auto prefab = engine::Resources::Load(levelflow::TemplateOf(chapter, currentLevel).path);
     if (!prefab) return;
     engine::GameObject* level = engine::Instantiate(*prefab, parentLevel.get());
     if (level) FinishLevelObject(*level);
 }
 
 void GamePlayManager::SetupMainLevel() {
-    GameManager* shell = GameManager::Instance();
     std::string note;
-    int32_t stored = Progress::CurrentLevel(Chapter::Max);
-    currentLevel = levelflow::PlayableLevel(stored, shell->maxLevel, &note);
+    currentLevel = levelflow::OpeningLevel(Chapter::Max, &note);
     if (!note.empty())
         engine::Debug::LogWarning(Progress::CurrentLevelName(Chapter::Max) + ": " + note);
     SetText(textLevel, levelflow::MainLevelTitleKey(currentLevel));
-    currentLevel_FixHint = levelflow::TemplateNumberFor(
-        currentLevel, shell->hint_Content_iOS && shell->isIOS, shell->listLevelHint_iOS);
-    auto prefab = engine::Resources::Load(levelflow::MainTemplatePath(currentLevel_FixHint));
+    const levelflow::LevelTemplate played = levelflow::TemplateOf(Chapter::Max, currentLevel);
+    currentLevel_FixHint = played.number;
+    auto prefab = engine::Resources::Load(played.path);
     if (!prefab) return;
     engine::GameObject* level = engine::Instantiate(*prefab, parentLevel.get());
     if (!level) return;

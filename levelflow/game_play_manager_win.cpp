@@ -43,24 +43,10 @@ bool WantsRating(int32_t level) {
     return level == 15 || level % 50 == 0;
 }
 
-int32_t ChapterLastLevel(Chapter chapter) {
-    const auto& rows = GameManager::Instance()->listChapter;
-    auto row = static_cast<size_t>(chapter);
-    return row < rows.size() ? rows[row].maxLevel : 0;
-}
-
 // The next level's pictures decode on a worker while the win screen shows, so that it opens
 // without a stall.
 void PrefetchNextLevel(Chapter chapter, int32_t level) {
-    GameManager* shell = GameManager::Instance();
-    std::string path;
-    if (IsChapter(chapter)) {
-        if (level < ChapterLastLevel(chapter))
-            path = levelflow::ChapterTemplatePath(chapter, level + 1);
-    } else if (level < shell->maxLevel) {
-        path = levelflow::MainTemplatePath(levelflow::TemplateNumberFor(
-            level + 1, shell->hint_Content_iOS && shell->isIOS, shell->listLevelHint_iOS));
-    }
+    const std::string path = levelflow::NextTemplatePath(chapter, level);
     if (!path.empty()) engine::Sprite::PrefetchPicturesOf(path + ".json");
 }
 
@@ -118,7 +104,7 @@ void GamePlayManager::StoreMainProgress() {
 }
 
 void GamePlayManager::StoreChapterProgress(Chapter chapter) {
-    Progress::StoreWin(chapter, currentLevel, ChapterLastLevel(chapter));
+    Progress::StoreWin(chapter, currentLevel, levelflow::LastLevelOf(chapter));
 }
 
 void GamePlayManager::AskForRating() {
@@ -167,7 +153,7 @@ void GamePlayManager::ClickButtonNext() {
     Chapter chapter = shell->currentChapter;
     bool throughPlacement = false;
     if (IsChapter(chapter)) {
-        if (currentLevel >= ChapterLastLevel(chapter)) {
+        if (currentLevel >= levelflow::LastLevelOf(chapter)) {
             CompleteChapter();
             return;
         }

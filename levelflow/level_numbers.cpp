@@ -28,18 +28,37 @@ std::string ChapterTemplatePath(Chapter chapter, int32_t level) {
            std::to_string(level);
 }
 
-std::string OpeningTemplatePath(Chapter chapter) {
+bool HasLevelTable(Chapter chapter) {
+    return !IsChapter(chapter) ||
+           static_cast<size_t>(chapter) < GameManager::Instance()->listChapter.size();
+}
+
+int32_t LastLevelOf(Chapter chapter) {
     GameManager* shell = GameManager::Instance();
-    const int32_t stored = Progress::CurrentLevel(chapter);
-    if (IsChapter(chapter)) {
-        const auto row = static_cast<size_t>(chapter);
-        if (row >= shell->listChapter.size()) return "";
-        return ChapterTemplatePath(
-            chapter, PlayableLevel(stored, shell->listChapter[row].maxLevel, nullptr));
-    }
-    const int32_t level = PlayableLevel(stored, shell->maxLevel, nullptr);
-    return MainTemplatePath(TemplateNumberFor(level, shell->hint_Content_iOS && shell->isIOS,
-                                              shell->listLevelHint_iOS));
+    if (!IsChapter(chapter)) return shell->maxLevel;
+    return HasLevelTable(chapter) ? shell->listChapter[static_cast<size_t>(chapter)].maxLevel : 0;
+}
+
+int32_t OpeningLevel(Chapter chapter, std::string* note) {
+    return PlayableLevel(Progress::CurrentLevel(chapter), LastLevelOf(chapter), note);
+}
+
+LevelTemplate TemplateOf(Chapter chapter, int32_t level) {
+    if (IsChapter(chapter)) return {level, ChapterTemplatePath(chapter, level)};
+    GameManager* shell = GameManager::Instance();
+    const int32_t number =
+        TemplateNumberFor(level, shell->hint_Content_iOS && shell->isIOS, shell->listLevelHint_iOS);
+    return {number, MainTemplatePath(number)};
+}
+
+std::string OpeningTemplatePath(Chapter chapter) {
+    if (!HasLevelTable(chapter)) return "";
+    return TemplateOf(chapter, OpeningLevel(chapter, nullptr)).path;
+}
+
+std::string NextTemplatePath(Chapter chapter, int32_t level) {
+    if (level >= LastLevelOf(chapter)) return "";
+    return TemplateOf(chapter, level + 1).path;
 }
 
 TextKey MainLevelTitleKey(int32_t level) {

@@ -4,15 +4,13 @@
 #include "modes/level_manager.h"
 
 #include "engine/core/log.h"
-#include "engine/device/handheld.h"
 #include "engine/input/input.h"
-#include "engine/prefs/player_prefs.h"
 #include "engine/render/animator.h"
 #include "modes/mode_host.h"
 #include "modes/mode_rules.h"
 #include "modes/scene_helpers.h"
-#include "shell/constant.h"
 #include "shell/game_manager.h"
+#include "shell/stored_switch.h"
 
 namespace {
 
@@ -45,8 +43,7 @@ void LevelManager::ShowSuccess() {
     if (ModeHost* host = ModeHost::Require("LevelManager.ShowSuccess"))
         host->SetPlayState(GameState::Success);
     const SuccessStaging staging = rules().staging();
-    if (staging.vibrate && engine::PlayerPrefs::GetInt(Constant::VibrateOff, 0) == 0)
-        engine::Handheld::Vibrate(kSuccessVibrationMs);
+    if (staging.vibrate) stored_switch::Buzz(kSuccessVibrationMs);
     rules().PresentSuccess(*this);
     if (staging.winDelay > 0)
         StartCoroutine(Win(staging.winDelay));

@@ -1,31 +1,48 @@
 #include "ui/setting_switch.h"
 
-#include "engine/prefs/player_prefs.h"
 #include "engine/ui/image.h"
+#include "shell/constant.h"
+#include "shell/game_manager.h"
+#include "shell/stored_switch.h"
 
 namespace setting_switch {
+namespace {
+/// The buzz that answers the vibration switch being turned on: short, like a tap's.
+constexpr int kPreviewBuzzMs = 40;
+}  // namespace
 
-bool IsOff(const char* key) {
-    return engine::PlayerPrefs::GetInt(key, 0) != 0;
+const char* KeyOf(Switch which) {
+    switch (which) {
+        case Switch::Music:
+            return Constant::MusicMute;
+        case Switch::Sound:
+            return Constant::SoundMute;
+        case Switch::Vibration:
+            break;
+    }
+    return Constant::VibrateOff;
 }
 
-int Toggle(const char* key) {
-    const int next = IsOff(key) ? 0 : 1;
-    engine::PlayerPrefs::SetInt(key, next);
-    return next;
+void Press(Switch which) {
+    stored_switch::Toggle(KeyOf(which));
+    GameManager* shell = GameManager::Instance();
+    if (which == Switch::Music) shell->SetupMusic();
+    if (which == Switch::Sound) shell->SetupSound();
+    shell->PLaySoundButton();
+    if (which == Switch::Vibration) stored_switch::Buzz(kPreviewBuzzMs);
 }
 
-void ShowObjects(const char* key, const engine::Ref<engine::GameObject>& onObject,
+void ShowObjects(Switch which, const engine::Ref<engine::GameObject>& onObject,
                  const engine::Ref<engine::GameObject>& offObject) {
-    const bool off = IsOff(key);
+    const bool off = stored_switch::IsOff(KeyOf(which));
     if (offObject) offObject->SetActive(off);
     if (onObject) onObject->SetActive(!off);
 }
 
-void ShowFace(const char* key, engine::Image* image, const std::string& onFace,
+void ShowFace(Switch which, engine::Image* image, const std::string& onFace,
               const std::string& offFace) {
     if (!image) return;
-    image->sprite = IsOff(key) ? offFace : onFace;
+    image->sprite = stored_switch::IsOff(KeyOf(which)) ? offFace : onFace;
     image->SetNativeSize();
 }
 

@@ -1,8 +1,7 @@
 #pragma once
-/// The rule every settings popup follows for its three stored switches ("MusicMute",
-/// "SoundMute", "VibrateOff"): 0 means on, anything else means off, and a press stores the
-/// other state as 0 or 1. A value written by something else (a 5) therefore reads as off, and
-/// one press turns it on again.
+/// A settings popup's three switches, as the menu and the game screen both show them: what a
+/// press does and how a switch shows its state. Whether a switch is on is the shell's rule
+/// (shell/stored_switch.h).
 
 #include <string>
 
@@ -15,19 +14,24 @@ class Image;
 
 namespace setting_switch {
 
-/// The stored switch reads as off (non-zero).
-bool IsOff(const char* key);
+enum class Switch { Music, Sound, Vibration };
 
-/// Stores the opposite state (1 when it was 0, else 0) and returns the new value.
-int Toggle(const char* key);
+/// "MusicMute", "SoundMute", "VibrateOff".
+const char* KeyOf(Switch which);
+
+/// A press on a switch: stores the other state, applies it to the shell's music or sound
+/// sources, then plays the button click (after the new volumes, so that muting is silent and
+/// unmuting is heard); turning vibration on gives a short buzz, so the player feels what they
+/// chose. The caller shows the new face.
+void Press(Switch which);
 
 /// The two-object form: the off object shows while the switch is off, the on object while it
 /// is on. Either object may be missing.
-void ShowObjects(const char* key, const engine::Ref<engine::GameObject>& onObject,
+void ShowObjects(Switch which, const engine::Ref<engine::GameObject>& onObject,
                  const engine::Ref<engine::GameObject>& offObject);
 
 /// The one-image form: the image takes the off or on face and its native size.
-void ShowFace(const char* key, engine::Image* image, const std::string& onFace,
+void ShowFace(Switch which, engine::Image* image, const std::string& onFace,
               const std::string& offFace);
 
 }  // namespace setting_switch

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "shell/constant.h"
-#include "ui/setting_switch.h"
+#include "shell/stored_switch.h"
 
 namespace {
 
@@ -19,15 +19,15 @@ void SettingsManager::Start() {
 }
 
 void SettingsManager::UpdateMusic() {
-    SetVolume(_musicAudio, setting_switch::IsOff(Constant::MusicMute) ? 0.0f : kOnVolume);
+    SetVolume(_musicAudio, stored_switch::IsOff(Constant::MusicMute) ? 0.0f : kOnVolume);
 }
 
 void SettingsManager::UpdateSound() {
-    SetVolume(_soundAudio, setting_switch::IsOff(Constant::SoundMute) ? 0.0f : kOnVolume);
+    SetVolume(_soundAudio, stored_switch::IsOff(Constant::SoundMute) ? 0.0f : kOnVolume);
 }
 
 void SettingsManager::UpdateVibrate() {
-    _isVibrateOn = !setting_switch::IsOff(Constant::VibrateOff);
+    _isVibrateOn = stored_switch::VibrationOn();
 }
 
 void SettingsManager::ChangeSound(int32_t id) {

@@ -3,18 +3,16 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
-#include "engine/device/handheld.h"
 #include "engine/input/input.h"
 #include "engine/physics/edge_collider2d.h"
-#include "engine/prefs/player_prefs.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "modes/draw/failed_stroke.h"
 #include "modes/finger.h"
 #include "modes/mode_host.h"
 #include "modes/scene_helpers.h"
-#include "shell/constant.h"
 #include "shell/game_manager.h"
+#include "shell/stored_switch.h"
 
 void DrawLine::OnEnable() {
     ResetLine();
@@ -151,7 +149,6 @@ void DrawLine::PresentFailedStroke() {
     if (!failure) failure = line.AddComponent<FailedStroke>();
     failure->Play();
     GameManager::Instance()->PlaySoundFail();
-    if (engine::PlayerPrefs::GetInt(Constant::VibrateOff, 0) == 0)
-        engine::Handheld::Vibrate(kFailVibrationMs);
+    stored_switch::Buzz(kFailVibrationMs);
     released_.clear();
 }

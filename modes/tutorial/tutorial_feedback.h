@@ -5,9 +5,7 @@
 #include <string_view>
 
 #include "engine/core/object.h"
-#include "engine/device/handheld.h"
-#include "engine/prefs/player_prefs.h"
-#include "shell/constant.h"
+#include "shell/stored_switch.h"
 
 namespace engine {
 class Component;
@@ -17,7 +15,7 @@ class GameObject;
 namespace tutorial {
 
 inline void VibrateUnlessOff() {
-    if (engine::PlayerPrefs::GetInt(Constant::VibrateOff, 0) == 0) engine::Handheld::Vibrate(25);
+    stored_switch::Buzz(25);
 }
 
 /// What the level flow asks of a scripted tap level.

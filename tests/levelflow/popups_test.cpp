@@ -75,6 +75,36 @@ TEST_F(PopupsTest, SwitchesToggleTheirKeysAndFaces) {
     }
 }
 
+// The game screen reads and writes its switches by the same rule as the menu: a value stored
+// by something else (a 5) shows as off, and one press stores 0.
+TEST_F(PopupsTest, AStoredFiveShowsAsOffAndOnePressTurnsItOn) {
+    struct Case {
+        void (GamePlayManager::*press)();
+        const char* key;
+        engine::Ref<engine::Image> GamePlayManager::*image;
+        const char* off;
+        int buzzes;
+    } cases[] = {{&GamePlayManager::ButtonMusic, "MusicMute", &GamePlayManager::music,
+                  "art/music_off.svg", 0},
+                 {&GamePlayManager::ButtonSound, "SoundMute", &GamePlayManager::sound,
+                  "art/sound_off.svg", 0},
+                 {&GamePlayManager::ButtonVibrate, "VibrateOff", &GamePlayManager::vibrate,
+                  "art/vibrate_off.svg", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        engine::Engine::Get().Reset();
+        PlayerPrefs::Use(nullptr);
+        PlayerPrefs::SetInt(c.key, 5);
+        Scene s = Play();
+        s.game->ClickButtonSetting();
+        EXPECT_EQ((s.game->*c.image)->sprite, c.off);
+        (s.game->*c.press)();
+        EXPECT_EQ(PlayerPrefs::GetInt(c.key, -1), 0);
+        EXPECT_NE((s.game->*c.image)->sprite, c.off);
+        EXPECT_EQ(DeviceLines("vibrate"), c.buzzes);
+    }
+}
+
 TEST_F(PopupsTest, ThreeStarsAreStoredThankedAndClosed) {
     Scene s = Play();
     s.game->ShowPopRateUs();

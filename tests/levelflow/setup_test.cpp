@@ -1,9 +1,14 @@
 // Choosing, loading and labelling the level, first-time tutorials, mode controls and the
 // level-start report.
 
+#include <algorithm>
+#include <tuple>
+
 #include "engine/core/strings.h"
 #include "engine/core/world.h"
+#include "levelflow/level_numbers.h"
 #include "levelflow_test_support.h"
+#include "shell/progress.h"
 
 namespace leveltest {
 namespace {
@@ -179,6 +184,65 @@ TEST_F(SetupTest, IosHintContentSkipsTheHiddenTemplates) {
     EXPECT_EQ(s.game->currentLevel, 2);
     EXPECT_EQ(s.title->text, "关卡2");
     EXPECT_EQ(LoadedLevel(s), "Level5");
+}
+
+// The set-up, the decode ahead of the level the game scene opens and the decode ahead of the next
+// level at a win must name the same template, or the decoded pictures go unused and the level
+// stalls as it opens.
+TEST_F(SetupTest, TheTemplateDecodedAheadIsTheOneThenPlayed) {
+    struct Case {
+        Chapter chapter;
+        int32_t stored;
+        bool iosHintContent;
+        const char* played;
+        const char* next;  // "" at the last level
+    } cases[] = {
+        {Chapter::Max, 3, false, "Levels/Level3", "Levels/Level4"},
+        {Chapter::Max, 2, true, "Levels/Level5", "Levels/Level6"},
+        {Chapter::Max, 1, true, "Levels/Level2", "Levels/Level5"},
+        {Chapter::Max, 12, false, "Levels/Level10", ""},
+        {Chapter::Human, 3, true, "LevelsChapterHuman/Level3", "LevelsChapterHuman/Level4"},
+        {Chapter::Human, 9, false, "LevelsChapterHuman/Level5", ""},
+    };
+    // Each template is named after its own path ("Levels.Level3"), so the loaded object tells
+    // which one played.
+    auto named = [](std::string path) {
+        std::replace(path.begin(), path.end(), '/', '.');
+        return path;
+    };
+    for (int n = 1; n <= 10; ++n)
+        Write("Levels/Level" + std::to_string(n),
+              DrawLevel(named("Levels/Level" + std::to_string(n)), {{0, 0}}, "Quest"));
+    for (int n = 1; n <= 5; ++n)
+        Write("LevelsChapterHuman/Level" + std::to_string(n),
+              DrawLevel(named("LevelsChapterHuman/Level" + std::to_string(n)), {{0, 0}}, "Quest"));
+    auto play = [&](Chapter chapter, int32_t stored, bool ios) {
+        engine::Engine::Get().Reset();
+        PlayerPrefs::Use(nullptr);
+        for (const char* seen : {"FirstTutLv1", "FirstTutLv2", "FirstTutLv3", "FirstTutLv7"})
+            PlayerPrefs::SetInt(seen, 1);
+        PlayerPrefs::SetInt(Progress::CurrentLevelName(chapter), stored);
+        Scene s = MakeScene(10);
+        s.shell->currentChapter = chapter;
+        s.shell->isIOS = ios;
+        s.shell->hint_Content_iOS = ios;
+        const std::string opening = levelflow::OpeningTemplatePath(chapter);
+        RunFrames(1);
+        return std::tuple(opening, LoadedLevel(s),
+                          levelflow::NextTemplatePath(chapter, s.game->currentLevel),
+                          s.game->currentLevel);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(engine::EnumName(c.chapter)) + " stored " +
+                     std::to_string(c.stored));
+        auto [opening, loaded, next, level] = play(c.chapter, c.stored, c.iosHintContent);
+        EXPECT_EQ(loaded, named(c.played));
+        EXPECT_EQ(named(opening), loaded);
+        EXPECT_EQ(next, c.next);
+        if (next.empty()) continue;
+        auto [unused, loadedNext, after, levelNext] = play(c.chapter, level + 1, c.iosHintContent);
+        EXPECT_EQ(loadedNext, named(next));
+    }
 }
 
 TEST_F(SetupTest, TemplatesPast432SitLower) {

@@ -2,7 +2,10 @@
 // flips its stored switch as 0 or 1 and shows the matching object, music and sound volumes
 // follow at once, and two presses bring everything back.
 
+#include <optional>
+
 #include "gameui_test_support.h"
+#include "shell/stored_switch.h"
 #include "ui/setting_switch.h"
 
 namespace gameuitest {
@@ -61,7 +64,7 @@ TEST_P(SwitchTest, AStoredFiveCountsAsOffAndOnePressStoresZero) {
     PlayerPrefs::SetInt(GetParam().key, 5);
     menu.manager->ClickButtonSetting();
     EXPECT_TRUE(ShowsOff()) << "the popup opens on the stored state, not the scene's";
-    EXPECT_TRUE(setting_switch::IsOff(GetParam().key));
+    EXPECT_TRUE(stored_switch::IsOff(GetParam().key));
     Press();
     EXPECT_EQ(PlayerPrefs::GetInt(GetParam().key, -1), 0);
     EXPECT_FALSE(ShowsOff());
@@ -120,15 +123,27 @@ TEST_F(MenuSettingsTest, ThePopupGrowsInAndOutThroughTheAnimator) {
     EXPECT_FALSE(menu.popupSetting->activeSelf());
 }
 
-TEST(SettingSwitchRule, ReadsAnyNonZeroAsOffAndWritesOnlyZeroOrOne) {
-    PlayerPrefs::Use(nullptr);
-    EXPECT_FALSE(setting_switch::IsOff("MusicMute"));
-    EXPECT_EQ(setting_switch::Toggle("MusicMute"), 1);
-    PlayerPrefs::SetInt("MusicMute", -3);
-    EXPECT_TRUE(setting_switch::IsOff("MusicMute"));
-    EXPECT_EQ(setting_switch::Toggle("MusicMute"), 0);
-    EXPECT_EQ(setting_switch::Toggle("MusicMute"), 1);
-    EXPECT_EQ(PlayerPrefs::GetInt("MusicMute", -1), 1);
+TEST(StoredSwitchRule, ReadsAnyNonZeroAsOffAndWritesOnlyZeroOrOne) {
+    struct Case {
+        std::optional<int> stored;
+        bool off;
+        int afterPress;
+    } cases[] = {
+        {std::nullopt, false, 1}, {0, false, 1}, {1, true, 0}, {5, true, 0}, {-3, true, 0}};
+    for (const Case& c : cases) {
+        for (const char* key : {"MusicMute", "SoundMute", "VibrateOff"}) {
+            SCOPED_TRACE(std::string(key) + " stored " +
+                         (c.stored ? std::to_string(*c.stored) : std::string("nothing")));
+            PlayerPrefs::Use(nullptr);
+            if (c.stored) PlayerPrefs::SetInt(key, *c.stored);
+            EXPECT_EQ(stored_switch::IsOff(key), c.off);
+            if (std::string(key) == "VibrateOff") {
+                EXPECT_EQ(stored_switch::VibrationOn(), !c.off);
+            }
+            EXPECT_EQ(stored_switch::Toggle(key), c.afterPress);
+            EXPECT_EQ(PlayerPrefs::GetInt(key, -1), c.afterPress);
+        }
+    }
 }
 
 }  // namespace

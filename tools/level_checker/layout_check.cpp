@@ -23,6 +23,7 @@
 #include "modes/glass/glass_lens.h"
 #include "modes/level_manager.h"
 #include "modes/mode_rules.h"
+#include "modes/play_area.h"
 
 namespace levelcheck {
 namespace {
@@ -31,8 +32,8 @@ using engine::GameObject;
 using engine::SpriteRenderer;
 using engine::Vector2;
 
-/// Where the glasses and dragged items may go, in world units (art direction).
-constexpr Box kPlayArea{-6, -5.5f, 6, 9.6f};
+/// Where the glasses and dragged items may go, in world units: the modes' own bounds.
+constexpr Box kPlayArea{playarea::kMinX, playarea::kMinY, playarea::kMaxX, playarea::kMaxY};
 /// A sprite at least this wide spans the scene: a sky, a room, a floor, not a thing in it.
 constexpr float kBackdropWidth = 0.9f * (kPlayArea.right - kPlayArea.left);
 /// How far (world units) a thing may reach past an edge: an outline's antialiasing.
