@@ -10,7 +10,7 @@ WEB_TESTS := build-web-tests
 WEB_PORT ?= 8080
 CMAKE_FLAGS := -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DHUNCH_SKIP_FOLDERS=
 
-.PHONY: deps build play test test-release test-asan bench format clean web play-web test-web fuzz soak
+.PHONY: deps build play test test-release test-asan bench format clean web play-web test-web fuzz soak sheets
 
 deps:
 	@scripts/install-deps
@@ -70,6 +70,13 @@ bench: build
 FUZZ_SECONDS ?= 300
 fuzz: deps
 	@scripts/run-fuzz $(FUZZ_SECONDS)
+
+# Contact sheets of every level as it opens and after its win, per chapter and per 25 main levels,
+# at 1080x1920 and 1080x2400, into build/sheets/. Debian's own python3 runs it: Pillow comes from
+# its python3-pil package.
+SHEETS_PYTHON ?= /usr/bin/python3
+sheets: build
+	$(SHEETS_PYTHON) tools/sheets/make_sheets.py --hunch $(BUILD)/bin/hunch --out $(BUILD)/sheets --jobs $(JOBS)
 
 # An hour of play with memory sampled, the level bot beside it, and 1,000 kills (not part of
 # `make test`).

@@ -700,6 +700,7 @@ class Runner:
     work: Path
     shots: Path | None
     content: Path
+    screen: str | None = None  # "WxH": the game's logical screen, else its own default
 
     def env(self) -> dict:
         # Always named: the game's own default is the content of the checkout it was built
@@ -717,7 +718,7 @@ class Runner:
         script = data.parent / (data.name + ".script.json")
         script.write_text(json.dumps(steps, indent=0))
         cmd = [str(self.hunch), "--headless", "--data-dir", str(data), "--seed", "7", "--now", "2026-12-01T09:00:00",
-               "--script", str(script)]
+               "--script", str(script)] + (["--screen", self.screen] if self.screen else [])
         try:
             done = subprocess.run(cmd, capture_output=True, text=True, env=self.env(), timeout=120)
         except subprocess.TimeoutExpired:
@@ -867,6 +868,7 @@ def main(argv: list[str]) -> int:
     ap.add_argument("--trials", help="only trials whose name starts with one of these, comma-separated "
                                      "(solve, wrong, sensible)")
     ap.add_argument("--jobs", type=int, default=3, help="headless runs at once (default 3)")
+    ap.add_argument("--screen", help="the screen size the game plays at, WxH in pixels (default the game's own)")
     ap.add_argument("--list", action="store_true", help="print each trial and its input; play only the probe run")
     args = ap.parse_args(argv)
 
@@ -890,9 +892,13 @@ def main(argv: list[str]) -> int:
                   file=sys.stderr)
             return 2
         levels = [known[n] for n in args.levels]
+    if args.screen and not re.fullmatch(r"[1-9][0-9]{1,4}x[1-9][0-9]{1,4}", args.screen):
+        print(f"level_bot: --screen wants WxH in pixels, like 1080x2400 (not {args.screen!r})", file=sys.stderr)
+        return 2
     if args.shots:
         args.shots.mkdir(parents=True, exist_ok=True)
-    runner = Runner(args.hunch.resolve(), args.work.resolve(), args.shots.resolve() if args.shots else None, content)
+    runner = Runner(args.hunch.resolve(), args.work.resolve(), args.shots.resolve() if args.shots else None, content,
+                    args.screen)
     only = set(args.trials.split(",")) if args.trials else None
 
     failures = play_all(runner, levels, only, args.jobs, args.list)
