@@ -2,21 +2,22 @@ import math
 from chapter_art import *
 from chapter_templates import *
 from dressing import follows, stroke_art
+from kit.palette import C
 
 A = "art/chapters/around/"
 
 
 def meadow():
-    grass = [line("M%d %d l-10 -30 M%d %d l10 -30" % (x, y, x + 14, y), 6, "#4E8A52")
+    grass = [line("M%d %d l-10 -30 M%d %d l10 -30" % (x, y, x + 14, y), 6, C("moss"))
              for x, y in ((120, 1300), (420, 1380), (760, 1320), (980, 1400), (260, 1160), (880, 1180))]
-    return frame(SKY, "#A7D18F", 520, [cloud(240, 330, 1.0), cloud(880, 360, 0.8)] + grass)
+    return frame(SKY, C("backdrop.leaf.1"), 520, [cloud(240, 330, 1.0), cloud(880, 360, 0.8)] + grass)
 
 
 def thorns():
     # 420 x 320: a prickly hedge from the puddle's edge down past the lowest way a line may
     # go (the bottom wall), so the way round is over the top.
     out = [path("M30 310 Q10 220 40 140 Q20 50 110 40 Q150 4 210 24 Q270 4 310 40 Q400 50 380 140 "
-                "Q410 220 390 310 Z", "#4E8A52")]
+                "Q410 220 390 310 Z", C("moss"))]
     for x, y, a in ((60, 90, -40), (130, 40, -20), (210, 26, 0), (290, 40, 15), (360, 80, 35),
                     (390, 170, 80), (380, 260, 95), (32, 170, -80), (40, 260, -95)):
         out.append(path("M%d %d l-9 4 l9 -26 l9 22 Z" % (x, y), PAPER, extra='transform="rotate(%d %d %d)"' % (a, x, y)))
@@ -25,7 +26,7 @@ def thorns():
 
 def puddle():
     return svg(380, 240, ellipse(190, 120, 180, 110, WATER),
-               line("M90 100 Q120 80 150 100 M220 150 Q250 130 280 150", 8, "#BFE0EE"))
+               line("M90 100 Q120 80 150 100 M220 150 Q250 130 280 150", 8, C("sky.light")))
 
 
 def ant(happy):
@@ -41,7 +42,7 @@ def ant(happy):
 def anthill(ant_home):
     out = [path("M20 260 Q150 40 280 260 Z", WOOD), ellipse(150, 190, 30, 22, INK, False)]
     for x, y in ((80, 230), (210, 220), (150, 120)):
-        out.append(circle(x, y, 8, "#8C5F3E", False))
+        out.append(circle(x, y, 8, C("chestnut"), False))
     if ant_home:
         out += [rect(132, 20, 8, 80, INK, 2, False), poly([(140, 20), (200, 38), (140, 56)], BERRY)]
     return svg(300, 270, *out)
@@ -79,7 +80,7 @@ def level1():
 
 def road():
     return frame(SKY, LEAF, 760, [cloud(300, 380, 1.1), circle(950, 330, 70, SUN),
-                                  path("M6 860 L1154 860 L1154 1080 L6 1080 Z", "#9AA0A6"),
+                                  path("M6 860 L1154 860 L1154 1080 L6 1080 Z", C("backdrop.steel.1")),
                                   line("M60 970 L200 970 M340 970 L480 970 M620 970 L760 970 "
                                        "M900 970 L1040 970", 12, PAPER)])
 
@@ -128,7 +129,7 @@ def party():
         flags.append(poly([(x, 230 + (i % 2) * 10), (x + 100, 230 + ((i + 1) % 2) * 10), (x + 50, 330)],
                           (BERRY, SUN, SKY, LEAF, PLUM)[i % 5]))
     flags.append(line("M20 230 Q580 280 1140 230", 6))
-    return frame("#F6E7D8", "#E8CFA9", 1180, flags)
+    return frame(C("backdrop.stone.1"), C("backdrop.skin.2"), 1180, flags)
 
 
 def present():

@@ -1,9 +1,10 @@
 """Small SVG helpers in the game's style: flat fills, a 6 px ink outline, round shapes."""
 import math
+from kit.palette import C
 
-INK = "#2B2D42"; PAPER = "#FFF8F0"; SKY = "#8ECAE6"; LEAF = "#7BC47F"; SUN = "#FFB703"
-BERRY = "#E76F51"; PLUM = "#6D597A"; SKIN = "#F4C9A8"; SKIN2 = "#C98B5A"; WOOD = "#B07A4F"
-GREY = "#D8D3CC"; WATER = "#5FA8D3"; LIGHTLEAF = "#9ED39C"
+INK = C("ink"); PAPER = C("paper"); SKY = C("sky"); LEAF = C("leaf"); SUN = C("sun")
+BERRY = C("berry"); PLUM = C("plum"); SKIN = C("skin"); SKIN2 = C("skin.tan"); WOOD = C("wood")
+GREY = C("stone.light"); WATER = C("water"); LIGHTLEAF = C("leaf.light")
 S = 'stroke="%s" stroke-width="6" stroke-linejoin="round" stroke-linecap="round"' % INK
 
 

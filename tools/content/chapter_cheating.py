@@ -1,18 +1,19 @@
 from chapter_art import *
 from chapter_templates import *
 from dressing import follows, stroke_art
+from kit.palette import C
 
 A = "art/chapters/cheating/"
 
 
 def classroom():
     # The board hangs below the top band (the frame above y 7.9 is hidden at 1080 x 1920).
-    board = [rect(230, 190, 700, 300, "#3D5A4C", 18), rect(210, 480, 740, 26, WOOD, 10),
-             line("M300 270 Q360 240 420 280 T540 270", 8, "#EAF2EE"),
-             line("M300 350 L470 350 M520 350 L640 350", 8, "#EAF2EE"),
-             line("M300 420 L420 420", 8, "#EAF2EE"),
+    board = [rect(230, 190, 700, 300, C("pine"), 18), rect(210, 480, 740, 26, WOOD, 10),
+             line("M300 270 Q360 240 420 280 T540 270", 8, C("backdrop.mist.1")),
+             line("M300 350 L470 350 M520 350 L640 350", 8, C("backdrop.mist.1")),
+             line("M300 420 L420 420", 8, C("backdrop.mist.1")),
              rect(60, 560, 180, 220, SKY, 16), line("M150 560 L150 780 M60 670 L240 670", 6)]
-    return frame("#F3E9DC", "#D9A673", 1080, board)
+    return frame(C("backdrop.stone.1"), C("backdrop.sand.2"), 1080, board)
 
 
 def desk(w=300):
@@ -34,15 +35,15 @@ def kid(mood, hair_color, shirt, look=0.0, note=False, reach=1, hand_open=False)
 
 
 def teacher_back():
-    out = [body(110, 150, 180, 200, PLUM), circle(110, 90, 66, "#5B4636")]
-    out += [circle(110, 26, 26, "#5B4636")]
+    out = [body(110, 150, 180, 200, PLUM), circle(110, 90, 66, C("umber"))]
+    out += [circle(110, 26, 26, C("umber"))]
     out += arm(160, 200, 200, 110, PLUM, 28) + [circle(200, 104, 18, SKIN)]
     return svg(240, 360, *out)
 
 
 def teacher_front(mood):
     out = [body(120, 170, 190, 190, PLUM)]
-    out += head(120, 100, 70, mood, hair_color="#5B4636", hair_style="bun")
+    out += head(120, 100, 70, mood, hair_color=C("umber"), hair_style="bun")
     out += [rect(70, 84, 44, 30, "none", 8), rect(126, 84, 44, 30, "none", 8), line("M114 98 L126 98")]
     return svg(240, 370, *out)
 
@@ -71,8 +72,8 @@ def level1():
     write_svg(A + "classroom.svg", classroom())
     write_svg(A + "desk.svg", desk())
     write_svg(A + "teacher_back.svg", teacher_back())
-    write_svg(A + "kid_note.svg", kid("sly", "#2B2D42", SUN, note=True, reach=1))
-    write_svg(A + "kid_wink.svg", kid("wink", "#2B2D42", SUN, reach=1))
+    write_svg(A + "kid_note.svg", kid("sly", C("ink"), SUN, note=True, reach=1))
+    write_svg(A + "kid_wink.svg", kid("wink", C("ink"), SUN, reach=1))
     write_svg(A + "friend_waits.svg", kid("neutral", BERRY, LEAF, look=-0.6, reach=-1))
     write_svg(A + "friend_happy.svg", kid("happy", BERRY, LEAF, reach=-1))
     write_svg(A + "note.svg", svg(70, 54, rect(6, 6, 58, 42, PAPER, 6), line("M18 20 L52 20 M18 33 L42 33", 4)))
@@ -132,7 +133,7 @@ def disguised_kid():
     out += head(210, 230, 150, "neutral", look=0.5)
     out += [rect(60, 40, 300, 70, INK, 20), rect(100, -0, 220, 70, INK, 24)]
     out += [circle(156, 218, 36, "none"), circle(264, 218, 36, "none"), line("M192 218 L228 218")]
-    out += [ellipse(210, 262, 22, 16, "#E9A98B")]
+    out += [ellipse(210, 262, 22, 16, C("coral.light"))]
     return svg(420, 720, *out)
 
 
@@ -155,12 +156,12 @@ def club_wall():
         y = 80 + row * 90
         for col in range(7):
             x = 20 + col * 170 + (85 if row % 2 else 0)
-            bricks.append(rect(x, y, 150, 70, "#E2B49A", 10, False))
+            bricks.append(rect(x, y, 150, 70, C("skin.warm"), 10, False))
     # Door and sign stay below the top band.
     door = [rect(700, 360, 300, 640, PLUM, 24), circle(960, 690, 14, SUN),
             rect(760, 214, 180, 120, PAPER, 14), circle(850, 274, 34, SKIN),
             line("M810 234 L890 314", 10, BERRY)]
-    return frame("#CF9A80", GREY, 1000, bricks + door)
+    return frame(C("backdrop.wood.1"), GREY, 1000, bricks + door)
 
 
 def level3():
@@ -172,7 +173,7 @@ def level3():
              sprite("Guard", A + "guard_stop.svg", (3.6, 1.0), 1)]
     # The mustache is the player's stroke, in brown, on the kid's face as it hops.
     kid = looping("KidMustache", A + "kid_disguise.svg", (-0.5, 3.0), 2, hop((-0.5, 3.0), 0.15, 0.8))
-    kid["children"] = [stroke_art("Mustache", "Line", 3, 0.17, color="#5B4636", outline_width=0.025)]
+    kid["children"] = [stroke_art("Mustache", "Line", 3, 0.17, color=C("umber"), outline_width=0.025)]
     success = [kid,
                looping("GuardOk", A + "guard_ok.svg", (3.6, 1.0), 1, nod(1.5, 0.8))]
     # Under the nose (at (-0.5, 3.98)), well above the middle of the screen: a short bar, a

@@ -2,16 +2,17 @@ import math
 from chapter_art import *
 from chapter_templates import *
 from dressing import follows, stroke_art
+from kit.palette import C
 
 A = "art/chapters/circle/"
 
 
 def street():
-    houses = [rect(80, 520, 300, 420, "#F2C6B4", 10), poly([(60, 530), (230, 380), (400, 530)], BERRY),
-              rect(190, 760, 80, 180, WOOD, 8), rect(760, 600, 320, 340, "#CFE3C1", 10),
+    houses = [rect(80, 520, 300, 420, C("backdrop.skin.3"), 10), poly([(60, 530), (230, 380), (400, 530)], BERRY),
+              rect(190, 760, 80, 180, WOOD, 8), rect(760, 600, 320, 340, C("sage"), 10),
               poly([(740, 610), (920, 470), (1100, 610)], PLUM), rect(820, 680, 80, 80, SKY, 8),
               rect(960, 680, 80, 80, SKY, 8), cloud(560, 260, 1.1)]
-    return frame(SKY, "#9AA0A6", 980, houses + [line("M60 1180 L200 1180 M340 1180 L480 1180 M620 1180 L760 1180 "
+    return frame(SKY, C("backdrop.steel.1"), 980, houses + [line("M60 1180 L200 1180 M340 1180 L480 1180 M620 1180 L760 1180 "
                                                      "M900 1180 L1040 1180", 14, PAPER)])
 
 
@@ -21,7 +22,7 @@ def wheel(r=120):
                       for a in [i * math.pi / 4 for i in range(8)])
     size = 2 * r + 28
     return svg(size, size, circle(r + 14, r + 14, r, "none", extra='stroke-width="26"'),
-               '<circle cx="%d" cy="%d" r="%d" fill="none" stroke="#4A4E69" stroke-width="14"/>' % (r + 14, r + 14, r),
+               '<circle cx="%d" cy="%d" r="%d" fill="none" stroke="%s" stroke-width="14"/>' % (r + 14, r + 14, r, C("ink.soft")),
                line(spokes, 5), circle(r + 14, r + 14, 16, GREY))
 
 
@@ -32,7 +33,7 @@ def bike(rider_mood):
            line("M190 190 L250 190 M450 170 L500 160", 14, INK)]
     out += [body(250, 120, 130, 120, LEAF)]
     out += arm(280, 150, 460, 168, SKIN, 22)
-    out += arm(240, 230, 330, 380, "#4A4E69", 26)
+    out += arm(240, 230, 330, 380, C("ink.soft"), 26)
     out += head(250, 70, 58, rider_mood, hair_color=SUN)
     return svg(620, 520, *out)
 
@@ -49,7 +50,7 @@ def level1():
     # The new wheel is the player's loop, made a tyre with spokes, and it spins as the rider
     # sets off.
     success = [sprite("BikeHappy", A + "bike_happy.svg", (-0.7, 1.6), 2),
-               stroke_art("FrontWheel", "Wheel", 1, 0.16, color="#4A4E69", outline_width=0.03, spin=300)]
+               stroke_art("FrontWheel", "Wheel", 1, 0.16, color=C("ink.soft"), outline_width=0.03, spin=300)]
     # Top, right, bottom and left of the missing wheel: a round circle, a smaller one drawn
     # the other way round and a slightly squashed one all pass them.
     points = [(round(1.3 + 1.2 * math.sin(a), 2), round(0.4 + 1.2 * math.cos(a), 2))
@@ -66,15 +67,15 @@ def level1():
 def sea():
     return frame(SKY, WATER, 900, [circle(960, 340, 80, SUN), cloud(300, 300, 1.0),
                                    line("M120 1050 Q170 1020 220 1050 M620 1160 Q670 1130 720 1160 "
-                                        "M880 1020 Q930 990 980 1020", 8, "#BFE0EE")])
+                                        "M880 1020 Q930 990 980 1020", 8, C("sky.light"))])
 
 
 def seal(ball):
     # 420 x 520, nose tip at (250, 100); a rock at the bottom.
     out = [path("M30 500 Q40 380 140 360 L300 350 Q400 360 400 500 Z", GREY)]
-    out += [path("M120 420 Q80 300 150 220 Q180 190 220 190 Q280 220 280 300 Q280 360 300 420 Z", "#7F8C9A")]
-    out += [ellipse(110, 400, 50, 22, "#7F8C9A"), ellipse(310, 410, 50, 22, "#7F8C9A")]
-    out += [circle(225, 150, 62, "#7F8C9A"), ellipse(262, 118, 22, 18, "#9AA6B2")]
+    out += [path("M120 420 Q80 300 150 220 Q180 190 220 190 Q280 220 280 300 Q280 360 300 420 Z", C("steel"))]
+    out += [ellipse(110, 400, 50, 22, C("steel")), ellipse(310, 410, 50, 22, C("steel"))]
+    out += [circle(225, 150, 62, C("steel")), ellipse(262, 118, 22, 18, C("backdrop.steel.1"))]
     out += [circle(210, 140, 10, INK, False), ellipse(268, 104, 12, 9, INK, False)]
     out += [line("M276 124 L320 116 M276 132 L318 140", 4)]
     out += [line("M236 170 Q254 184 272 166", 6)] if ball else [line("M240 172 L268 170", 6)]
@@ -114,13 +115,13 @@ def level2():
 
 
 def garden(dawn):
-    return frame("#DDE7EE" if dawn else SKY, LEAF, 1060, [cloud(180, 820, 0.9), cloud(960, 700, 0.8)])
+    return frame(C("backdrop.sky.8") if dawn else SKY, LEAF, 1060, [cloud(180, 820, 0.9), cloud(960, 700, 0.8)])
 
 
 def flowers(open_):
     out = []
     for i, (x, c) in enumerate(((110, BERRY), (330, SUN), (550, PLUM))):
-        out.append(line("M%d 330 L%d 160" % (x, x), 10, "#4E8A52"))
+        out.append(line("M%d 330 L%d 160" % (x, x), 10, C("moss")))
         out.append(ellipse(x - 30, 270, 30, 14, LEAF))
         if open_:
             for k in range(6):
@@ -134,7 +135,7 @@ def flowers(open_):
 
 def sun_rays():
     rays = [line("M%s %s L%s %s" % (f(160 + math.cos(a) * 126), f(160 + math.sin(a) * 126),
-                                   f(160 + math.cos(a) * 152), f(160 + math.sin(a) * 152)), 14, "#F6D58E")
+                                   f(160 + math.cos(a) * 152), f(160 + math.sin(a) * 152)), 14, C("sun.light"))
             for a in [i * math.pi / 6 for i in range(12)]]
     return svg(320, 320, *rays)
 

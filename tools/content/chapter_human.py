@@ -1,21 +1,22 @@
 from chapter_art import *
 from chapter_templates import *
 from dressing import stroke_art
+from kit.palette import C
 
 A = "art/chapters/human/"
 
 
 def dotted_wall():
     dots = [circle(120 + (i % 5) * 230 + (115 if (i // 5) % 2 else 0), 120 + (i // 5) * 220, 26,
-                   "#BFE0EE", False) for i in range(30)]
-    return frame("#D7ECF5", "#A9D3E5", 1320, dots)
+                   C("sky.light"), False) for i in range(30)]
+    return frame(C("backdrop.sky.2"), C("backdrop.sky.5"), 1320, dots)
 
 
 def big_face(happy):
     # 600 x 620: a big round face with hair; the mouth is what the player draws.
     cx, cy, r = 300, 330, 260
     out = [circle(cx, cy, r, SKIN)]
-    out += hair(cx, cy, r, "#8A5A3C")
+    out += hair(cx, cy, r, C("chestnut"))
     for side in (-1, 1):
         out.append(ellipse(cx + side * (r + 6), cy + 20, 34, 56, SKIN))
     for side in (-1, 1):
@@ -25,7 +26,7 @@ def big_face(happy):
         else:
             out.append(circle(x, 325, 22, INK, False))
             out.append(line("M%d %d L%d %d" % (x - side * 40, 252, x + side * 30, 272), 10))
-    out.append(ellipse(cx, 395, 26, 20, "#E9A98B"))
+    out.append(ellipse(cx, 395, 26, 20, C("coral.light")))
     if happy:
         out.append(circle(cx - 170, 420, 30, BERRY, False, 'fill-opacity="0.45"'))
         out.append(circle(cx + 170, 420, 30, BERRY, False, 'fill-opacity="0.45"'))
@@ -59,14 +60,14 @@ def living_room():
     frame_ = [rect(140, 160, 260, 200, PAPER, 12), path("M170 330 L240 240 L300 300 L340 260 L380 330 Z", LEAF),
               circle(330, 210, 24, SUN), rect(760, 260, 240, 280, SKY, 14),
               line("M880 260 L880 540 M760 400 L1000 400")]
-    return frame("#EDE3F0", "#C9A6C9", 1050, frame_ + [ellipse(580, 1300, 460, 90, "#B48AB3", False)])
+    return frame(C("backdrop.frost.1"), C("backdrop.lavender.1"), 1050, frame_ + [ellipse(580, 1300, 460, 90, C("backdrop.lavender.2"), False)])
 
 
 def grandma(glasses):
     # 420 x 520: in an armchair, holding a book.
     out = [rect(30, 150, 360, 340, BERRY, 60), rect(10, 260, 80, 220, BERRY, 30), rect(330, 260, 80, 220, BERRY, 30)]
     out += [body(210, 230, 240, 230, PLUM)]
-    out += head(210, 140, 92, "happy" if glasses else "squint", hair_color="#E6E6E6", hair_style="bun")
+    out += head(210, 140, 92, "happy" if glasses else "squint", hair_color=C("backdrop.stone.3"), hair_style="bun")
     if glasses:
         out += [circle(176, 136, 30, "none"), circle(244, 136, 30, "none"), line("M206 136 L214 136")]
     out += [path("M120 330 L210 350 L210 440 L120 420 Z", SKY), path("M300 330 L210 350 L210 440 L300 420 Z", SKY),
@@ -75,7 +76,7 @@ def grandma(glasses):
 
 
 def glasses():
-    return svg(240, 110, circle(62, 58, 44, "#E4F1F6"), circle(178, 58, 44, "#E4F1F6"),
+    return svg(240, 110, circle(62, 58, 44, C("mist")), circle(178, 58, 44, C("mist")),
                line("M106 52 Q120 40 134 52", 8), line("M18 48 L4 30 M222 48 L236 30", 8))
 
 
@@ -103,25 +104,25 @@ def park():
     trees = [circle(150, 820, 110, LEAF), rect(135, 900, 30, 160, WOOD, 8, False),
              circle(1000, 760, 130, LIGHTLEAF), rect(985, 860, 30, 180, WOOD, 8, False),
              cloud(300, 330, 1.2), cloud(820, 420, 0.9), circle(960, 300, 70, SUN)]
-    return frame(SKY, LEAF, 1000, trees + [path("M6 1250 Q580 1150 1154 1260 L1154 1330 Q580 1230 6 1330 Z", "#E8D9B5", False)])
+    return frame(SKY, LEAF, 1000, trees + [path("M6 1250 Q580 1150 1154 1260 L1154 1330 Q580 1230 6 1330 Z", C("backdrop.cream.1"), False)])
 
 
 def man(happy):
     # 300 x 440, his left hand held out to the right at (250, 250).
     out = [rect(100, 330, 40, 100, INK, 16), rect(160, 330, 40, 100, INK, 16), body(150, 170, 200, 180, SKY)]
     out += arm(210, 210, 262, 262, SKY, 30) + [circle(264, 264, 20, SKIN)]
-    out += head(150, 96, 74, "happy" if happy else "neutral", hair_color="#5B4636")
+    out += head(150, 96, 74, "happy" if happy else "neutral", hair_color=C("umber"))
     return svg(300, 440, *out)
 
 
 def dog(happy):
     # 320 x 260, collar at (90, 120).
-    out = [ellipse(190, 160, 110, 56, "#E0B27A")]
-    out += [rect(110, 190, 30, 60, "#E0B27A", 12), rect(240, 190, 30, 60, "#E0B27A", 12)]
+    out = [ellipse(190, 160, 110, 56, C("honey"))]
+    out += [rect(110, 190, 30, 60, C("honey"), 12), rect(240, 190, 30, 60, C("honey"), 12)]
     tail = "M296 140 Q330 80 312 60" if happy else "M296 160 Q320 200 300 220"
     out.append(line(tail, 16, INK))
-    out.append(line(tail, 8, "#E0B27A"))
-    out += [circle(92, 94, 62, "#E0B27A"), ellipse(52, 70, 24, 44, WOOD),
+    out.append(line(tail, 8, C("honey")))
+    out += [circle(92, 94, 62, C("honey")), ellipse(52, 70, 24, 44, WOOD),
             circle(76, 84, 9, INK, False), circle(112, 84, 9, INK, False), ellipse(92, 112, 14, 10, INK, False)]
     if happy:
         out.append(path("M82 124 Q92 150 102 124 Z", BERRY))

@@ -1,8 +1,9 @@
 import os
+from kit.palette import C
 CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 import os, json
-INK="#2B2D42"; PAPER="#FFF8F0"; SKY="#8ECAE6"; LEAF="#7BC47F"; SUN="#FFB703"; BERRY="#E76F51"; PLUM="#6D597A"
-SKIN="#F4C9A6"; WOOD="#B5835A"; DARK_LEAF="#5FA864"; NIGHT="#3D405B"; WHITE="#FFFFFF"
+INK=C("ink"); PAPER=C("paper"); SKY=C("sky"); LEAF=C("leaf"); SUN=C("sun"); BERRY=C("berry"); PLUM=C("plum")
+SKIN=C("skin"); WOOD=C("oak"); DARK_LEAF=C("backdrop.leaf.3"); NIGHT=C("backdrop.ink.2"); WHITE=C("white")
 ROOT=CONTENT
 W, H = 1200, 1500   # the level picture frame in pixels: x from -6 to 6, y from 9.5 down to -5.5
 S = f'stroke="{INK}" stroke-width="6" stroke-linejoin="round" stroke-linecap="round"'

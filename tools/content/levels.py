@@ -1,4 +1,5 @@
 import math, os, sys
+from kit.palette import C
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import *
 from dressing import stroke_art, follows
@@ -73,7 +74,7 @@ L.write([("straight string", with_ends([hand, knot1])),
 # flower. No level animator: the bulb tutorial of this level keeps its timings.
 bee_at, bud_at = (-0.8, 5.5), (1.9, -1.1)
 L = Level(2, "quest.main.2", "Tym", [bee_at, bud_at], icon=(2.6, 0.6), pos_emoji=(-2.4, 2.0), radius=0.6)
-L.background(sky_bg(top="#BFE3F0", extra=cloud(900, 420, 0.9) + cloud(240, 900, 0.7)))
+L.background(sky_bg(top=C("sky.light"), extra=cloud(900, 420, 0.9) + cloud(240, 900, 0.7)))
 def bee(cx, cy, mood):
     return (f'<ellipse cx="{cx-20}" cy="{cy-50}" rx="34" ry="24" fill="{WHITE}" {S} opacity="0.9"/>'
             f'<ellipse cx="{cx+24}" cy="{cy-54}" rx="34" ry="24" fill="{WHITE}" {S} opacity="0.9"/>'
@@ -120,7 +121,7 @@ L = Level(4, "quest.main.4", "Woaw", [edge_l, edge_r], icon=(0, 3.2), pos_emoji=
 river = (f'<rect width="{W}" height="{H}" fill="{SKY}"/>'
          f'<path d="M0 930 L340 950 L360 {H} L0 {H} Z" fill="{LEAF}" {S}/>'
          f'<path d="M1200 930 L860 950 L840 {H} L1200 {H} Z" fill="{LEAF}" {S}/>'
-         f'<path d="M360 1090 L840 1090 L840 {H} L360 {H} Z" fill="#5DA9C9"/>'
+         f'<path d="M360 1090 L840 1090 L840 {H} L360 {H} Z" fill="{C("backdrop.water.2")}"/>'
          f'<path d="M420 1160 q40 -20 80 0 t80 0 M600 1280 q40 -20 80 0 t80 0 M430 1400 q40 -20 80 0 t80 0" fill="none" stroke="{WHITE}" stroke-width="8" stroke-linecap="round"/>'
          + cloud(300, 300, 0.8) + cloud(900, 420, 1.0))
 L.background(river)
@@ -163,10 +164,10 @@ L.write([("flat bridge", [(-3.1, 0.1), (3.1, 0.1)]),
 # arch, a flat one or a tall one all win.
 foot_l, foot_r = (-2.65, 0.95), (2.65, 0.95)
 L = Level(5, "quest.main.5", "Socool", [foot_l, foot_r], icon=(0, 2.0), pos_emoji=(-3.6, 3.0), radius=0.7)
-L.background(f'<rect width="{W}" height="{H}" fill="#A9C9D6"/>'
+L.background(f'<rect width="{W}" height="{H}" fill="{C("backdrop.sky.7")}"/>'
              f'<path d="M0 1200 Q600 1080 1200 1200 L1200 {H} L0 {H} Z" fill="{LEAF}"/>')
 def rain_cloud(cx, cy, drops):
-    b = cloud(cx, cy, 0.95, "#E9EEF2")
+    b = cloud(cx, cy, 0.95, C("mist"))
     if drops:
         b += "".join(f'<path d="M{cx+dx} {cy+50} l-10 36" stroke="{SKY}" stroke-width="10" stroke-linecap="round"/>' for dx in (-50, -10, 30, 70))
     return b
@@ -247,7 +248,7 @@ L.write([("handle to bowl", with_ends(pts7)),
 # all win; a flat lid does not.
 L = Level(8, "quest.main.8", "Think",
           [(-2.3, 0.75), (0, 2.2), (2.3, 0.75)], icon=(3.4, 2.4), pos_emoji=(-3.3, 2.4), radius=0.7)
-L.background(sky_bg(top="#CFE6EE", hill_y=1180, extra=cloud(200, 300, 0.8) + cloud(960, 460, 0.7)))
+L.background(sky_bg(top=C("backdrop.sky.2"), hill_y=1180, extra=cloud(200, 300, 0.8) + cloud(960, 460, 0.7)))
 h0 = px(-2.0, 0.6); h1 = px(2.0, -4.3)
 house = (f'<rect x="{h0[0]}" y="{h0[1]}" width="{h1[0]-h0[0]}" height="{h1[1]-h0[1]}" fill="{PAPER}" {S}/>'
          f'<rect x="{h0[0]+60}" y="{h0[1]+90}" width="110" height="110" fill="{SKY}" {S}/>'
@@ -292,7 +293,7 @@ L.write([("pointed roof", [(-2.7, 0.55), (0, 2.7), (2.7, 0.55)]),
 # smile; a small smile and a wide grin both win.
 mouth_pts = [(-0.6, 3.8), (0, 3.4), (0.6, 3.8)]
 L = Level(9, "quest.main.9", "Blink", mouth_pts, icon=(3.4, 6.6), pos_emoji=(-3.2, -1.4), radius=0.7)
-L.background(f'<rect width="{W}" height="{H}" fill="#FCE9C8"/>' + cloud(200, 1100, 1.0) + cloud(1000, 1200, 0.9))
+L.background(f'<rect width="{W}" height="{H}" fill="{C("cream")}"/>' + cloud(200, 1100, 1.0) + cloud(1000, 1200, 0.9))
 sc = px(0, 4.4)
 rays = "".join(f'<path d="M{sc[0]} {sc[1]-265} l0 -60" transform="rotate({a} {sc[0]} {sc[1]})" stroke="{SUN}" stroke-width="28" stroke-linecap="round"/>' for a in range(0, 360, 30))
 L.part("Scene", "Sun", (sc[0] - 350, sc[1] - 350, sc[0] + 350, sc[1] + 350),
@@ -322,7 +323,7 @@ L.write([("small smile", with_ends(arc((-0.65, 3.9), (0.65, 3.9), -0.45), 0.1)),
 # knot to the raised paw all win.
 paw_at, knot10 = (-1.6, -1.3), (2.2, 3.85)
 L = Level(10, "quest.main.10", "Tym", [knot10, paw_at], icon=(-2.6, 1.6), pos_emoji=(-0.4, -2.8), radius=0.6)
-L.background(sky_bg(top="#D7ECF3", extra=cloud(260, 300, 0.9)))
+L.background(sky_bg(top=C("backdrop.sky.2"), extra=cloud(260, 300, 0.9)))
 bear = px(-2.5, -2.6)
 def bear_body(mood):
     x, y = bear

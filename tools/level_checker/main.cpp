@@ -2,7 +2,9 @@
 // status 1 when any level breaks a rule.
 //
 //   hunch_level_checker CONTENT_DIR           every template against the contract the game
-//                                             relies on
+//                                             relies on, and what it means: its pictures in
+//                                             the palette and within the picture budget, and
+//                                             everyone its quest names in the picture
 //   hunch_level_checker --layout [--pictures DIR] CONTENT_DIR
 //       every level as the game scene draws it: bands, play area, slots, quest, title and
 //       badge, and hidden answers (see layout_check.h); --pictures also writes the frames it
@@ -18,8 +20,10 @@
 #include "engine/core/content_path.h"
 #include "engine/core/field_codec.h"
 #include "engine/core/log.h"
+#include "modes/level_manager.h"
 #include "tools/level_checker/layout_check.h"
 #include "tools/level_checker/level_contract.h"
+#include "tools/level_checker/level_meaning.h"
 
 namespace {
 
@@ -58,13 +62,30 @@ std::optional<levelcheck::LevelId> LevelOf(const std::string& file) {
     return id;
 }
 
-int CheckContracts(const std::vector<std::string>& files) {
+/// The template's contract and, once it builds, what it means: palette, picture budget, mentions.
+levelcheck::Report CheckOne(const std::string& file, const levelcheck::MeaningCheck& meaning) {
+    std::string error;
+    auto prefab = engine::ContentLoader::ReadFile(file, &error);
+    if (!prefab) return {{"does not read: " + error}, {}};
+    std::unique_ptr<engine::GameObject> level;
+    error = engine::ContentLoader::BuildPrefab(*prefab, level);
+    if (!error.empty()) return {{"does not load: " + error}, {}};
+    levelcheck::Report report = levelcheck::CheckLevelObject(*level);
+    const auto text = engine::ContentPath::ReadText(file);
+    for (std::string& b : meaning.Check(file, text ? *text : "", *level))
+        report.breaches.push_back(std::move(b));
+    return report;
+}
+
+int CheckContracts(const std::vector<std::string>& files, const std::string& content) {
+    levelcheck::MeaningCheck meaning(content);
     int breaches = 0;
+    for (const std::string& problem : meaning.problems()) {
+        std::cout << problem << "\n";
+        ++breaches;
+    }
     for (const std::string& file : files) {
-        std::string error;
-        auto prefab = engine::ContentLoader::ReadFile(file, &error);
-        levelcheck::Report report = prefab ? levelcheck::CheckTemplate(*prefab)
-                                           : levelcheck::Report{{"does not read: " + error}, {}};
+        levelcheck::Report report = CheckOne(file, meaning);
         for (const auto& b : report.breaches) std::cout << file << ": " << b << "\n";
         for (const auto& n : report.notes) std::cout << file << ": note: " << n << "\n";
         breaches += static_cast<int>(report.breaches.size());
@@ -85,7 +106,9 @@ std::vector<std::string> InPlayOrder(std::vector<std::string> files) {
     return files;
 }
 
-int CheckLayouts(const std::vector<std::string>& files, const std::string& picturesDir) {
+int CheckLayouts(const std::vector<std::string>& files, const std::string& picturesDir,
+                 const std::string& content) {
+    levelcheck::MeaningCheck meaning(content);
     levelcheck::Stage stage;
     int breaches = 0, levels = 0;
     for (const std::string& file : files) {
@@ -97,6 +120,11 @@ int CheckLayouts(const std::vector<std::string>& files, const std::string& pictu
                 "is not a level the game plays (LevelN.json under Levels or a chapter)");
         else
             found = levelcheck::CheckLayout(stage, *id, picturesDir);
+        // The level stays open as the last screen showed it: whoever its quest names must be
+        // in that picture.
+        if (id && stage.level())
+            for (std::string& b : meaning.CheckOpened(name, stage.level()->gameObject()))
+                found.push_back(std::move(b));
         ++levels;
         for (const auto& b : found) std::cout << name << ": " << b << "\n";
         breaches += static_cast<int>(found.size());
@@ -133,8 +161,8 @@ int main(int argc, char** argv) {
     if (layout) {
         std::error_code ec;
         if (!pictures.empty()) std::filesystem::create_directories(pictures, ec);
-        return CheckLayouts(InPlayOrder(files), pictures) == 0 ? 0 : 1;
+        return CheckLayouts(InPlayOrder(files), pictures, content) == 0 ? 0 : 1;
     }
     RegisterAllTypes();
-    return CheckContracts(files) == 0 ? 0 : 1;
+    return CheckContracts(files, content) == 0 ? 0 : 1;
 }

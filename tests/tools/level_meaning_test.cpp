@@ -1,0 +1,194 @@
+// The checks of what a level means: its pictures keep to the palette and the picture budget, and
+// whoever its quest names is in the picture. Each case plants one fault in a small level.
+
+#include "tools/level_checker/level_meaning.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/content_loader.h"
+#include "engine/core/content_path.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/type_registry.h"
+#include "engine/physics/register_physics.h"
+#include "engine/render/register_render_types.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/register_ui_types.h"
+#include "levelflow/register_levelflow.h"
+#include "modes/register_modes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+TEST(PaletteRule, ReadsEveryWayAnSvgWritesAColour) {
+    const std::string svg =
+        R"svg(<svg width="10" height="10"><rect fill="#2b2d42" stroke='#FFF'/>)svg"
+        R"svg(<path style="stroke-width: 3; fill:#E76F51 ;stroke:none"/><stop stop-color="white"/>)svg"
+        R"svg(<circle fill="url(#g)" stroke="currentColor"/><rect fill="rgb(1,2,3)"/>)svg"
+        R"svg(<rect fill="#2B2D42" id="fill"/></svg>)svg";
+    EXPECT_EQ(
+        levelcheck::ColoursIn(svg),
+        (std::vector<std::string>{"#2b2d42", "#FFF", "#E76F51", "white", "rgb(1,2,3)", "#2B2D42"}));
+    struct Case {
+        const char* written;
+        const char* canonical;
+    } cases[] = {{"#2b2d42", "#2B2D42"}, {"#fff", "#FFFFFF"}, {" White ", "#FFFFFF"},
+                 {"rgb(1,2,3)", ""},     {"#12345", ""},      {"teal", ""}};
+    for (const Case& c : cases) EXPECT_EQ(levelcheck::CanonicalColour(c.written), c.canonical);
+}
+
+std::string Svg(int w, int h, const std::string& fill) {
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) +
+           "\" height=\"" + std::to_string(h) + "\"><rect width=\"" + std::to_string(w) +
+           "\" height=\"" + std::to_string(h) + "\" fill=\"" + fill +
+           "\" stroke=\"#2B2D42\"/></svg>";
+}
+
+/// A content folder with one Search level: a room, Dad in it, and the quest naming him.
+class MeaningTest : public ::testing::Test {
+  public:
+    void SetUp() override {
+        engine::Engine::Get().Reset();
+        engine::Debug::SetEchoToStderr(false);
+        static const bool registered = [] {
+            auto& r = engine::TypeRegistry::Get();
+            engine::registerCoreTypes(r);
+            engine::registerPhysicsTypes(r);
+            engine::registerRenderTypes(r);
+            engine::registerUiTypes(r);
+            registerLevelflowTypes(r);
+            registerModesTypes(r);
+            return true;
+        }();
+        (void)registered;
+        std::string pattern = (fs::temp_directory_path() / "level-meaning-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        engine::ContentPath::SetRoot(dir_.string());
+        Write("art/kit/palette.json",
+              R"({"colours": {"ink": "#2B2D42", "paper": "#FFF8F0", "berry": "#E76F51"}})");
+        Write("Strings/en.json", R"({"quest.t": "Dad lost his keys. Look everywhere!"})");
+        Write("art/levels/t/room.svg", Svg(120, 150, "#FFF8F0"));
+        Write("art/levels/t/dad.svg", Svg(20, 32, "#E76F51"));
+        Write("mentions/Levels/Level1.json", R"({"dad": ["Scene/Dad"]})");
+        level_ = json::parse(R"({
+          "name": "Level1",
+          "components": [{"type": "LevelManager", "mode": "Search", "textQuest": "quest.t"}],
+          "children": [
+            {"name": "Background", "components": [{"type": "SpriteRenderer", "sprite": "art/levels/t/room.svg"}]},
+            {"name": "Scene", "children": [
+              {"name": "Dad", "components": [{"type": "SpriteRenderer", "sprite": "art/levels/t/dad.svg"}]}]}]})");
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+
+    void Write(const std::string& path, const std::string& text) {
+        fs::create_directories((dir_ / path).parent_path());
+        std::ofstream(dir_ / path) << text;
+    }
+
+    /// Every breach of the level, from its template and as it opens.
+    std::vector<std::string> Check() {
+        std::unique_ptr<engine::GameObject> level;
+        const std::string error =
+            engine::ContentLoader::BuildPrefab({"Levels/Level1.json", level_}, level);
+        EXPECT_EQ(error, "");
+        if (!level) return {"did not build"};
+        levelcheck::MeaningCheck meaning(dir_.string());
+        std::vector<std::string> out = meaning.problems();
+        for (auto& b : meaning.Check("Levels/Level1.json", level_.dump(), *level)) out.push_back(b);
+        for (auto& b : meaning.CheckOpened("Levels/Level1", *level)) out.push_back(b);
+        return out;
+    }
+
+    fs::path dir_;
+    json level_;
+};
+
+struct Fault {
+    const char* name;
+    std::function<void(MeaningTest&, json&)> plant;
+    const char* breach;  // part of the one line expected; null for a sound level
+};
+
+void PrintTo(const Fault& f, std::ostream* os) {
+    *os << f.name;
+}
+
+class PlantedFaults : public MeaningTest, public ::testing::WithParamInterface<Fault> {};
+
+TEST_P(PlantedFaults, EachIsRefusedAlone) {
+    GetParam().plant(*this, level_);
+    const std::vector<std::string> found = Check();
+    if (!GetParam().breach) {
+        EXPECT_TRUE(found.empty()) << found.front();
+        return;
+    }
+    ASSERT_EQ(found.size(), 1u) << (found.empty() ? "nothing found" : found.front());
+    EXPECT_NE(found[0].find(GetParam().breach), std::string::npos) << found[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, PlantedFaults,
+    ::testing::Values(
+        Fault{"Sound", [](MeaningTest&, json&) {}, nullptr},
+        Fault{
+            "ColourOffThePalette",
+            [](MeaningTest& t, json&) { t.Write("art/levels/t/dad.svg", Svg(20, 32, "#E76F52")); },
+            "art/levels/t/dad.svg uses colours outside the palette: #E76F52"},
+        Fault{"ColourOffThePaletteInAStyle",
+              [](MeaningTest& t, json&) {
+                  t.Write("art/levels/t/room.svg",
+                          "<svg width=\"9\" height=\"9\"><path style=\"fill: #00ff00\"/></svg>");
+              },
+              "uses colours outside the palette: #00ff00"},
+        Fault{"OverTheBudget",
+              [](MeaningTest& t, json&) {
+                  // 2,400 x 2,400 x 4 bytes: 22 MiB once decoded.
+                  t.Write("art/levels/t/room.svg", Svg(2400, 2400, "#FFF8F0"));
+              },
+              "its pictures take 22.0 MiB decoded, over the budget of 20.0 MiB (the largest: "
+              "art/levels/t/room.svg"},
+        Fault{"NamedButHidden", [](MeaningTest&, json& l) { l["children"][1]["active"] = false; },
+              "mention 'dad': named in the quest but not in the picture"},
+        Fault{"NamedButWithoutAPicture",
+              [](MeaningTest&, json& l) {
+                  l["children"][1]["children"][0]["components"] = json::array();
+              },
+              "mention 'dad': named in the quest but not in the picture"},
+        Fault{"NamedButAbsent",
+              [](MeaningTest&, json& l) { l["children"][1]["children"] = json::array(); },
+              "mention 'dad': the level has no object 'Scene/Dad'"},
+        Fault{"ListedButNotInTheQuest",
+              [](MeaningTest& t, json&) {
+                  t.Write("mentions/Levels/Level1.json",
+                          R"({"dad": ["Scene/Dad"], "mum": ["Background"]})");
+              },
+              "mention 'mum': the quest \"Dad lost his keys. Look everywhere!\" does not say it"},
+        Fault{"NoMentionsList",
+              [](MeaningTest& t, json&) { fs::remove(t.dir_ / "mentions/Levels/Level1.json"); },
+              "has no mentions list mentions/Levels/Level1.json"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MeaningTest, AWordMatchesTheStartOfAQuestWordOnly) {
+    Write("Strings/en.json", R"({"quest.t": "Find the bunny's keys, not the monkey's"})");
+    Write(
+        "mentions/Levels/Level1.json",
+        R"({"bunny": ["Scene/Dad"], "key": ["Scene/Dad"], "key": ["Scene/Dad"], "onkey": ["Scene/Dad"]})");
+    const std::vector<std::string> found = Check();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_NE(found[0].find("mention 'onkey': the quest"), std::string::npos) << found[0];
+}
+
+}  // namespace
