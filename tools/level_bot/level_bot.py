@@ -699,13 +699,14 @@ class Runner:
     hunch: Path
     work: Path
     shots: Path | None
-    content: Path
+    content: Path | None  # None: this checkout's content/
     screen: str | None = None  # "WxH": the game's logical screen, else its own default
 
     def env(self) -> dict:
         # Always named: the game's own default is the content of the checkout it was built
         # from, which need not be the folder the bot read its plan from.
-        return dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy", HUNCH_CONTENT_DIR=str(self.content))
+        content = self.content or (REPO / "content").resolve()
+        return dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy", HUNCH_CONTENT_DIR=str(content))
 
     def run(self, level: Level, tag: str, steps: list[dict]) -> tuple[int, str, Path]:
         data = self.work / level.folder / f"Level{level.number}" / re.sub(r"[^A-Za-z0-9_.-]+", "_", tag)
