@@ -45,6 +45,7 @@ endforeach()
 # and workers run as deferred main-thread calls (services/worker.cpp). Empty stand-ins keep
 # the folders' link lines as they are.
 add_library(PkgConfig::HTTPLIB INTERFACE IMPORTED GLOBAL)
+add_library(PkgConfig::CURL INTERFACE IMPORTED GLOBAL)
 add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
 set(Threads_FOUND TRUE)
 

@@ -19,10 +19,16 @@ struct HttpLimits {
     double totalSeconds = 5;
     /// Longest answer body accepted; a longer one is cut off and the fetch fails.
     size_t maxBodyBytes = 256 * 1024;
+    /// The status line and header lines together, of every redirect followed: longer, or more
+    /// lines, and the fetch fails before the body is read. Real answers have a few hundred
+    /// bytes in a dozen lines.
+    size_t maxHeaderBytes = 64 * 1024;
+    size_t maxHeaderLines = 256;
 };
 
 /// GETs `url` ("http://host[:port][/path]", or https:// when this build has TLS); anything but
-/// status 200 with the whole body within the limits is an error.
+/// status 200 with the whole answer within the limits is an error, and the error says which
+/// limit an answer passed.
 HttpResult HttpGet(const std::string& url, const HttpLimits& limits);
 
 /// The same GET without holding up the frame: `done` gets the result on the main thread at the

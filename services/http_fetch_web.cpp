@@ -48,7 +48,7 @@ EM_JS(void, hunch_fetch_start, (int id, const char* url, double seconds, double 
     state.live[id] = failWith;
     timer = setTimeout(
         function() { failWith('no whole answer within ' + seconds + ' s'); }, seconds * 1000);
-    var tooLarge = 'the answer is larger than ' + maxBytes + ' bytes';
+    var tooLarge = "the answer's body is larger than " + maxBytes + ' bytes';
     fetch(target, {
         cache : 'no-store',
         credentials : 'omit',

@@ -1,11 +1,27 @@
 # Hostile inputs against the real game: counters at the integer limits, a stored row outside
-# the store's type rule, an absurd remote boot wait, servers that trickle or never stop.
+# the store's type rule, an absurd remote boot wait, servers that trickle or never stop, in the
+# body or in the head.
 find_package(Python3 COMPONENTS Interpreter)
 if(Python3_Interpreter_FOUND)
   foreach(case counters type_rule remote_wait slow_server endless_server)
     add_test(NAME e2e.hostile_${case}
              COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/hostile/journeys.py
                      $<TARGET_FILE:hunch> ${CMAKE_CURRENT_BINARY_DIR}/data/hostile_${case} ${case})
+    set_tests_properties(e2e.hostile_${case} PROPERTIES LABELS e2e TIMEOUT 300)
+  endforeach()
+  # Answers whose head never ends, each under a phone's address space (the game needs about a
+  # quarter of it): past the header caps the fetch fails, the game does not abort. The
+  # sanitizers reserve terabytes of address space, so their builds run without the limit.
+  if(HUNCH_SANITIZE)
+    set(address_limit)
+  else()
+    set(address_limit --address-limit 1024)
+  endif()
+  foreach(case header_endless_line header_thousands header_huge_status header_dripping)
+    add_test(NAME e2e.hostile_${case}
+             COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/hostile/journeys.py
+                     $<TARGET_FILE:hunch> ${CMAKE_CURRENT_BINARY_DIR}/data/hostile_${case} ${case}
+                     ${address_limit})
     set_tests_properties(e2e.hostile_${case} PROPERTIES LABELS e2e TIMEOUT 300)
   endforeach()
 endif()

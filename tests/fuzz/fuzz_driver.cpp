@@ -55,7 +55,11 @@ const char* const kTokens[] = {"{",
                                "\"scene\"",
                                "@",
                                "#",
-                               "[99999999999]"};
+                               "[99999999999]",
+                               "\r\n",
+                               "HTTP/1.1 200 OK\r\n",
+                               "Content-Length: ",
+                               "Transfer-Encoding: chunked\r\n"};
 
 class Mutator {
   public:

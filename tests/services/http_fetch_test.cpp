@@ -1,5 +1,5 @@
-// Servers that never finish, trickle, or send far too much cannot hold a fetch past its
-// deadline, grow its memory past the cap, or keep the game from quitting.
+// Servers that never finish, trickle, or send far too much (in the body or in the head) cannot
+// hold a fetch past its deadline, grow its memory past the caps, or keep the game from quitting.
 
 #include "services/http_fetch.h"
 
@@ -64,8 +64,47 @@ TEST(HttpFetch, HostileServersFailWithinTheDeadlineAndTheCap) {
              }
          },
          "no whole answer within 1.5 s"},
+        {"one header line that never ends",
+         [](const HostileServer::Send& send, const HostileServer::Pause&) {
+             send("HTTP/1.1 200 OK\r\nX-Pad: ");
+             while (send(std::string(16 * 1024, 'a'))) {
+             }
+         },
+         "headers are larger than 4096 bytes"},
+        {"header after header",
+         [](const HostileServer::Send& send, const HostileServer::Pause&) {
+             send("HTTP/1.1 200 OK\r\n");
+             std::string many;
+             for (int i = 0; i < 1000; ++i) many += "X-Pad: 1\r\n";
+             while (send(many)) {
+             }
+         },
+         "more than 32 header lines"},
+        {"a status line that never ends",
+         [](const HostileServer::Send& send, const HostileServer::Pause&) {
+             send("HTTP/1.1 200 ");
+             while (send(std::string(16 * 1024, 'O'))) {
+             }
+         },
+         "headers are larger than 4096 bytes"},
+        {"a header line dripping in",
+         [](const HostileServer::Send& send, const HostileServer::Pause& pause) {
+             send("HTTP/1.1 200 OK\r\nX-Drip: ");
+             while (send("a") && pause(0.1)) {
+             }
+         },
+         "no whole answer within 1.5 s"},
+        {"a head within its caps before a body past its own",
+         [](const HostileServer::Send& send, const HostileServer::Pause&) {
+             std::string head = "HTTP/1.1 200 OK\r\n";
+             for (int i = 0; i < 30; ++i) head += "X-Pad: 1\r\n";
+             send(head + "\r\n");
+             while (send(std::string(16 * 1024, ' '))) {
+             }
+         },
+         "body is larger than 65536 bytes"},
     };
-    const HttpLimits limits{1.5, 64 * 1024};
+    const HttpLimits limits{1.5, 64 * 1024, 4096, 32};
     for (const Case& c : cases) {
         HostileServer server(c.answer);
         ASSERT_GT(server.port(), 0);

@@ -2,14 +2,20 @@
 """Journeys of the real game against hostile inputs; each must end with the game running on,
 one clear log line and nothing stored lost.
 
-    journeys.py HUNCH DATA_DIR CASE
+    journeys.py HUNCH DATA_DIR CASE [--address-limit MB]
 
 CASE: counters (stored counters at the 32-bit limits), type_rule (a stored row another tool
 wrote as a real number), remote_wait (a remote boot wait of 2^31 s), slow_server (a server
-sending one byte every half second), endless_server (a body that never ends).
+sending one byte every half second), endless_server (a body that never ends), or one of the
+header cases (HEADER_CASES: an answer whose head never ends, in one way or another).
+
+--address-limit runs the game with that much address space (as a phone gives it), so a fault
+that grows the game shows as an abort, not as a slow machine. Sanitizer builds reserve far more
+address space than they use and are run without it.
 """
 import json
 import os
+import resource
 import socket
 import sqlite3
 import subprocess
@@ -39,6 +45,12 @@ class Journey:
     def stored(self):
         return json.loads(self.prefs("dump"))
 
+    address_limit = None  # bytes, or None
+
+    def limit_address_space(self):
+        if self.address_limit:
+            resource.setrlimit(resource.RLIMIT_AS, (self.address_limit, self.address_limit))
+
     def play(self, steps, *options, timeout=90):
         script = self.data / "script.json"
         script.write_text(json.dumps(steps))
@@ -47,7 +59,8 @@ class Journey:
         try:
             out = subprocess.run([str(self.hunch), "--headless", "--data-dir", str(self.data), "--seed", "7",
                                   "--now", "2026-12-01T09:00:00", "--script", str(script), *options],
-                                 env=env, capture_output=True, text=True, timeout=timeout)
+                                 env=env, capture_output=True, text=True, timeout=timeout,
+                                 preexec_fn=self.limit_address_space)
         except subprocess.TimeoutExpired:
             sys.exit(f"the game was still running {timeout} s later; log:\n{self.log_tail()}")
         if out.returncode != 0:
@@ -182,12 +195,68 @@ def endless_server(j):
     j.prefs("set", *SEEN, "CurrentLevel=4", "MaxLevel=4")
     j.play([{"until": {"scene": "GamePlay"}, "timeout": 20}, {"wait": 1}], "--remote", server.url, timeout=40)
     server.stop = True
-    j.one_line("larger than 262144 bytes")
+    j.one_line("body is larger than 262144 bytes")
+
+
+def endless(head, unit):
+    """An answer that starts with `head` and repeats `unit` for as long as the game reads."""
+    def answer(send):
+        send(head)
+        block = unit * max(1, 65536 // len(unit))
+        while True:
+            send(block)
+    return answer
+
+
+def dripping(head, unit):
+    """`head`, then one `unit` every half second."""
+    def answer(send):
+        send(head)
+        while True:
+            send(unit)
+            time.sleep(0.5)
+    return answer
+
+
+# What the server sends, and the log line that must name why the fetch failed. In every case the
+# game boots into play on its stored values, within the fetch's deadline.
+HEADER_CASES = {
+    "header_endless_line": (endless(b"HTTP/1.1 200 OK\r\nX-Filler: ", b"a"),
+                            "headers are larger than 65536 bytes"),
+    "header_thousands": (endless(b"HTTP/1.1 200 OK\r\n", b"X-Filler: 0123456789\r\n"),
+                         "more than 256 header lines"),
+    "header_huge_status": (endless(b"HTTP/1.1 200 ", b"O"), "headers are larger than 65536 bytes"),
+    "header_dripping": (dripping(b"HTTP/1.1 200 OK\r\nX-Drip: ", b"a"), "no whole answer within 5 s"),
+}
+
+
+def header_case(name):
+    answer, cause = HEADER_CASES[name]
+
+    def journey(j):
+        server = Server(answer)
+        j.prefs("set", *SEEN, "CurrentLevel=4", "MaxLevel=4")
+        seconds = j.play([{"until": {"scene": "GamePlay"}, "timeout": 20}, {"wait": 1},
+                          {"expect": {"GamePlayManager.currentLevel": 4}}],
+                         "--remote", server.url, timeout=40)
+        server.stop = True
+        j.one_line(f"fetch from '{server.url}' failed: ")
+        j.one_line(cause)
+        expect(seconds < 20, f"the boot took {seconds:.0f} s")
+        expect(j.stored().get("MaxLevel") == 4, "progress lost")
+    return journey
 
 
 CASES = {f.__name__: f for f in (counters, type_rule, remote_wait, slow_server, endless_server)}
+CASES.update({name: header_case(name) for name in HEADER_CASES})
 
 if __name__ == "__main__":
-    if len(sys.argv) != 4 or sys.argv[3] not in CASES:
+    args = sys.argv[1:]
+    limit = None
+    if len(args) == 5 and args[3] == "--address-limit":
+        limit = int(args[4]) * 1024 * 1024
+        args = args[:3]
+    if len(args) != 3 or args[2] not in CASES:
         sys.exit(__doc__)
-    CASES[sys.argv[3]](Journey(sys.argv[1], sys.argv[2]))
+    Journey.address_limit = limit
+    CASES[args[2]](Journey(args[0], args[1]))
