@@ -30,17 +30,6 @@ bool AlwaysStoredAsOne(const char* name) {
                        [name](const char* k) { return std::strcmp(k, name) == 0; });
 }
 
-/// The value held to the key's range; a value outside it is logged with where it came from.
-int32_t Clamped(const RemoteConfigKey& key, int32_t value, const char* from) {
-    const int32_t held = std::clamp(value, key.min, key.max);
-    if (held != value)
-        engine::Debug::LogWarning(std::string("remote config: ") + from + " '" + key.name +
-                                  "' = " + std::to_string(value) + " is outside " +
-                                  std::to_string(key.min) + ".." + std::to_string(key.max) +
-                                  "; using " + std::to_string(held));
-    return held;
-}
-
 }  // namespace
 
 services::ReadyFlag& services::RemoteValuesApplied() {
@@ -73,8 +62,7 @@ void RemoteConfigControl::OnDependencyChecked(int status) {
 
 void RemoteConfigControl::LoadData() {
     for (const auto& key : kRemoteConfigKeys)
-        this->*key.field =
-            Clamped(key, engine::PlayerPrefs::GetInt(key.name, key.defaultValue), "stored");
+        this->*key.field = engine::PlayerPrefs::GetInt(key.name, key.defaultValue);
 }
 
 void RemoteConfigControl::SaveData() {
@@ -137,9 +125,8 @@ void RemoteConfigControl::RefrectProperties() {
     for (const char* name : kRemoteConfigReadOrder) {
         const RemoteConfigKey* key = FindKey(name);
         if (!key) continue;
-        this->*key->field = Clamped(
-            *key, services::TruncateToInt32(RemoteConfigService::GetValue(name).DoubleValue),
-            "fetched");
+        this->*key->field =
+            services::TruncateToInt32(RemoteConfigService::GetValue(name).DoubleValue);
     }
     services::RemoteValuesApplied() = true;
     SaveData();

@@ -3,7 +3,6 @@
 /// field and stored default, in the component's field order.
 
 #include <array>
-#include <climits>
 #include <cstdint>
 
 #include "services/remote_config_control.h"
@@ -12,38 +11,29 @@ struct RemoteConfigKey {
     const char* name;
     int32_t RemoteConfigControl::*field;
     int32_t defaultValue;
-    /// The values the game accepts; anything outside is clamped to the nearer end (and
-    /// logged) before it is used or stored, whether it came from the server or the store.
-    int32_t min;
-    int32_t max;
 };
 
-inline constexpr int32_t kAnyNegative = INT32_MIN;
-
 /// The longest extra boot wait a remote value may ask for; a longer one would read to the
-/// player as a hung loading screen.
+/// player as a hung loading screen. Held where the wait is taken (shell/boot_timing.h): the
+/// value itself is kept and stored as served.
 inline constexpr int kStartAppMaxWaitSeconds = 15;
 
-// Ranges:
-//  - switches (*_enable, iOS_Content): 0 or 1;
-//  - ads_interval, ads_interval_ios: 0 to 3600 seconds;
-//  - time_load_startapp: up to 15 seconds of extra boot wait; a negative value keeps its
-//    meaning (the default of 6 s, which the boot sequence applies) and is left alone;
-//  - level thresholds (level_*): 0 to 10000, far past the last level of any sequence.
+// Every value is kept and stored as the server sent it (truncated to a whole number), keys the
+// game never reads too: what a value means is decided where it is used, so a reader that holds
+// one to a range does so there and nowhere else.
 inline constexpr std::array<RemoteConfigKey, 12> kRemoteConfigKeys{{
-    {"fullads_enable", &RemoteConfigControl::fullads_enable, 1, 0, 1},
-    {"banner_enable", &RemoteConfigControl::banner_enable, 1, 0, 1},
-    {"startapp_enable", &RemoteConfigControl::startapp_enable, 1, 0, 1},
-    {"ads_interval", &RemoteConfigControl::ads_interval, 20, 0, 3600},
-    {"ads_interval_ios", &RemoteConfigControl::ads_interval_ios, 20, 0, 3600},
-    {"time_load_startapp", &RemoteConfigControl::time_load_startapp, 6, kAnyNegative,
-     kStartAppMaxWaitSeconds},
-    {"imposter_enable", &RemoteConfigControl::imposter_enable, 0, 0, 1},
-    {"level_noads", &RemoteConfigControl::level_noads, 2, 0, 10000},
-    {"iOS_Content", &RemoteConfigControl::iOS_Content, 0, 0, 1},
-    {"level_active_shop", &RemoteConfigControl::level_active_shop, 20, 0, 10000},
-    {"level_noads_mode_delete", &RemoteConfigControl::level_noads_mode_delete, 2, 0, 10000},
-    {"level_unlock_mode_delete", &RemoteConfigControl::level_unlock_mode_delete, 30, 0, 10000},
+    {"fullads_enable", &RemoteConfigControl::fullads_enable, 1},
+    {"banner_enable", &RemoteConfigControl::banner_enable, 1},
+    {"startapp_enable", &RemoteConfigControl::startapp_enable, 1},
+    {"ads_interval", &RemoteConfigControl::ads_interval, 20},
+    {"ads_interval_ios", &RemoteConfigControl::ads_interval_ios, 20},
+    {"time_load_startapp", &RemoteConfigControl::time_load_startapp, 6},
+    {"imposter_enable", &RemoteConfigControl::imposter_enable, 0},
+    {"level_noads", &RemoteConfigControl::level_noads, 2},
+    {"iOS_Content", &RemoteConfigControl::iOS_Content, 0},
+    {"level_active_shop", &RemoteConfigControl::level_active_shop, 20},
+    {"level_noads_mode_delete", &RemoteConfigControl::level_noads_mode_delete, 2},
+    {"level_unlock_mode_delete", &RemoteConfigControl::level_unlock_mode_delete, 30},
 }};
 
 /// The order in which fetched values are copied into the fields.

@@ -1,9 +1,9 @@
 # Hostile inputs against the real game: counters at the integer limits, a stored row outside
-# the store's type rule, an absurd remote boot wait, servers that trickle or never stop, in the
+# the store's type rule, remote values out of any range, servers that trickle or never stop, in the
 # body or in the head.
 find_package(Python3 COMPONENTS Interpreter)
 if(Python3_Interpreter_FOUND)
-  foreach(case counters type_rule remote_wait slow_server endless_server)
+  foreach(case counters type_rule remote_wait remote_minus_one remote_unread slow_server endless_server)
     add_test(NAME e2e.hostile_${case}
              COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/hostile/journeys.py
                      $<TARGET_FILE:hunch> ${CMAKE_CURRENT_BINARY_DIR}/data/hostile_${case} ${case})

@@ -220,26 +220,26 @@ TEST_F(RemoteConfigControlTest, TheBundledAnswerBoots) {
               control->level_unlock_mode_delete);
 }
 
-TEST_F(RemoteConfigControlTest, OutOfRangeValuesAreHeldToTheirRangeBeforeUseAndStoring) {
+TEST_F(RemoteConfigControlTest, ValuesAreKeptAndStoredAsServedWhateverTheirRange) {
     struct Case {
         const char* key;
         const char* served;
-        int32_t held;
+        int32_t kept;
     };
     const std::vector<Case> cases = {
-        {"time_load_startapp", "2147483647", 15},
-        {"time_load_startapp", "-2147483648", -2147483648},  // a negative keeps its meaning
-        {"startapp_enable", "7", 1},
-        {"ads_interval", "-5", 0},
-        {"ads_interval_ios", "1e12", 3600},
-        {"level_noads", "123456789", 10000},
-        {"level_unlock_mode_delete", "-1", 0},
-        {"level_active_shop", "40", 40},  // inside its range: untouched, not logged
+        {"time_load_startapp", "2147483647", 2147483647},  // the boot holds the wait itself
+        {"time_load_startapp", "-2147483648", -2147483648},
+        {"startapp_enable", "-1", -1},  // non-zero: on
+        {"startapp_enable", "7", 7},
+        {"ads_interval", "-5", -5},  // not read by the game: kept all the same
+        {"ads_interval_ios", "1e12", 2147483647},  // past 32 bits: the nearest whole number
+        {"level_noads", "123456789", 123456789},
+        {"level_unlock_mode_delete", "-1", -1},
+        {"imposter_enable", "3.9", 3},
     };
     for (const Case& c : cases) {
         engine::Engine::Get().Reset();
         PlayerPrefs::Use(nullptr);
-        const size_t linesBefore = LogLines().size();
         Serve(std::string("{\"") + c.key + "\": " + c.served + "}");
         RemoteConfigControl* control = Boot();
         Settle();
@@ -248,28 +248,22 @@ TEST_F(RemoteConfigControlTest, OutOfRangeValuesAreHeldToTheirRangeBeforeUseAndS
         for (const auto& k : kRemoteConfigKeys)
             if (std::string(k.name) == c.key) key = &k;
         ASSERT_NE(key, nullptr);
-        EXPECT_EQ(control->*key->field, c.held) << c.key << " " << c.served;
-        EXPECT_EQ(PlayerPrefs::GetInt(c.key, 12345), c.held) << c.key << " " << c.served;
-        int warned = 0;
-        const auto lines = LogLines();
-        for (size_t i = linesBefore; i < lines.size(); ++i)
-            if (const std::string& line = lines[i];
-                line.find(std::string("'") + c.key + "'") != std::string::npos &&
-                line.find("outside") != std::string::npos)
-                ++warned;
-        const bool outside = std::to_string(c.held) != c.served;
-        EXPECT_EQ(warned, outside ? 1 : 0) << c.key << " " << c.served;
+        EXPECT_EQ(control->*key->field, c.kept) << c.key << " " << c.served;
+        EXPECT_EQ(PlayerPrefs::GetInt(c.key, 12345), c.kept) << c.key << " " << c.served;
     }
 }
 
-TEST_F(RemoteConfigControlTest, AnOutOfRangeValueStoredByAnEarlierVersionIsHeldWhenLoaded) {
-    PlayerPrefs::SetInt("time_load_startapp", 2147483647);
-    PlayerPrefs::SetInt("startapp_enable", 1);
+TEST_F(RemoteConfigControlTest, StoredValuesAreReadAsStoredHeldOnesToo) {
+    // 15 and 0: what an earlier version stored for 2^31 - 1 and -1; -3 as a server sent it.
+    PlayerPrefs::SetInt("time_load_startapp", 15);
+    PlayerPrefs::SetInt("startapp_enable", 0);
+    PlayerPrefs::SetInt("level_noads", -3);
     Network::SetReachable(false);
     RemoteConfigControl* control = Boot();
     Settle();
     EXPECT_EQ(control->time_load_startapp, 15);
-    EXPECT_EQ(control->startapp_enable, 1);
+    EXPECT_EQ(control->startapp_enable, 0);
+    EXPECT_EQ(control->level_noads, -3);
 }
 
 TEST_F(RemoteConfigControlTest, SaveDataWritesOnesForTheTwoAdSwitches) {

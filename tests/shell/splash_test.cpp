@@ -99,6 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LaterStart{"NoExtraWait", true, 1, 0, 2.0, "0"},
                       LaterStart{"AnAbsurdWaitIsHeldToItsLimit", true, 1, 2147483647, 17.0, "15"},
                       LaterStart{"StartAppOff", true, 0, 6, 2.0, nullptr},
+                      LaterStart{"AnyNonZeroSwitchIsOn", true, -1, 1, 3.0, "1"},
                       LaterStart{"RemoteNotYetApplied", false, 1, 6, 2.0, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -5,7 +5,8 @@ one clear log line and nothing stored lost.
     journeys.py HUNCH DATA_DIR CASE [--address-limit MB]
 
 CASE: counters (stored counters at the 32-bit limits), type_rule (a stored row another tool
-wrote as a real number), remote_wait (a remote boot wait of 2^31 s), slow_server (a server
+wrote as a real number), the remote cases (REMOTE_CASES: values out of any range,
+stored as served and used by their meaning), slow_server (a server
 sending one byte every half second), endless_server (a body that never ends), or one of the
 header cases (HEADER_CASES: an answer whose head never ends, in one way or another).
 
@@ -158,14 +159,38 @@ def type_rule(j):
     expect(j.stored().get("MaxLevel") == 7, "progress lost")
 
 
-def remote_wait(j):
-    j.prefs("set", *SEEN, "CurrentLevel=4", "MaxLevel=4")
-    remote = j.data / "remote.json"
-    remote.write_text(json.dumps({"startapp_enable": 1, "time_load_startapp": INT_MAX}))
-    j.play([{"until": {"scene": "GamePlay"}, "timeout": 20},
-            {"expect": {"pref:time_load_startapp": 15, "RemoteConfigControl.time_load_startapp": 15}}],
-           "--remote", str(remote))
-    j.one_line("'time_load_startapp' = 2147483647 is outside")
+# What the server serves, what must be stored (as served: the meaning of a value is decided where
+# it is used) and the log lines of the later start's boot that shows how it was used.
+REMOTE_CASES = {
+    "remote_wait": ({"startapp_enable": 1, "time_load_startapp": INT_MAX},
+                    {"time_load_startapp": INT_MAX},
+                    ["'time_load_startapp' = 2147483647 is past the longest boot wait; waiting 15 s",
+                     "time_load_startapp_15"]),
+    "remote_minus_one": ({"startapp_enable": -1, "time_load_startapp": 1},
+                         {"startapp_enable": -1},
+                         ["startapp_enable true", "time_load_startapp_1"]),
+    "remote_unread": ({"startapp_enable": 0, "ads_interval_ios": -7, "level_active_shop": 1e12,
+                       "imposter_enable": 3},
+                      {"ads_interval_ios": -7, "level_active_shop": INT_MAX, "imposter_enable": 3},
+                      []),
+}
+
+
+def remote_case(name):
+    served, stored, lines = REMOTE_CASES[name]
+
+    def journey(j):
+        j.prefs("set", *SEEN, "CurrentLevel=4", "MaxLevel=4")
+        remote = j.data / "remote.json"
+        remote.write_text(json.dumps(served))
+        fields = {f"RemoteConfigControl.{k}": v for k, v in stored.items()}
+        j.play([{"until": {"scene": "GamePlay"}, "timeout": 20},
+                {"expect": {**{f"pref:{k}": v for k, v in stored.items()}, **fields}}],
+               "--remote", str(remote))
+        for line in lines:
+            j.one_line(line)
+        expect(not [l for l in j.log() if "is outside" in l], "a served value was held to a range")
+    return journey
 
 
 def slow_server(j):
@@ -247,7 +272,8 @@ def header_case(name):
     return journey
 
 
-CASES = {f.__name__: f for f in (counters, type_rule, remote_wait, slow_server, endless_server)}
+CASES = {f.__name__: f for f in (counters, type_rule, slow_server, endless_server)}
+CASES.update({name: remote_case(name) for name in REMOTE_CASES})
 CASES.update({name: header_case(name) for name in HEADER_CASES})
 
 if __name__ == "__main__":
