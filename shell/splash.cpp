@@ -46,8 +46,8 @@ engine::Routine Splash::Boot() {
     const int asked = RemoteConfigControl::instance->time_load_startapp;
     const int wait = StartAppWaitSeconds(asked);
     if (asked > kStartAppMaxWaitSeconds)
-        engine::Debug::LogWarning("remote config: 'time_load_startapp' = " +
-                                  std::to_string(asked) + " is past the longest boot wait; waiting " +
+        engine::Debug::LogWarning("remote config: 'time_load_startapp' = " + std::to_string(asked) +
+                                  " is past the longest boot wait; waiting " +
                                   std::to_string(wait) + " s");
     engine::Debug::Log("load remote config success");
     engine::Debug::Log("startapp_enable true");

@@ -40,6 +40,23 @@ TEST(RemoteAnswer, AnythingButAnObjectOfFiniteNumbersIsRefused) {
         EXPECT_TRUE(std::holds_alternative<std::string>(ParseRemoteAnswer(text))) << text;
 }
 
+TEST(RemoteAnswer, BytesAfterTheJsonMakeTheWholeAnswerRefused) {
+    using namespace std::string_literals;
+    const std::vector<std::string> trailing = {
+        "{\"a\": 1}\0"s,  // a body padded to its declared length
+        "{\"a\": 1}\0\0\0\0"s, "{\"a\": 1}\0{\"a\": 9}"s, "{\"a\": 1}\n\0garbage"s,
+        R"({"a": 1}{"a": 2})", R"({"a": 1} x)",
+    };
+    for (const auto& text : trailing) {
+        const auto parsed = ParseRemoteAnswer(text);
+        ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << text.size();
+        EXPECT_EQ(std::get<std::string>(parsed), "the answer has bytes after its JSON")
+            << text.size();
+    }
+    // Blank space after it is no more than a line end.
+    EXPECT_TRUE(std::holds_alternative<RemoteAnswer>(ParseRemoteAnswer("{\"a\": 1}\r\n \t\n")));
+}
+
 TEST(RemoteAnswer, ThrottleKeyMeansNoValues) {
     auto parsed = ParseRemoteAnswer(R"({"__throttle_seconds": 60, "level_noads": 9})");
     ASSERT_TRUE(std::holds_alternative<RemoteAnswer>(parsed));

@@ -231,7 +231,7 @@ TEST_F(RemoteConfigControlTest, ValuesAreKeptAndStoredAsServedWhateverTheirRange
         {"time_load_startapp", "-2147483648", -2147483648},
         {"startapp_enable", "-1", -1},  // non-zero: on
         {"startapp_enable", "7", 7},
-        {"ads_interval", "-5", -5},  // not read by the game: kept all the same
+        {"ads_interval", "-5", -5},                // not read by the game: kept all the same
         {"ads_interval_ios", "1e12", 2147483647},  // past 32 bits: the nearest whole number
         {"level_noads", "123456789", 123456789},
         {"level_unlock_mode_delete", "-1", -1},
