@@ -152,6 +152,7 @@ int RunGame(const ParsedCommand& command) {
     standIns.ads = o.ads;
     standIns.network = o.network;
     standIns.remote = o.remote;
+    standIns.remoteUnanswered = o.remoteUnanswered;
     standIns.servicesOk = o.servicesOk;
     // Deferred main-thread jobs keep headless runs repeatable, and recorded ones replayable.
     standIns.threadedWorker = !o.headless && !Recording();

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <map>
 #include <sstream>
+#include <thread>
 
 #include "app/game_session.h"
 #include "engine/automation/automation_hooks.h"
@@ -24,6 +25,7 @@
 #include "engine/prefs/prefs_store.h"
 #include "services/ads_mode.h"
 #include "services/http_fetch.h"
+#include "services/remote_config_service.h"
 #include "services/remote_source.h"
 
 namespace {
@@ -48,6 +50,7 @@ struct RecordState {
     bool recording = false;
     std::string recordPath;
     json remote;
+    nlohmann::ordered_json start;  // as written, for a later rewrite
     std::map<std::string, long long> journalStart;
     engine::Recorder recorder;
 };
@@ -158,6 +161,9 @@ std::string ApplyEntry(const std::string& key, const json& v, RunOptions& o) {
         if (v == "off" ||
             (v.is_object() && v.size() == 1 && v.contains("error") && v["error"].is_string())) {
             o.remote = "off";  // the recorded run got no answer: neither does the replay
+            if (v.is_object())
+                o.remoteUnanswered =
+                    "the recorded session got no answer: " + v["error"].get<std::string>();
             return "";
         }
         if (v.is_object() && v.size() == 1 && v.contains("answer") && v["answer"].is_string()) {
@@ -199,6 +205,35 @@ std::string ApplyEntry(const std::string& key, const json& v, RunOptions& o) {
     return "unknown entry '" + key + "'";
 }
 
+/// A URL's answer, fetched once for a recorded session.
+struct UrlCapture {
+    json remote;             // the start step's entry
+    std::string servedFrom;  // the file the session is served from; empty when it got none
+    std::string unanswered;  // why it got none
+};
+
+UrlCapture CaptureUrl(const std::string& url, const std::string& dataDir) {
+    // A server may answer differently tomorrow, and a thread's answer lands on any frame: the
+    // session is served, and replayed, what the server said now.
+    services::HttpResult got = services::HttpGet(
+        url, {services::kRemoteFetchTimeoutSeconds, services::kRemoteAnswerMaxBytes});
+    if (!got.ok) return {json{{"error", got.error}}, "", got.error};
+    std::string path = dataDir + "/" + kRecordedRemoteFile;
+    if (!WriteFile(path, got.body)) {
+        std::string why = "cannot keep the answer in '" + path + "'";
+        return {json{{"error", why}}, "", why};
+    }
+    return {json{{"answer", got.body}}, path, ""};
+}
+
+/// What the session is served once `capture` of `url` is in.
+services::RemoteSource ServedFrom(const UrlCapture& capture, const std::string& url) {
+    if (capture.servedFrom.empty())
+        return services::RemoteSource::Unanswered(services::RemoteSource::FromOption(url),
+                                                  capture.unanswered);
+    return services::RemoteSource::FromOption(capture.servedFrom);
+}
+
 json CaptureRemote(RunOptions& o) {
     services::RemoteSource source = services::RemoteSource::FromOption(o.remote);
     switch (source.kind) {
@@ -210,25 +245,46 @@ json CaptureRemote(RunOptions& o) {
             return read.ok ? json{{"answer", read.text}} : json{{"error", read.error}};
         }
         case services::RemoteSource::Kind::Url: {
-            // A server may answer differently tomorrow, and a thread's answer lands on any
-            // frame: the session is served, and replayed, what the server said now.
-            services::HttpResult got = services::HttpGet(
-                source.location,
-                {services::kRemoteFetchTimeoutSeconds, services::kRemoteAnswerMaxBytes});
-            if (!got.ok) {
-                o.remote = "off";
-                return json{{"error", got.error}};
-            }
-            std::string path = o.dataDir + "/" + kRecordedRemoteFile;
-            if (!WriteFile(path, got.body)) {
-                o.remote = "off";
-                return json{{"error", "cannot keep the answer in '" + path + "'"}};
-            }
-            o.remote = path;
-            return json{{"answer", got.body}};
+            UrlCapture capture = CaptureUrl(source.location, o.dataDir);
+            // The option keeps naming the URL, so that a failure is logged as the URL's.
+            if (capture.servedFrom.empty())
+                o.remoteUnanswered = capture.unanswered;
+            else
+                o.remote = capture.servedFrom;
+            return capture.remote;
         }
     }
     return "off";
+}
+
+/// A window run's URL answer, fetched on a thread of its own while the window opens and its
+/// first frames show. The session waits for it only when it first asks the remote service, so
+/// the answer is served on the same frame as in a replay, which reads it from the start step.
+struct WindowCapture {
+    std::thread thread;
+    std::string url;
+    UrlCapture result;  // written by the thread, read once it is joined
+    bool pending = false;
+};
+
+WindowCapture& Pending() {
+    static WindowCapture* capture = new WindowCapture();  // its thread may outlive the frames
+    return *capture;
+}
+
+services::RemoteSource ArriveCapturedRemote() {
+    WindowCapture& capture = Pending();
+    capture.thread.join();
+    capture.pending = false;
+    RecordState& s = S();
+    s.remote = capture.result.remote;
+    s.start["remote"] = s.remote;
+    if (std::string error; s.recorder.isOpen() && !s.recorder.ReplaceStart(s.start, &error)) {
+        engine::Debug::LogError(error + "; the session is no longer recorded");
+        s.recorder.Stop();
+        s.recording = false;
+    }
+    return ServedFrom(capture.result, capture.url);
 }
 
 json ReadDeviceId(const std::string& dataDir) {
@@ -297,6 +353,20 @@ void PrepareRecording(RunOptions& o) {
     if (!o.now) o.now = engine::Clock::RealLocalNow().ToString();
     for (const char* name : engine::kComparedJournals)
         s.journalStart[name] = engine::CountJournalLines(o.dataDir, name);
+#ifndef __EMSCRIPTEN__
+    // A window must not wait for a server before it opens: the fetch goes on beside the start-up.
+    // A headless run has no window to keep waiting, and fetches here, as it always has.
+    if (const auto source = services::RemoteSource::FromOption(o.remote);
+        !o.headless && source.kind == services::RemoteSource::Kind::Url) {
+        WindowCapture& capture = Pending();
+        capture.url = source.location;
+        capture.pending = true;
+        capture.thread = std::thread(
+            [&capture, dataDir = o.dataDir] { capture.result = CaptureUrl(capture.url, dataDir); });
+        s.remote = "off";  // until it is in: a session that ends before asking was served nothing
+        return;
+    }
+#endif
     s.remote = CaptureRemote(o);
 }
 
@@ -356,6 +426,8 @@ std::string BeginRecording(const RunOptions& o, const std::string& scene,
                                     {"device_id", ReadDeviceId(o.dataDir)},
                                     {"prefs", prefs},
                                     {"journals", journals}};
+    s.start = start;
+    if (Pending().pending) services::RemoteConfigService::SetSourceArriving(ArriveCapturedRemote);
     std::string error;
     if (!s.recorder.Open(s.recordPath, start, &error)) {
         s.recording = false;
@@ -397,6 +469,14 @@ void KeepLastFrame() {
 }
 
 void EndRecording() {
+    if (WindowCapture& capture = Pending(); capture.pending) {
+        // The session never asked: it was served nothing, as its start step says, and quitting
+        // does not wait for the server.
+        services::RemoteConfigService::SetSourceArriving(nullptr);
+        services::CancelHttpFetches();
+        capture.thread.join();
+        capture.pending = false;
+    }
     S().recorder.Stop();
 }
 

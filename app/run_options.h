@@ -17,6 +17,8 @@ struct RunOptions {
     std::string ads = "ready";
     bool network = true;
     std::string remote;  // empty: bundled default
+    /// Why `remote`, read once for a recording (or by the recorded run), gave no answer.
+    std::string remoteUnanswered;
     bool servicesOk = true;
     std::vector<std::string> sets;    // --set Type.field=VALUE, as given
     std::string firstScene = "Boot";  // the scene the game opens in

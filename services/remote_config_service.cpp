@@ -19,6 +19,7 @@ constexpr double kMaxThrottleSeconds = 30.0 * 24 * 3600;
 
 struct State {
     RemoteSource source;
+    std::function<RemoteSource()> arriving;
     std::map<std::string, int> defaults;
     std::map<std::string, double> active;
     std::optional<std::map<std::string, double>> fetched;  // not yet activated
@@ -88,10 +89,13 @@ void AskUrl(const std::string& url, const Done& done) {
 }
 
 void AskSource(const Done& done) {
+    if (auto arrive = std::exchange(S().arriving, nullptr)) S().source = arrive();
     const RemoteSource& source = S().source;
     switch (source.kind) {
         case RemoteSource::Kind::Off:
-            return Later([done] { Fail("the service is switched off", done); });
+            return Later([done, why = source.unanswered] {
+                Fail(why.empty() ? "the service is switched off" : why, done);
+            });
         case RemoteSource::Kind::Url:
             return AskUrl(source.location, done);
         case RemoteSource::Kind::Bundled:
@@ -153,6 +157,11 @@ ConfigValue RemoteConfigService::GetValue(const std::string& key) {
 
 void RemoteConfigService::SetSource(const RemoteSource& source) {
     S().source = source;
+    S().arriving = nullptr;
+}
+
+void RemoteConfigService::SetSourceArriving(std::function<RemoteSource()> arrive) {
+    S().arriving = std::move(arrive);
 }
 const RemoteSource& RemoteConfigService::Source() {
     return S().source;
@@ -161,9 +170,11 @@ const RemoteSource& RemoteConfigService::Source() {
 void RemoteConfigService::ResetRun() {
     State& s = S();
     RemoteSource source = s.source;
+    auto arriving = std::move(s.arriving);
     const int run = s.run + 1;
     s = State();
     s.source = std::move(source);
+    s.arriving = std::move(arriving);
     s.run = run;
 }
 

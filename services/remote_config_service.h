@@ -64,6 +64,10 @@ class RemoteConfigService {
     /// What fetches ask from now on.
     static void SetSource(const RemoteSource& source);
     static const RemoteSource& Source();
+    /// The source is still being made ready (a recorded window run fetches its answer while the
+    /// window opens): the first fetch that asks it calls `arrive` first, on the main thread,
+    /// which may wait, and asks what it returns. SetSource drops a pending arrival.
+    static void SetSourceArriving(std::function<RemoteSource()> arrive);
     /// Forgets defaults, values, cache and fetch outcome (a fresh run); keeps the source.
     static void ResetRun();
 };

@@ -6,11 +6,15 @@
 namespace services {
 
 RemoteSource RemoteSource::FromOption(const std::string& option) {
-    if (option.empty()) return {Kind::Bundled, kBundledRemoteAnswer};
-    if (option == "off") return {Kind::Off, ""};
+    if (option.empty()) return {Kind::Bundled, kBundledRemoteAnswer, ""};
+    if (option == "off") return {Kind::Off, "", ""};
     if (option.rfind("http://", 0) == 0 || option.rfind("https://", 0) == 0)
-        return {Kind::Url, option};
-    return {Kind::File, option};
+        return {Kind::Url, option, ""};
+    return {Kind::File, option, ""};
+}
+
+RemoteSource RemoteSource::Unanswered(const RemoteSource& asked, std::string why) {
+    return {Kind::Off, asked.Describe(), std::move(why)};
 }
 
 std::string RemoteSource::Describe() const {
@@ -22,7 +26,7 @@ std::string RemoteSource::Describe() const {
         case Kind::Url:
             return "'" + location + "'";
         case Kind::Off:
-            return "off";
+            return location.empty() ? "off" : location;
     }
     return "?";
 }

@@ -18,10 +18,16 @@ struct RemoteSource {
     enum class Kind { Bundled, File, Url, Off };
     Kind kind = Kind::Bundled;
     std::string location = kBundledRemoteAnswer;  // the content path, file path or URL
+    /// Off only: why nothing is served although a source was asked for (it failed when it was
+    /// read once for the whole session, as a recording does); `location` then describes it.
+    std::string unanswered;
 
     /// From the option's text: "" the bundled answer, "off", an http:// or https:// URL, else a
     /// file path.
     static RemoteSource FromOption(const std::string& option);
+    /// Off, because `asked` was read once for the session and failed with `why`: fetches fail
+    /// with that reason and name `asked`, so the log tells what really went wrong.
+    static RemoteSource Unanswered(const RemoteSource& asked, std::string why);
     /// "the bundled default", "file 'x.json'", "'http://...'", "off", for log lines.
     std::string Describe() const;
 };

@@ -40,7 +40,10 @@ std::string CheckStandInOptions(const StandInOptions& options) {
 std::string ConfigureStandIns(const StandInOptions& options) {
     if (auto error = CheckStandInOptions(options); !error.empty()) return error;
     const auto mode = AdsModeFromName(options.ads);
-    const RemoteSource source = RemoteSource::FromOption(options.remote);
+    const RemoteSource asked = RemoteSource::FromOption(options.remote);
+    const RemoteSource source = options.remoteUnanswered.empty()
+                                    ? asked
+                                    : RemoteSource::Unanswered(asked, options.remoteUnanswered);
 
     AdNetwork::SetMode(*mode);
     AdNetwork::SetOverlayEnabled(options.videoOverlay);

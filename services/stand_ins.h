@@ -10,7 +10,10 @@ struct StandInOptions {
     std::string ads = "ready";  // --ads: ready, unavailable, show-fail, close-early
     bool network = true;        // --network on|off
     std::string remote;         // --remote: "" the bundled answer, "off", a URL or a file
-    bool servicesOk = true;     // --services ok|fail
+    /// Set when `remote` was read once before the session and failed: nothing is served, and
+    /// fetches fail with this reason (see RemoteSource::Unanswered).
+    std::string remoteUnanswered;
+    bool servicesOk = true;  // --services ok|fail
     /// Worker jobs on threads; false runs them as deferred main-thread calls, which keeps
     /// headless runs repeatable frame for frame.
     bool threadedWorker = true;

@@ -107,6 +107,52 @@ bool Recorder::Open(const std::string& path, const nlohmann::ordered_json& start
     return true;
 }
 
+bool Recorder::ReplaceStart(const nlohmann::ordered_json& start, std::string* error) {
+    if (!file_) return false;
+    std::fflush(file_);
+    std::string text;
+    {
+        std::FILE* in = std::fopen(path_.c_str(), "rb");
+        if (in) {
+            char buffer[64 * 1024];
+            for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
+                text.append(buffer, n);
+            std::fclose(in);
+        }
+    }
+    // The start step is the file's second line, "[" the first; the comma that ends the line
+    // when steps follow belongs to the rest.
+    size_t end = text.find('\n', 2);
+    if (end != std::string::npos && text[end - 1] == ',') --end;
+    if (text.rfind("[\n", 0) != 0 || end == std::string::npos) {
+        if (error) *error = "cannot read the recording '" + path_ + "' back";
+        return false;
+    }
+    const std::string rewritten = "[\n" +
+                                  nlohmann::ordered_json{{"start", start}}.dump(
+                                      -1, ' ', false, json::error_handler_t::replace) +
+                                  text.substr(end);
+    // Written beside it and moved over it, so that a kill in between leaves one whole file.
+    const std::string fresh = path_ + ".new";
+    std::FILE* out = std::fopen(fresh.c_str(), "wb");
+    const bool written =
+        out && std::fwrite(rewritten.data(), 1, rewritten.size(), out) == rewritten.size();
+    if (out) std::fclose(out);
+    if (!written || std::rename(fresh.c_str(), path_.c_str()) != 0) {
+        std::remove(fresh.c_str());
+        if (error) *error = "cannot rewrite the recording '" + path_ + "'";
+        return false;
+    }
+    std::fclose(file_);
+    file_ = std::fopen(path_.c_str(), "r+b");
+    if (!file_) {
+        if (error) *error = "cannot reopen the recording '" + path_ + "'";
+        return false;
+    }
+    std::fseek(file_, 0, SEEK_END);
+    return true;
+}
+
 void Recorder::Start() {
     if (started_) return;
     started_ = true;

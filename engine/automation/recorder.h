@@ -39,6 +39,10 @@ class Recorder : public EngineSystem {
     /// Opens `path` for writing and writes the start step (its entries in the order given);
     /// false (and `*error`) when the file cannot be written.
     bool Open(const std::string& path, const nlohmann::ordered_json& start, std::string* error);
+    /// Rewrites the start step, keeping every step written after it: for an entry that was not
+    /// known yet when the session began (the remote answer of a window run, fetched while the
+    /// window opens). False (and `*error`) when the file cannot be rewritten.
+    bool ReplaceStart(const nlohmann::ordered_json& start, std::string* error);
     bool isOpen() const { return file_ != nullptr; }
     const std::string& path() const { return path_; }
 

@@ -17,7 +17,8 @@ if(Python3_Interpreter_FOUND)
   else()
     set(address_limit --address-limit 1024)
   endif()
-  foreach(case header_endless_line header_thousands header_huge_status header_dripping)
+  foreach(case header_endless_line header_thousands header_huge_status header_dripping
+               header_recorded)
     add_test(NAME e2e.hostile_${case}
              COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/hostile/journeys.py
                      $<TARGET_FILE:hunch> ${CMAKE_CURRENT_BINARY_DIR}/data/hostile_${case} ${case}

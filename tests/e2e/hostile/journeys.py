@@ -243,27 +243,34 @@ def dripping(head, unit):
     return answer
 
 
-# What the server sends, and the log line that must name why the fetch failed. In every case the
-# game boots into play on its stored values, within the fetch's deadline.
+# What the server sends, the log line that must name why the fetch failed, and whether the run
+# is recorded (a recording fetches the answer once, before the session, and must still name the
+# real cause). In every case the game boots into play on its stored values, within the fetch's
+# deadline.
 HEADER_CASES = {
     "header_endless_line": (endless(b"HTTP/1.1 200 OK\r\nX-Filler: ", b"a"),
-                            "headers are larger than 65536 bytes"),
+                            "headers are larger than 65536 bytes", False),
     "header_thousands": (endless(b"HTTP/1.1 200 OK\r\n", b"X-Filler: 0123456789\r\n"),
-                         "more than 256 header lines"),
-    "header_huge_status": (endless(b"HTTP/1.1 200 ", b"O"), "headers are larger than 65536 bytes"),
-    "header_dripping": (dripping(b"HTTP/1.1 200 OK\r\nX-Drip: ", b"a"), "no whole answer within 5 s"),
+                         "more than 256 header lines", False),
+    "header_huge_status": (endless(b"HTTP/1.1 200 ", b"O"), "headers are larger than 65536 bytes",
+                           False),
+    "header_dripping": (dripping(b"HTTP/1.1 200 OK\r\nX-Drip: ", b"a"), "no whole answer within 5 s",
+                        False),
+    "header_recorded": (endless(b"HTTP/1.1 200 OK\r\n", b"X-Filler: 0123456789\r\n"),
+                        "more than 256 header lines", True),
 }
 
 
 def header_case(name):
-    answer, cause = HEADER_CASES[name]
+    answer, cause, recorded = HEADER_CASES[name]
 
     def journey(j):
         server = Server(answer)
         j.prefs("set", *SEEN, "CurrentLevel=4", "MaxLevel=4")
+        record = ["--record", str(j.data / "session.json")] if recorded else []
         seconds = j.play([{"until": {"scene": "GamePlay"}, "timeout": 20}, {"wait": 1},
                           {"expect": {"GamePlayManager.currentLevel": 4}}],
-                         "--remote", server.url, timeout=40)
+                         "--remote", server.url, *record, timeout=40)
         server.stop = True
         j.one_line(f"fetch from '{server.url}' failed: ")
         j.one_line(cause)

@@ -106,6 +106,24 @@ TEST_F(RecorderTest, FileIsValidAfterEveryFrameWithInputBeforeItsFrame) {
     EXPECT_EQ(after2[5], json::parse(R"({"frame": 0.03, "steps": 1})"));
 }
 
+TEST_F(RecorderTest, AStartRewrittenLaterKeepsTheFramesAndTheFileWhole) {
+    ASSERT_TRUE(recorder_.Open(Path("rec.json"), {{"seed", 7}, {"remote", "off"}}, nullptr));
+    recorder_.Start();
+    Engine::Get().Frame(0.02f, 1);
+    // An answer with a line end and a bracket: the start stays one line whatever it holds.
+    const nlohmann::ordered_json start = {{"seed", 7}, {"remote", {{"answer", "{\"a\": 1}\n]"}}}};
+    std::string error;
+    ASSERT_TRUE(recorder_.ReplaceStart(start, &error)) << error;
+    Engine::Get().Frame(0.03f, 1);
+    recorder_.Stop();
+    const json steps = json::parse(Slurp(Path("rec.json")));
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[0]["start"]["remote"]["answer"], "{\"a\": 1}\n]");
+    EXPECT_EQ(steps[1], json::parse(R"({"frame": 0.02, "steps": 1})"));
+    EXPECT_EQ(steps[2], json::parse(R"({"frame": 0.03, "steps": 1})"));
+    EXPECT_FALSE(fs::exists(Path("rec.json.new")));
+}
+
 TEST_F(RecorderTest, ReplayingARecordingWhileRecordingGivesTheSameSteps) {
     std::vector<ScriptStep> script;
     ASSERT_EQ(ScriptRunner::Parse(json::parse(R"([
