@@ -2,6 +2,13 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "engine/core/content_path.h"
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/render/render_system.h"
 #include "engine/render/shaders.h"
@@ -33,8 +40,8 @@ void MapToSprite(const Sprite& sprite, std::vector<DrawVertex>& vertices) {
     for (DrawVertex& v : vertices) v.uv = {u0 + v.uv.x * (u1 - u0), v0 + v.uv.y * (v1 - v0)};
 }
 
-void DrawSprite(DrawContext& context, UiMesh& mesh) {
-    auto sprite = Sprite::Load(mesh.sprite);
+void DrawSprite(DrawContext& context, UiMesh& mesh, std::string* pictureError) {
+    auto sprite = Sprite::Load(mesh.sprite, pictureError);
     if (!sprite) {
         // A missing picture shows as its plain colour, so the control stays visible.
         context.DrawTriangles(static_cast<Texture*>(nullptr), mesh.vertices, mesh.indices);
@@ -53,16 +60,32 @@ void DrawSprite(DrawContext& context, UiMesh& mesh) {
     DrawWithMaterial(context, batch, mesh.material);
 }
 
+/// A picture that is there but cannot be decoded (random bytes, a cut file) is said once per
+/// object, with the object's path, as a missing one is when its image is created: otherwise
+/// it would only show as a plain box. A missing one was said then and is not said again.
+void ReportUndrawablePicture(const GameObject& owner, const std::string& picture,
+                             const std::string& why) {
+    static std::set<std::pair<std::string, std::string>> said;
+    const std::string path = owner.Path();
+    if (!said.emplace(path, picture).second) return;
+    std::string unresolved;
+    auto full = ContentPath::Resolve(picture, &unresolved);
+    std::error_code ec;
+    if (!full || !std::filesystem::is_regular_file(*full, ec)) return;
+    Debug::LogWarning("Image '" + path + "': picture '" + picture +
+                      "' cannot be drawn: " + (why.empty() ? "it does not decode" : why));
+}
+
 }  // namespace
 
-void DrawMesh(DrawContext& context, UiMesh& mesh) {
+void DrawMesh(DrawContext& context, UiMesh& mesh, std::string* pictureError) {
     if (mesh.empty()) return;
     switch (mesh.source) {
         case UiMesh::Source::Solid:
             context.DrawTriangles(static_cast<Texture*>(nullptr), mesh.vertices, mesh.indices);
             break;
         case UiMesh::Source::Sprite:
-            DrawSprite(context, mesh);
+            DrawSprite(context, mesh, pictureError);
             break;
         case UiMesh::Source::Text:
             if (SDL_Texture* t = TextTexture(*mesh.text, context.sdl()))
@@ -76,7 +99,10 @@ void DrawCanvases(DrawContext& context) {
         auto placement = PlaceInCanvas(graphic->gameObject());
         if (!placement) continue;
         UiMesh mesh = graphic->BuildMesh(*placement);
-        DrawMesh(context, mesh);
+        std::string pictureError;
+        DrawMesh(context, mesh, &pictureError);
+        if (!pictureError.empty())
+            ReportUndrawablePicture(graphic->gameObject(), mesh.sprite, pictureError);
     }
 }
 
