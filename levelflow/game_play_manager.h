@@ -122,6 +122,11 @@ class GamePlayManager : public Singleton<GamePlayManager>, public ModeHost {
     engine::Ref<engine::Text> textChapter;
     engine::Ref<engine::GameObject> popupUnlockChapter;
     engine::Ref<engine::GameObject> contentPopupUnlockChapter;
+    /// Says that the level's template did not load, with the menu and (when there is one) the
+    /// next level as ways on.
+    engine::Ref<engine::GameObject> popupLevelNotLoaded;
+    engine::Ref<engine::GameObject> contentPopupLevelNotLoaded;
+    engine::Ref<engine::GameObject> btnSkipLevel;
 
   private:
     bool closeRate = false;
@@ -158,6 +163,9 @@ class GamePlayManager : public Singleton<GamePlayManager>, public ModeHost {
     void ShowPopupUnlockChapter();
     void CLickButtonLaterChapter();
     void ClickButtonMenu();
+    void ShowLevelNotLoaded(bool nextLevelExists);
+    /// The way past a level that did not load: the next one is played, this one stays unwon.
+    void ClickButtonSkipLevel();
 
     // Settings, rating and quit popups.
     void ClickButtonSetting();

@@ -58,6 +58,10 @@ void GamePlayManager::ListBackSteps() {
     back->AddCloser(
         *this, [self] { return self && scene::IsShown(self->popupUnlockChapter); },
         [self] { self->CLickButtonLaterChapter(); });
+    // Behind a level that did not load there is nothing to go back to but the menu.
+    back->AddCloser(
+        *this, [self] { return self && scene::IsShown(self->popupLevelNotLoaded); },
+        [self] { self->ClickButtonMenu(); });
     // With nothing open, the back key asks before leaving the game.
     back->SetNothingOpen(*this, [self] {
         if (self) self->OpenPopupQuit();

@@ -58,6 +58,7 @@ void GamePlayManager::ResetForNewLevel() {
     scene::SetShown(btnNext, false);
     scene::SetShownOf(fxWin, false);
     scene::SetShown(iconSuccess, false);
+    scene::SetShown(popupLevelNotLoaded, false);
     if (!parentLevel) return;
     for (const auto& child : parentLevel->gameObject().children()) engine::Destroy(child.get());
 }
@@ -72,9 +73,9 @@ void GamePlayManager::SetupChapterLevel(Chapter chapter) {
     if (!note.empty()) engine::Debug::LogWarning(Progress::CurrentLevelName(chapter) + ": " + note);
     SetText(textLevel, levelflow::ChapterLevelTitleKey(chapter, currentLevel));
     auto prefab = engine::Resources::Load(levelflow::TemplateOf(chapter, currentLevel).path);
-    if (!prefab) return;
-    engine::GameObject* level = engine::Instantiate(*prefab, parentLevel.get());
-    if (level) FinishLevelObject(*level);
+    engine::GameObject* level = prefab ? engine::Instantiate(*prefab, parentLevel.get()) : nullptr;
+    if (!level) return ShowLevelNotLoaded(currentLevel < levelflow::LastLevelOf(chapter));
+    FinishLevelObject(*level);
 }
 
 void GamePlayManager::SetupMainLevel() {
@@ -86,9 +87,8 @@ void GamePlayManager::SetupMainLevel() {
     const levelflow::LevelTemplate played = levelflow::TemplateOf(Chapter::Max, currentLevel);
     currentLevel_FixHint = played.number;
     auto prefab = engine::Resources::Load(played.path);
-    if (!prefab) return;
-    engine::GameObject* level = engine::Instantiate(*prefab, parentLevel.get());
-    if (!level) return;
+    engine::GameObject* level = prefab ? engine::Instantiate(*prefab, parentLevel.get()) : nullptr;
+    if (!level) return ShowLevelNotLoaded(currentLevel < levelflow::LastLevelOf(Chapter::Max));
     if (currentLevel_FixHint > kLastUnshiftedTemplate)
         level->transform().localPosition = kShiftedLevelPosition;
     FinishLevelObject(*level);

@@ -25,6 +25,14 @@ if(Python3_Interpreter_FOUND)
                      ${address_limit})
     set_tests_properties(e2e.hostile_${case} PROPERTIES LABELS e2e TIMEOUT 300)
   endforeach()
+  # A level file that cannot be loaded: the player is told so and goes on (next level, menu).
+  foreach(case broken_json too_deep missing last_broken)
+    add_test(NAME e2e.hostile_level_${case}
+             COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/hostile/unloadable_level.py
+                     $<TARGET_FILE:hunch> ${CMAKE_SOURCE_DIR}/content
+                     ${CMAKE_CURRENT_BINARY_DIR}/data/hostile_level_${case} ${case})
+    set_tests_properties(e2e.hostile_level_${case} PROPERTIES LABELS e2e TIMEOUT 300)
+  endforeach()
 endif()
 
 # Scripts that cannot be run as written: an expected value nested 100,000 deep, a number past

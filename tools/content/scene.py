@@ -221,6 +221,14 @@ canvas_kids = [
             wide_button("Menu", "@unlock.menu", "ClickButtonMenu", (-190, -180), width=340),
             wide_button("Later", "@unlock.later", "CLickButtonLaterChapter", (190, -180), plain=True, width=340)],
               active=False)], active=False),
+    # A level that cannot be loaded.
+    node("PopupLevelNotLoaded", dim(), [
+        panel("Content", (820, 640), [
+            label("Title", "@broken.title", (0.5, 1), (0, -130), (700, 100), 52, INK, style="Bold"),
+            label("Text", "@broken.text", (0.5, 0.5), (0, 30), (700, 80), 42, PLUM),
+            wide_button("Menu", "@broken.menu", "ClickButtonMenu", (-190, -180), plain=True, width=340),
+            wide_button("Next", "@broken.next", "ClickButtonSkipLevel", (190, -180), width=340)],
+              active=False)], active=False),
 ]
 
 confetti = {"type": "ParticleSystem", "duration": 0.2, "looping": False, "playOnAwake": False,
@@ -268,6 +276,9 @@ ui_refs = {
     "textChapter": "Canvas/PopupCompleteChapter/Content/Chapter:Text",
     "popupUnlockChapter": "Canvas/PopupUnlockChapter",
     "contentPopupUnlockChapter": "Canvas/PopupUnlockChapter/Content",
+    "popupLevelNotLoaded": "Canvas/PopupLevelNotLoaded",
+    "contentPopupLevelNotLoaded": "Canvas/PopupLevelNotLoaded/Content",
+    "btnSkipLevel": "Canvas/PopupLevelNotLoaded/Content/Next",
     "DevMode": "Canvas/DevMode", "input": "Canvas/DevMode/Input:InputField",
 }
 gpm = {"type": "GamePlayManager"}; gpm.update(ui_refs)
