@@ -205,9 +205,15 @@ class GamePlayManager : public Singleton<GamePlayManager>, public ModeHost {
     void SetHintShowing(bool showing) override { isShowHint = showing; }
     bool openingTutorialShown() const override { return showTutLv2; }
     void StartDragHint() override;
+    /// One soft swell of the hint button, back to its own size; nothing while it is hidden
+    /// or already swelling.
+    void NudgeHint() override;
 
   private:
     friend struct LevelflowRegistration;
+
+    bool hintNudging_ = false;
+    void SwellHint(int left, engine::Vector3 size);
 
     void ResetForNewLevel();
     void SetupChapterLevel(Chapter chapter);

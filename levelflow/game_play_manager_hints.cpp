@@ -23,6 +23,11 @@ namespace {
 const engine::Vector3 kHandOffset(0.55f, -0.45f, 0);
 constexpr float kHandMoveSeconds = 2.5f;
 constexpr float kDragHintCycleSeconds = 5.0f;
+/// The nudge towards the hint: the button swells by a fifth and settles, twice.
+constexpr float kNudgeScale = 1.2f;
+constexpr float kNudgeSwellSeconds = 0.18f;
+constexpr float kNudgeSettleSeconds = 0.22f;
+constexpr int kNudgeSwells = 2;
 /// Main-sequence level whose hint is free (it teaches the hint button).
 constexpr int32_t kFreeHintLevel = 2;
 
@@ -72,6 +77,29 @@ void GamePlayManager::ShowModeHint() {
         return;
     }
     level->rules().ShowHint(*level, *this);
+}
+
+void GamePlayManager::NudgeHint() {
+    if (hintNudging_ || !btnHint || !btnHint->activeInHierarchy()) return;
+    hintNudging_ = true;
+    SwellHint(kNudgeSwells, btnHint->transform().localScale);
+}
+
+void GamePlayManager::SwellHint(int left, engine::Vector3 size) {
+    if (!btnHint || left == 0) {
+        hintNudging_ = false;
+        return;
+    }
+    engine::Ref<GamePlayManager> self(this);
+    engine::Transform& button = btnHint->transform();
+    engine::Tween::DOScale(button, size * kNudgeScale, kNudgeSwellSeconds)
+        .OnComplete([self, left, size] {
+            if (!self || !self->btnHint) return;
+            engine::Tween::DOScale(self->btnHint->transform(), size, kNudgeSettleSeconds)
+                .OnComplete([self, left, size] {
+                    if (self) self->SwellHint(left - 1, size);
+                });
+        });
 }
 
 void GamePlayManager::StartDragHint() {

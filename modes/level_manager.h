@@ -49,6 +49,9 @@ class LevelManager : public Singleton<LevelManager> {
     float posX_right = 0;
     float posY_bottom = 0;
     float posY_top = 0;
+    /// Strokes that moved and failed on this level (taps not counted); only for the nudge
+    /// towards the hint, never stored.
+    int32_t failedTries = 0;
 
     // Search.
     std::vector<engine::Ref<engine::GameObject>> listObjectItem;

@@ -60,6 +60,9 @@ class ModeHost {
     virtual void ShowHintSuccess() = 0;
     /// Starts the hand that shows a Drag level's move, repeated while the level is played.
     virtual void StartDragHint() = 0;
+    /// Draws the eye to the hint button for a moment, if it is showing; a player who keeps
+    /// missing is pointed at the help there is.
+    virtual void NudgeHint() {}
     /// Takes the solved level over: the win screen, stored progress, the next button after
     /// `timeDelay` seconds.
     virtual void WinLevel(float timeDelay) = 0;

@@ -123,14 +123,22 @@ std::vector<engine::Vector2> DrawLine::StrokeOfThisRelease() const {
     return {};
 }
 
-void DrawLine::ShowFailedStroke() {
+void DrawLine::ShowFailedStroke(const drawmode::Verdict& why) {
     failPending_ = true;
+    failedWhy_ = why;
 }
 
 void DrawLine::LateUpdate() {
     if (!failPending_) return;
     failPending_ = false;
     if (releasedFrame_ == engine::Time::frameCount) PresentFailedStroke();
+}
+
+std::vector<engine::Vector2> DrawLine::FailureMark(const drawmode::Verdict& why) {
+    // The region that was missed or crossed lights up whole; a place alone gets a small ring.
+    if (why.region) return why.region->Outline();
+    if (why.at) return drawmode::Region::Circle(*why.at, kFailMarkRadius).Outline();
+    return {};
 }
 
 void DrawLine::PresentFailedStroke() {
@@ -147,7 +155,7 @@ void DrawLine::PresentFailedStroke() {
     line.SetActive(true);
     auto* failure = line.GetComponent<FailedStroke>();
     if (!failure) failure = line.AddComponent<FailedStroke>();
-    failure->Play();
+    failure->PlayMarked(FailureMark(failedWhy_));
     GameManager::Instance()->PlaySoundFail();
     stored_switch::Buzz(kFailVibrationMs);
     released_.clear();

@@ -12,6 +12,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "modes/draw/stroke_rule.h"
 #include "modes/template_ref.h"
 #include "shell/singleton.h"
 
@@ -42,6 +43,8 @@ class DrawLine : public Singleton<DrawLine> {
     /// Vibration of a failed stroke, in milliseconds: a touch longer than the win's, felt as
     /// a bump rather than a tick.
     static constexpr int kFailVibrationMs = 40;
+    /// The ring round the place where a failed stroke went wrong, in world units.
+    static constexpr float kFailMarkRadius = 0.35f;
 
     void OnEnable() override;
     void Start() override;
@@ -55,9 +58,10 @@ class DrawLine : public Singleton<DrawLine> {
     /// Extends the stroke to `newFingerPos`.
     void UpdateLine(engine::Vector2 newFingerPos);
 
-    /// The stroke released in this frame failed. Shown at the end of the frame, so it does not
-    /// matter whether the level's check runs before or after the drawer's own release.
-    void ShowFailedStroke();
+    /// The stroke released in this frame failed, for the reason `why` (where it went wrong is
+    /// marked on the line). Shown at the end of the frame, so it does not matter whether the
+    /// level's check runs before or after the drawer's own release.
+    void ShowFailedStroke(const drawmode::Verdict& why = {});
     /// The drawer of the loaded scenes while its Draw controls are shown, else null; unlike
     /// Instance() it never makes one.
     static DrawLine* Shown();
@@ -71,9 +75,11 @@ class DrawLine : public Singleton<DrawLine> {
     void Release(engine::Vector2 at);
     void SetBothEnds(engine::Vector2 at);
     void PresentFailedStroke();
+    static std::vector<engine::Vector2> FailureMark(const drawmode::Verdict& why);
 
     std::vector<engine::Vector2> released_;  // the last stroke's points, kept at its release
     long long releasedFrame_ = -1;
     bool failPending_ = false;
+    drawmode::Verdict failedWhy_;
     bool strokeBegun_ = false;  // the finger went down on the play area for this stroke
 };

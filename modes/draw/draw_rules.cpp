@@ -1,19 +1,24 @@
 // Draw: every rule of the mode. The level's path marks become point triggers and four walls
-// close the box around them; a stroke wins when it entered every point and touched no wall;
-// the hint lights the points in path order.
+// close the box around them; a stroke wins when it entered every point and touched no wall,
+// unless the level declares a stroke rule (StrokeRule), which then judges the stroke's shape
+// alone; the hint lights the points in path order. A failed try is shown with where it went
+// wrong, and a player who keeps failing is pointed at the hint.
 
 #include "modes/draw/draw_rules.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/game_object.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/circle_collider2d.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "modes/draw/draw_line.h"
+#include "modes/draw/hint_nudge.h"
 #include "modes/draw/point.h"
+#include "modes/draw/stroke_rule_data.h"
 #include "modes/draw/wall.h"
 #include "modes/draw/wall_layout.h"
 #include "modes/draw/winning_stroke.h"
@@ -84,6 +89,47 @@ void PlacePoints(LevelManager& level) {
     }
 }
 
+/// The level's declared rule with its object regions turned into boxes, or null when it
+/// declares none. A rule naming an object the level lacks is logged and set aside, so the
+/// level falls back on its path marks rather than refusing every stroke.
+const drawmode::Rule* DeclaredRule(LevelManager& level) {
+    auto* declared = level.GetComponent<StrokeRule>();
+    if (!declared || !declared->rule.declared()) return nullptr;
+    return &declared->rule;
+}
+
+void ResolveDeclaredRule(LevelManager& level) {
+    auto* declared = level.GetComponent<StrokeRule>();
+    if (!declared || !declared->rule.declared()) return;
+    engine::GameObject& root = level.gameObject();
+    std::string err = drawmode::ResolveRegions(
+        declared->rule, [&root](const std::string& path) -> std::optional<engine::Rect> {
+            engine::GameObject* object = root.Find(path);
+            auto* sprite = object ? object->GetComponent<engine::SpriteRenderer>() : nullptr;
+            if (!sprite) return std::nullopt;
+            return sprite->bounds();
+        });
+    if (err.empty()) return;
+    scene::LogContentProblem(root.name(), "StrokeRule: " + err + "; the path marks judge instead");
+    declared->rule = {};
+}
+
+drawmode::Verdict ExplainMarks(const LevelManager& level,
+                               const std::vector<engine::Vector2>& stroke) {
+    std::vector<engine::Vector2> marks;
+    float radius = kPointRadius;
+    for (const auto& point : level.listHint) {
+        if (!point) continue;
+        marks.push_back(point->transform().position().xy());
+        if (auto* circle = point->GetComponent<engine::CircleCollider2D>())
+            radius = circle->radius * std::abs(point->transform().lossyScale().x);
+    }
+    auto at = drawmode::WallPositions(
+        {level.posX_left, level.posX_right, level.posY_bottom, level.posY_top}, level.distance);
+    const engine::Rect inside{at[0].x, at[2].y, at[1].x - at[0].x, at[3].y - at[2].y};
+    return drawmode::ExplainHiddenPoints(stroke, marks, radius, inside);
+}
+
 class DrawRules final : public ModeRules {
   public:
     GameMode mode() const override { return GameMode::Draw; }
@@ -97,21 +143,39 @@ class DrawRules final : public ModeRules {
         if (!level.hint)
             scene::LogContentProblem(level.gameObject().name(), "LevelManager.hint is not set");
         PlacePoints(level);
+        ResolveDeclaredRule(level);
         level.presentcount = 0;
+        level.failedTries = 0;
         if (level.anim) scene::SetShown(level.first, false);
     }
 
     void JudgeRelease(LevelManager& level) const override {
-        if (drawmode::JudgeStroke(level.presentcount, level.totalpoint, level.collisionWall,
-                                  level.isWin) == drawmode::StrokeVerdict::Solved) {
+        DrawLine* drawer = DrawLine::Shown();
+        const std::vector<engine::Vector2> stroke =
+            drawer ? drawer->StrokeOfThisRelease() : std::vector<engine::Vector2>{};
+        drawmode::Verdict why;
+        if (const drawmode::Rule* rule = DeclaredRule(level)) {
+            why = drawmode::Judge(*rule, stroke);
+            if (why.solved() && !level.isWin) {
+                level.isWin = true;
+                level.ShowSuccess();
+                return;
+            }
+        } else if (drawmode::JudgeStroke(level.presentcount, level.totalpoint, level.collisionWall,
+                                         level.isWin) == drawmode::StrokeVerdict::Solved) {
             level.isWin = true;
             level.ShowSuccess();
             return;
+        } else {
+            why = ExplainMarks(level, stroke);
         }
         level.collisionWall = false;
         level.presentcount = 0;
-        // The player sees the try fail instead of the line just vanishing.
-        if (DrawLine* drawer = DrawLine::Shown()) drawer->ShowFailedStroke();
+        // The player sees the try fail instead of the line just vanishing; a tap tried nothing.
+        if (!drawer || stroke.size() <= 2) return;
+        drawer->ShowFailedStroke(why);
+        if (drawmode::NudgeAfterFailure(++level.failedTries))
+            if (ModeHost* host = ModeHost::Current()) host->NudgeHint();
     }
 
     void PresentSuccess(LevelManager& level) const override {

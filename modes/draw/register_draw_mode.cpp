@@ -9,6 +9,7 @@
 #include "modes/draw/point.h"
 #include "modes/draw/stroke_art.h"
 #include "modes/draw/stroke_follower.h"
+#include "modes/draw/stroke_rule_data.h"
 #include "modes/draw/wall.h"
 
 void registerDrawModeTypes(engine::TypeRegistry& r) {
@@ -32,7 +33,10 @@ void registerDrawModeTypes(engine::TypeRegistry& r) {
         .field("flashSeconds", &FailedStroke::flashSeconds)
         .field("shakeSeconds", &FailedStroke::shakeSeconds)
         .field("shakeStrength", &FailedStroke::shakeStrength)
+        .field("holdSeconds", &FailedStroke::holdSeconds)
         .field("fadeSeconds", &FailedStroke::fadeSeconds)
+        .field("markWidthShare", &FailedStroke::markWidthShare)
+        .field("markColor", &FailedStroke::markColor)
         .op("Play", &FailedStroke::Play);
     r.add<StrokeArt>("StrokeArt")
         .field("style", &StrokeArt::style)
@@ -50,6 +54,7 @@ void registerDrawModeTypes(engine::TypeRegistry& r) {
         .field("offset", &StrokeFollower::offset)
         .field("seconds", &StrokeFollower::seconds)
         .field("delay", &StrokeFollower::delay);
+    r.add<StrokeRule>("StrokeRule").field("rule", &StrokeRule::rule);
     r.add<Point>("Point").field("anim", &Point::anim).op("PlayAnim", &Point::PlayAnim);
     r.add<Wall>("Wall");
 }
