@@ -96,12 +96,18 @@ Verdict JudgeConnect(const Rule& rule, std::span<const Vector2> stroke) {
         if (auto at = FirstInside(stroke, keepOff))
             return Fail(Miss::Crossed, progress, at, keepOff);
     ++progress;
-    // The ends sit in their regions wherever the player put them; only the way between them
-    // must keep to its side.
-    for (Vector2 p : stroke) {
-        if (rule.from.Contains(p) || rule.to.Contains(p)) continue;
-        if ((rule.above && p.y < *rule.above) || (rule.below && p.y > *rule.below))
-            return Fail(Miss::WrongSide, progress, p);
+    // The ends sit wherever the player put them in their regions, and the stroke must get
+    // from there to its side: only its middle half must keep to the side.
+    if (rule.above || rule.below) {
+        const float length = StrokeLength(stroke);
+        float along = 0;
+        for (size_t i = 0; i < stroke.size(); ++i) {
+            if (i > 0) along += Vector2::Distance(stroke[i - 1], stroke[i]);
+            if (along < length / 4 || along > length * 3 / 4) continue;
+            const Vector2 p = stroke[i];
+            if ((rule.above && p.y < *rule.above) || (rule.below && p.y > *rule.below))
+                return Fail(Miss::WrongSide, progress, p);
+        }
     }
     ++progress;
     if (rule.minBulge > 0) {

@@ -53,7 +53,7 @@ struct Rule {
 
     // Connect and Avoid.
     Region from, to;
-    std::optional<float> above, below;  // away from its ends the stroke stays above / below y
+    std::optional<float> above, below;  // the stroke's middle half stays above / below y
     std::vector<Region> clear;          // regions the stroke must not enter
     float minBulge = 0;  // how far the stroke must stray from the straight chord of its ends
     /// Positive: the stroke's top at least this far above its higher end (an arch); negative:
