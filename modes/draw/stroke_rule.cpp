@@ -129,6 +129,36 @@ Verdict JudgeConnect(const Rule& rule, std::span<const Vector2> stroke) {
     return {};
 }
 
+/// Index along the stroke where it first comes into `region`, testing between points too.
+std::optional<size_t> FirstEntry(std::span<const Vector2> stroke, const Region& region) {
+    for (size_t i = 0; i < stroke.size(); ++i) {
+        if (region.Contains(stroke[i])) return i;
+        if (i + 1 < stroke.size() && FirstInside(stroke.subspan(i, 2), region)) return i;
+    }
+    return std::nullopt;
+}
+
+Verdict JudgeThrough(const Rule& rule, std::span<const Vector2> stroke) {
+    std::vector<size_t> entries;
+    for (const Region& stop : rule.stops) {
+        auto at = FirstEntry(stroke, stop);
+        if (!at)
+            return Fail(Miss::MissedPoint, static_cast<int>(entries.size()), std::nullopt, stop);
+        entries.push_back(*at);
+    }
+    if (!rule.ordered || entries.size() < 2) return {};
+    const bool forward = std::is_sorted(entries.begin(), entries.end());
+    const bool backward = std::is_sorted(entries.rbegin(), entries.rend());
+    if (forward || backward) return {};
+    // The first stop reached out of turn is the one to show.
+    const bool up = entries.back() >= entries.front();
+    for (size_t i = 1; i < entries.size(); ++i)
+        if (up ? entries[i] < entries[i - 1] : entries[i] > entries[i - 1])
+            return Fail(Miss::MissedPoint, static_cast<int>(entries.size()), std::nullopt,
+                        rule.stops[i]);
+    return {};
+}
+
 /// The closed part of a stroke: from where it first crosses its own later part to that
 /// crossing (the widest such span), else the whole stroke when its ends nearly meet.
 std::optional<std::vector<Vector2>> ClosedPart(std::span<const Vector2> stroke) {
@@ -335,6 +365,8 @@ Verdict Judge(const Rule& rule, std::span<const Vector2> stroke) {
         case Rule::Kind::Loop:
         case Rule::Kind::Enclose:
             return JudgeLoop(rule, stroke);
+        case Rule::Kind::Through:
+            return JudgeThrough(rule, stroke);
         case Rule::Kind::AnyOf: {
             std::optional<Verdict> best;
             for (const Rule& option : rule.options) {

@@ -47,6 +47,7 @@ struct Rule {
         Avoid,         // Connect that must keep clear of at least one region
         Loop,          // a closed shape
         Enclose,       // a closed shape holding a region inside
+        Through,       // into every one of `stops`
         AnyOf,         // any one of `options`
     };
     Kind kind = Kind::HiddenPoints;
@@ -66,6 +67,10 @@ struct Rule {
     std::optional<Region> within;
     std::optional<engine::Vector2> around;
     Region target;  // Enclose
+
+    // Through.
+    std::vector<Region> stops;
+    bool ordered = false;  // in the listed order, from either end
 
     std::vector<Rule> options;  // AnyOf
 

@@ -199,6 +199,24 @@ std::string ReadRule(const json& j, Rule& rule) {
         if (j.contains("target")) return "\"target\" belongs to an enclose rule";
         return "";
     }
+    if (kind == "through") {
+        rule.kind = Rule::Kind::Through;
+        if (!(err = UnknownKey(j, {"kind", "regions", "ordered"}, "a through rule")).empty())
+            return err;
+        if (!j.contains("regions") || !j["regions"].is_array() || j["regions"].empty())
+            return "a through rule needs a non-empty list of \"regions\"";
+        for (size_t i = 0; i < j["regions"].size(); ++i) {
+            Region r;
+            if (!(err = ReadRegion(j["regions"][i], r)).empty())
+                return "\"regions\"[" + std::to_string(i) + "]: " + err;
+            rule.stops.push_back(std::move(r));
+        }
+        if (j.contains("ordered")) {
+            if (!j["ordered"].is_boolean()) return "\"ordered\" must be true or false";
+            rule.ordered = j["ordered"].get<bool>();
+        }
+        return "";
+    }
     if (kind == "anyOf") {
         rule.kind = Rule::Kind::AnyOf;
         if (!(err = UnknownKey(j, {"kind", "options"}, "an anyOf rule")).empty()) return err;
@@ -212,7 +230,8 @@ std::string ReadRule(const json& j, Rule& rule) {
         }
         return "";
     }
-    return "unknown stroke rule kind \"" + kind + "\" (connect, avoid, loop, enclose or anyOf)";
+    return "unknown stroke rule kind \"" + kind +
+           "\" (connect, avoid, loop, enclose, through or anyOf)";
 }
 
 json WriteRule(const Rule& rule) {
@@ -246,6 +265,14 @@ json WriteRule(const Rule& rule) {
             if (rule.around) out["around"] = {rule.around->x, rule.around->y};
             if (rule.kind == Rule::Kind::Enclose) out["target"] = WriteRegion(rule.target);
             return out;
+        case Rule::Kind::Through: {
+            out["kind"] = "through";
+            json stops = json::array();
+            for (const Region& r : rule.stops) stops.push_back(WriteRegion(r));
+            out["regions"] = stops;
+            if (rule.ordered) out["ordered"] = true;
+            return out;
+        }
         case Rule::Kind::AnyOf: {
             out["kind"] = "anyOf";
             json options = json::array();
@@ -268,6 +295,7 @@ std::string ResolveRegions(
     for (Region& r : rule.clear) one(r);
     if (rule.within) one(*rule.within);
     one(rule.target);
+    for (Region& r : rule.stops) one(r);
     for (Rule& option : rule.options)
         if (err.empty()) err = ResolveRegions(option, boxOf);
     return err;

@@ -8,8 +8,9 @@
 ///       "below": 2.0, "clear": [{"rect": [-1, 0, 1, 2]}], "minBulge": 0.6, "rise": 1.0}}
 ///
 /// kinds: "connect", "avoid" (connect with a non-empty "clear"), "loop" ("round", "minSize",
-/// "maxSize", "within", "around": [x, y]), "enclose" (a loop with a "target" region) and
-/// "anyOf" ("options": [rules]). A region is a "circle" [x, y, r], a "rect" [left, bottom,
+/// "maxSize", "within", "around": [x, y]), "enclose" (a loop with a "target" region),
+/// "through" ("regions": [regions], "ordered": in that order from either end) and "anyOf"
+/// ("options": [rules]). A region is a "circle" [x, y, r], a "rect" [left, bottom,
 /// right, top], a "polygon" [[x, y], ...] or an "object" path from the level's root, whose
 /// picture box it takes. An unknown kind or key, or a malformed region, is a load error that
 /// names it.

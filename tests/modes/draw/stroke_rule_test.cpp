@@ -267,6 +267,30 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+Rule Stars() {
+    Rule r;
+    r.kind = Rule::Kind::Through;
+    r.ordered = true;
+    r.stops = {Region::Circle({-2, 0}, 0.4f), Region::Circle({0, 1}, 0.4f),
+               Region::Circle({2, 0}, 0.4f)};
+    return r;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Through, StrokeRuleTest,
+    ::testing::Values(StrokeCase{"in order", Stars, Line({{-2, 0}, {0, 1}, {2, 0}}), Miss::None},
+                      StrokeCase{"in order from the other end", Stars,
+                                 Line({{2, 0}, {0, 1}, {-2, 0}}), Miss::None},
+                      StrokeCase{"one left out", Stars, Line({{-2, 0}, {2, 0}}), Miss::MissedPoint,
+                                 Vector2(0, 1)},
+                      StrokeCase{"out of turn", Stars, Line({{0, 1}, {-2, 0}, {2, 0}}),
+                                 Miss::MissedPoint, Vector2(0, 1)}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        std::erase_if(name, [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); });
+        return name;
+    });
+
 TEST(HiddenPointsExplain, NamesTheMarkMissedThenTheWallTouched) {
     const std::vector<Vector2> marks{{-2, 0}, {0, 0}, {2, 0}};
     const engine::Rect walls{-5, -3, 10, 6};
@@ -320,6 +344,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "maxSize": 3, "within": {"object": "Scene/Sky", "pad": 0.2}, "around": [0, 4]},
                      {"kind": "enclose", "target": {"name": "gift", "circle": [0, 0, 1]}}]})",
                  ""},
+        ReadCase{R"({"kind": "through", "regions": [{"circle": [0, 0, 1]}], "ordered": true})", ""},
+        ReadCase{R"({"kind": "through", "regions": []})", "non-empty list of \"regions\""},
         ReadCase{R"({"kind": "spiral"})", "unknown stroke rule kind \"spiral\""},
         ReadCase{R"({"from": {"circle": [0, 0, 1]}})", "needs a \"kind\""},
         ReadCase{R"({"kind": "connect", "to": {"circle": [0, 0, 1]}})", "needs a \"from\" region"},
