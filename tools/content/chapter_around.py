@@ -3,6 +3,7 @@ from chapter_art import *
 from chapter_templates import *
 from dressing import follows, stroke_art
 from kit.palette import C
+import stroke_rules as sr
 
 A = "art/chapters/around/"
 
@@ -69,13 +70,22 @@ def level1():
     # at y 1.41): a tight curve, a wide arc and a square detour all pass the mark above it.
     ant_head, home = (-2.6, 0.4), (2.9, 0.3)
     points = [ant_head, (0, 2.2), home]
+    # From the ant to its hill without wetting its feet or meeting the thorns: over the
+    # puddle, or the long way under the hedge.
+    rule = sr.connect(sr.circle(-2.9, 0.3, 0.9, "the ant"), sr.rect(1.9, -0.9, 4.4, 1.0, "the anthill"),
+                      clear=[sr.oval(0, 0.22, 1.95, 1.15, "the puddle"), sr.rect(-1.85, -3.35, 1.6, -0.95, "the thorns")])
     write_json("LevelsChapterAround/Level1.json", draw_level(
         "Level1", "quest.Around.1", "Think",
-        A + "meadow.svg", scene, first, success, points, (0, 6.6), radius=0.8))
-    write_playtest("LevelsChapterAround/Level1", [
+        A + "meadow.svg", scene, first, success, points, (0, 6.6), radius=0.8, rule=rule))
+    write_playtest("LevelsChapterAround/Level1", sr.connect_strokes(rule, sr.bent, (2.3, 1.7), False,
+                                                                    a=ant_head, b=home) + [
         ("tight curve", with_ends(arc(ant_head, home, 1.5))),
-        ("wide arc", with_ends(arc(ant_head, home, 2.3))),
-        ("square detour", [(-2.8, 0.4), (-2.3, 2.2), (2.4, 2.2), (3.0, 0.3)])])
+        ("square detour", [(-2.8, 0.4), (-2.3, 2.2), (2.4, 2.2), (3.0, 0.3)]),
+        ("the long way, under the hedge", [(-2.9, 0.2), (-2.6, -4.2), (2.8, -4.2), (3.0, 0.0)])],
+        sr.careless_swipes(0.3, 5, -4.5) + [
+        ("straight through the puddle", [ant_head, home]),
+        ("over the puddle to nowhere", sr.bent(ant_head, (0.8, 2.6), 0.8)),
+        ("a scribble in the sky", sr.zigzag(-4.0, 5.8, 2.0, 1.0))])
 
 
 def road():
@@ -176,14 +186,28 @@ def level3():
                looping("GirlHappy", A + "girl_happy.svg", (4.3, -3.0), 2, hop((4.3, -3.0), 0.3, 0.7), scale=0.9)]
     # Just outside the middle of each side of the box on its table (x -2.16 to 2.16, y -1.75
     # to 1.12): a snug loop, a roomy oval and a boxy loop, started anywhere, all pass.
-    points = [(0, 1.55), (2.6, -0.3), (0, -2.15), (-2.6, -0.3)]
+    # An oval of marks round the box and back to the top: the way a ribbon goes.
+    points = [(round(2.6 * math.sin(a), 2), round(-0.3 + 1.85 * math.cos(a), 2))
+              for a in [i * math.pi / 4 for i in range(9)]]
+    # A ribbon goes all the way round the present, snug or roomy, from wherever it starts: it
+    # must hold the middle of the picture (its box less a unit each side) inside.
+    rule = sr.loop(min_size=3.0, target=sr.obj("First/Present", pad=-1.0, name="the present"))
     write_json("LevelsChapterAround/Level3.json", draw_level(
         "Level3", "quest.Around.3", "Tym", A + "party.svg",
-        scene, first, success, points, (0, 3.9), radius=0.6))
+        scene, first, success, points, (0, 3.9), radius=0.6, rule=rule))
     write_playtest("LevelsChapterAround/Level3", [
         ("snug loop", ring(0, -0.3, 2.55, 1.85, 90, -1.05)),
         ("roomy oval", ring(0, -0.3, 2.95, 2.2, 180, 1.05)),
-        ("boxy loop", [(-0.3, 1.45), (2.45, 1.45), (2.45, -2.1), (-2.45, -2.1), (-2.45, 1.45), (0.4, 1.45)])])
+        ("boxy loop", [(-0.3, 1.45), (2.45, 1.45), (2.45, -2.1), (-2.45, -2.1), (-2.45, 1.45), (0.4, 1.45)]),
+        ("off-centre, from the bottom", sr.ring(0.2, -0.1, 2.8, 2.1, 270, 1.05)),
+        ("wobbly hand", sr.ring(0, -0.3, 2.7, 2.0, 45, 1.05, wobble=0.04)),
+        ("a little open", sr.ring(0, -0.3, 2.7, 2.0, 100, 0.94))],
+        sr.careless_swipes(-0.3, 4, -4) + [
+        ("round one corner", sr.ring(1.5, 0.6, 0.9, 0.9)),
+        ("a loop on the present", sr.ring(0, -0.3, 1.0, 0.8)),
+        ("an open u under it", sr.ring(0, -0.3, 2.6, 1.9, 180, 0.5)),
+        ("round the girl", sr.ring(4.3, -3.0, 1.0, 1.4)),
+        ("a scribble", sr.zigzag(-1.0, 3.5, 2.0, 1.0))])
 
 
 

@@ -2,6 +2,7 @@ from chapter_art import *
 from chapter_templates import *
 from dressing import follows, stroke_art
 from kit.palette import C
+import stroke_rules as sr
 
 A = "art/chapters/cheating/"
 
@@ -93,13 +94,22 @@ def level1():
     # a route along the floor all pass; a straight pass at hand height does not, and a throw
     # over the desks meets the top wall.
     points = [kid_hand, (0, -2.2), friend_hand]
+    # Low is below the desk tops for the middle of its way, under the desks or between them.
+    rule = sr.connect(sr.circle(-2.3, -0.5, 0.8, "the note"), sr.circle(2.3, -0.6, 0.8, "the friend's hand"),
+                      below=-1.0)
     write_json("LevelsChapterCheating/Level1.json", draw_level(
         "Level1", "quest.Cheating.1", "Smirked", A + "classroom.svg",
-        scene, first, success, points, (0, 2.6), pos_emoji=(0, 0.6), radius=0.75))
-    write_playtest("LevelsChapterCheating/Level1", [
-        ("low curve", with_ends(arc(kid_hand, friend_hand, -1.45))),
-        ("v under the desks", with_ends([kid_hand, (0, -2.3), friend_hand])),
-        ("along the floor", [(-2.35, -0.4), (-2.1, -2.6), (2.1, -2.6), (2.35, -0.4)])])
+        scene, first, success, points, (0, 2.6), pos_emoji=(0, 0.6), radius=0.75, rule=rule))
+    write_playtest("LevelsChapterCheating/Level1", sr.connect_strokes(rule, sr.bent, (-1.45, -0.9), False,
+                                                                      a=kid_hand, b=friend_hand) + [
+        ("v between the desks", with_ends([kid_hand, (0, -2.3), friend_hand])),
+        ("along the floor", [(-2.35, -0.4), (-2.1, -2.6), (2.1, -2.6), (2.35, -0.4)]),
+        ("under the desks", [(-2.3, -0.5), (-2.6, -3.4), (2.6, -3.4), (2.3, -0.6)])],
+        sr.careless_swipes(-3, 2, 5) + [
+        ("straight across at hand height", [kid_hand, friend_hand]),
+        ("thrown over the desks", sr.bent(kid_hand, friend_hand, 1.5)),
+        ("to the teacher", [kid_hand, (0.9, 5.0)]),
+        ("a scribble on the floor", sr.zigzag(-1.0, -4.5, 2.0, 0.8))])
 
 
 def level2():
@@ -179,13 +189,22 @@ def level3():
     # Under the nose (at (-0.5, 3.98)), well above the middle of the screen: a short bar, a
     # wide handlebar and a wavy one all pass the three marks.
     points = [(-0.95, 3.62), (-0.5, 3.6), (-0.05, 3.62)]
+    # Across the upper lip from one side of the nose to the other, straight, curled or wavy,
+    # keeping between the nose and the chin.
+    rule = sr.connect(sr.rect(-2.0, 3.15, -0.75, 4.1, "left of the nose"),
+                      sr.rect(-0.25, 3.15, 1.0, 4.1, "right of the nose"), above=3.15, below=4.0)
     write_json("LevelsChapterCheating/Level3.json", draw_level(
         "Level3", "quest.Cheating.3", "Haha", A + "club.svg",
-        [], first, success, points, (-3.4, 6.6), radius=0.6))
-    write_playtest("LevelsChapterCheating/Level3", [
-        ("short bar", [(-1.05, 3.65), (0.05, 3.65)]),
+        [], first, success, points, (-3.4, 6.6), radius=0.6, rule=rule))
+    write_playtest("LevelsChapterCheating/Level3", sr.connect_strokes(rule, sr.bent, (0.15, -0.12), True,
+                                                                      a=(-1.1, 3.65), b=(0.1, 3.65)) + [
         ("handlebar", [(-1.8, 3.95), (-1.3, 3.5), (-0.5, 3.62), (0.3, 3.5), (0.8, 3.95)]),
-        ("wavy", [(-1.3, 3.6), (-0.9, 3.75), (-0.5, 3.55), (-0.1, 3.75), (0.3, 3.6)])])
+        ("wavy", [(-1.3, 3.6), (-0.9, 3.75), (-0.5, 3.55), (-0.1, 3.75), (0.3, 3.6)])],
+        sr.careless_swipes(3.6, 0, 6.5) + [
+        ("a beard", [(-1.5, 3.5), (-0.5, 2.2), (0.5, 3.5)]),
+        ("across the glasses", [(-1.6, 4.4), (0.6, 4.4)]),
+        ("on the guard", [(2.9, 1.6), (4.2, 1.6)]),
+        ("a scribble on the coat", sr.zigzag(-1.4, 1.0, 1.6, 0.8))])
 
 
 

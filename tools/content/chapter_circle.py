@@ -3,6 +3,7 @@ from chapter_art import *
 from chapter_templates import *
 from dressing import follows, stroke_art
 from kit.palette import C
+import stroke_rules as sr
 
 A = "art/chapters/circle/"
 
@@ -53,15 +54,21 @@ def level1():
                stroke_art("FrontWheel", "Wheel", 1, 0.16, color=C("ink.soft"), outline_width=0.03, spin=300)]
     # Top, right, bottom and left of the missing wheel: a round circle, a smaller one drawn
     # the other way round and a slightly squashed one all pass them.
+    # Back to the top again: the marks go all the way round.
     points = [(round(1.3 + 1.2 * math.sin(a), 2), round(0.4 + 1.2 * math.cos(a), 2))
-              for a in [i * math.pi / 2 for i in range(4)]]
+              for a in [i * math.pi / 2 for i in range(5)]]
+    # A wheel is a roundish loop round the fork's end, about the back wheel's size.
+    rule = sr.loop(round_=True, min_size=1.4, max_size=3.6, around=(1.3, 0.4))
     write_json("LevelsChapterCircle/Level1.json", draw_level(
         "Level1", "quest.Circle.1", "Woaw", A + "street.svg",
-        scene, first, success, points, (0, 6.6), radius=0.6))
-    write_playtest("LevelsChapterCircle/Level1", [
-        ("round wheel", ring(1.3, 0.4, 1.2, 1.2, 90, -1.05)),
-        ("smaller, the other way", ring(1.35, 0.35, 1.0, 1.0, 0, 1.05)),
-        ("squashed wheel", ring(1.3, 0.4, 1.4, 1.05, 270, 1.05))])
+        scene, first, success, points, (0, 6.6), radius=0.6, rule=rule))
+    write_playtest("LevelsChapterCircle/Level1", sr.loop_strokes(1.3, 0.4, 1.2, shift=(0.15, -0.1)),
+        sr.careless_swipes(0.4, -3, 5) + [
+        ("half a wheel", sr.ring(1.3, 0.4, 1.2, 1.2, 0, 0.6)),
+        ("round the back wheel", sr.ring(-2.7, 0.4, 1.2, 1.2)),
+        ("a dot at the hub", sr.ring(1.3, 0.4, 0.35, 0.35)),
+        ("round the whole bike", sr.ring(-0.7, 1.0, 3.6, 3.2)),
+        ("a scribble", sr.zigzag(0.3, 0.0, 2.0, 0.8))])
 
 
 def sea():
@@ -162,15 +169,23 @@ def level3():
                stroke_art("Sun", "Disc", 3, 0.1, color=SUN, outline_width=0.025, spacing=0.55, spin=25),
                follows(looping("Face", A + "sun_smile.svg", (0, 4.6), 4, nod(6, 1.6)), "Centre", near=(0, 4.6), seconds=0)]
     # Top, right, bottom and left of the sun's disc inside the rays.
+    # Back to the top again: the marks go all the way round.
     points = [(round(1.1 * math.sin(a), 2), round(4.6 + 1.1 * math.cos(a), 2))
-              for a in [i * math.pi / 2 for i in range(4)]]
+              for a in [i * math.pi / 2 for i in range(5)]]
+    # A sun is a round loop anywhere in the sky, not too small to be seen or too big to fit.
+    rule = sr.loop(round_=True, min_size=0.9, max_size=4.0, within=sr.rect(-5.7, -0.5, 5.7, 7.85, "the sky"))
     write_json("LevelsChapterCircle/Level3.json", draw_level(
         "Level3", "quest.Circle.3", "SideSmile", A + "garden_dawn.svg",
-        [], first, success, points, (3.0, 6.8), radius=0.6))
-    write_playtest("LevelsChapterCircle/Level3", [
-        ("round sun", ring(0, 4.6, 1.1, 1.1, 90, 1.05)),
-        ("small sun, clockwise", ring(0.05, 4.55, 0.85, 0.85, 0, -1.05)),
-        ("big sun to the rays", ring(0, 4.6, 1.35, 1.3, 200, 1.05))])
+        [], first, success, points, (3.0, 6.8), radius=0.6, rule=rule))
+    write_playtest("LevelsChapterCircle/Level3", sr.loop_strokes(0, 4.6, 1.1) + [
+        ("in the corner of the sky", sr.ring(-3.8, 6.3, 0.8, 0.8, 0, -1.05)),
+        ("low over the hills", sr.ring(3.5, 1.2, 0.9, 0.9))],
+        sr.careless_swipes(4.6, -3, 1) + [
+        ("a sun in the grass", sr.ring(0, -3.0, 1.0, 1.0)),
+        ("a long thin oval", sr.ring(0, 4.6, 2.2, 0.5)),
+        ("an open arc", sr.ring(0, 4.6, 1.1, 1.1, 0, 0.6)),
+        ("round the whole scene", sr.ring(0, 2.5, 5.2, 4.8)),
+        ("a scribble", sr.zigzag(-1.0, 4.0, 2.0, 1.0))])
 
 
 

@@ -2,6 +2,7 @@ from chapter_art import *
 from chapter_templates import *
 from dressing import stroke_art
 from kit.palette import C
+import stroke_rules as sr
 
 A = "art/chapters/human/"
 
@@ -47,13 +48,21 @@ def level1():
     # Under the nose (the face's centre is at (0, 2.7)): a wide U, a wide shallow curve and a
     # deep half-circle all pass the corners and the bottom; a little smile is not a big one.
     points = [(-1.2, 1.25), (0, 0.72), (1.2, 1.25)]
+    # A big smile reaches out to both cheeks and curves down between them.
+    rule = sr.connect(sr.rect(-2.2, 0.6, -0.8, 1.9, "the left cheek"), sr.rect(0.8, 0.6, 2.2, 1.9, "the right cheek"),
+                      above=-0.3, below=1.9, rise=-0.3)
     write_json("LevelsChapterHuman/Level1.json", draw_level(
         "Level1", "quest.Human.1", "Tym", A + "dots.svg",
-        [], first, success, points, (2.8, 6.6), radius=0.6))
-    write_playtest("LevelsChapterHuman/Level1", [
-        ("big u", with_ends(arc((-1.4, 1.35), (1.4, 1.35), -0.75), 0.1)),
+        [], first, success, points, (2.8, 6.6), radius=0.6, rule=rule))
+    write_playtest("LevelsChapterHuman/Level1", sr.connect_strokes(rule, sr.bent, (-0.75, -0.45), False,
+                                                                   a=(-1.4, 1.35), b=(1.4, 1.35)) + [
         ("wide and shallow", with_ends(arc((-1.7, 1.2), (1.7, 1.2), -0.35), 0.1)),
-        ("deep half-circle", ring(0, 1.5, 1.1, 1.0, 180, 0.5, 16))])
+        ("deep half-circle", ring(0, 1.5, 1.1, 1.0, 180, 0.5, 16))],
+        sr.careless_swipes(1.3, -3, 6.8) + [
+        ("a little smile", sr.bent((-0.5, 1.2), (0.5, 1.2), -0.3)),
+        ("a frown", sr.bent((-1.4, 1.0), (1.4, 1.0), 0.6)),
+        ("a flat mouth", [(-1.4, 1.3), (1.4, 1.3)]),
+        ("a scribble on his cheek", sr.zigzag(1.0, 2.6, 1.2, 0.6))])
 
 
 def living_room():
@@ -146,13 +155,18 @@ def level3():
     # one and a loose wavy one all pass the middle mark, set a little below the straight line.
     hand, collar = (-2.12, 1.63), (2.39, -1.05)
     points = [hand, (-0.05, 0.0), collar]
+    # A leash is any line from his hand to the collar, taut or slack, either way round.
+    rule = sr.connect(sr.circle(-2.12, 1.63, 0.75, "his hand"), sr.circle(2.39, -1.0, 0.85, "the collar"))
     write_json("LevelsChapterHuman/Level3.json", draw_level(
         "Level3", "quest.Human.3", "Blink", A + "park.svg",
-        [], first, success, points, (0, 6.6), radius=0.75))
-    write_playtest("LevelsChapterHuman/Level3", [
-        ("taut leash", with_ends([hand, collar])),
-        ("sagging leash", with_ends(arc(hand, collar, -0.8))),
-        ("loose leash", with_ends([hand, (-1.2, 0.7), (-0.4, 0.6), (0.4, -0.1), (1.3, -0.3), collar]))])
+        [], first, success, points, (0, 6.6), radius=0.75, rule=rule))
+    write_playtest("LevelsChapterHuman/Level3", sr.connect_strokes(rule, sr.bent, (-0.8, 0.5), True,
+                                                                   a=hand, b=collar) + [
+        ("loose leash", with_ends([hand, (-1.2, 0.7), (-0.4, 0.6), (0.4, -0.1), (1.3, -0.3), collar]))],
+        sr.careless_swipes(-3.5, 0.3, 5.5) + [
+        ("from his hand to the tree", [hand, (3.8, 3.0)]),
+        ("from the cloud to the dog", [(-2.6, 6.0), (2.4, -1.0)]),
+        ("a scribble on the path", sr.zigzag(-1.0, -3.2, 2.0, 0.6))])
 
 
 

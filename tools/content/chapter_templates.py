@@ -30,7 +30,8 @@ def background(art):
 
 
 def draw_level(name, quest, emoji, bg, scene, first, success, points, icon, pos_emoji=None,
-               radius=POINT_RADIUS):
+               radius=POINT_RADIUS, rule=None):
+    """rule: the stroke rule (stroke_rules.py) the level is judged by; None keeps the marks."""
     lm = {"type": "LevelManager", "mode": "Draw", "typeEmoji": emoji, "iconSuccess": "IconSuccess",
           "posEmoji": "PosEmoji" if pos_emoji else None, "anim": None, "textQuest": quest,
           "first": "First", "success": "Success", "hint": "Hint", "hintInstan": "Points",
@@ -46,7 +47,8 @@ def draw_level(name, quest, emoji, bg, scene, first, success, points, icon, pos_
                 {"name": "IconSuccess", "transform": {"position": [icon[0], icon[1], 0], "scale": [0.6, 0.6, 1]}}]
     if pos_emoji:
         children.append({"name": "PosEmoji", "transform": {"position": [pos_emoji[0], pos_emoji[1], 0]}})
-    return {"name": name, "components": [lm], "children": children}
+    components = [lm] + ([{"type": "StrokeRule", "rule": rule}] if rule else [])
+    return {"name": name, "components": components, "children": children}
 
 
 def looping(name, art, pos, order, clip, scale=None):

@@ -27,6 +27,7 @@ class Level:
         self.groups = {"Scene": [], "First": [], "Success": []}
         self.anim = None  # (controller json, {group: [children]})
         self.bg = None
+        self.rule = None  # the stroke rule (stroke_rules.py); None keeps the path marks
 
     def background(self, body):
         # Drawn at half size and scaled up: it is soft and large, detail lives in the parts.
@@ -75,14 +76,15 @@ class Level:
             {"name": "IconSuccess", "transform": {"position": [self.icon[0], self.icon[1], 0], "scale": [0.6, 0.6, 1]}}]
         if self.pos_emoji:
             children.append({"name": "PosEmoji", "transform": {"position": [self.pos_emoji[0], self.pos_emoji[1], 0]}})
-        return {"name": f"Level{self.n}", "components": [lm], "children": children}
+        components = [lm] + ([{"type": "StrokeRule", "rule": self.rule}] if self.rule else [])
+        return {"name": f"Level{self.n}", "components": components, "children": children}
 
-    def write(self, sensible):
+    def write(self, sensible, careless=()):
         os.makedirs(f"{ROOT}/Levels", exist_ok=True)
         with open(f"{ROOT}/Levels/Level{self.n}.json", "w") as f:
             json.dump(self.template(), f, indent=2, ensure_ascii=False)
             f.write("\n")
-        write_playtest(f"Levels/Level{self.n}", sensible)
+        write_playtest(f"Levels/Level{self.n}", sensible, careless)
 
 
 def points_parent(radius):
@@ -92,14 +94,19 @@ def points_parent(radius):
         node["transform"] = {"scale": [k, k, 1]}
     return node
 
-def write_playtest(rel, sensible):
-    """The strokes a person would plausibly draw for the quest; each must win (world units)."""
+def write_playtest(rel, sensible, careless=()):
+    """The strokes a person would plausibly draw for the quest, each of which must win, and
+    careless ones, none of which may (world units)."""
     os.makedirs(os.path.dirname(f"{ROOT}/playtest/{rel}.json"), exist_ok=True)
-    rows = ",\n".join('    {"name": %s, "stroke": [%s]}' % (
-        json.dumps(name), ", ".join("[%s, %s]" % (fmt(x), fmt(y)) for x, y in stroke))
-        for name, stroke in sensible)
+    def rows(strokes):
+        return ",\n".join('    {"name": %s, "stroke": [%s]}' % (
+            json.dumps(name), ", ".join("[%s, %s]" % (fmt(x), fmt(y)) for x, y in stroke))
+            for name, stroke in strokes)
+    text = '{\n  "sensible": [\n' + rows(sensible) + '\n  ]'
+    if careless:
+        text += ',\n  "careless": [\n' + rows(careless) + '\n  ]'
     with open(f"{ROOT}/playtest/{rel}.json", "w") as f:
-        f.write('{\n  "sensible": [\n' + rows + '\n  ]\n}\n')
+        f.write(text + '\n}\n')
 
 def fmt(v):
     s = ("%.2f" % v).rstrip("0").rstrip(".")

@@ -3,6 +3,7 @@ from kit.palette import C
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import *
 from dressing import stroke_art, follows
+import stroke_rules as sr
 
 # The top band covers the frame above y 7.9 at 1080 x 1920: suns and props stay below it.
 def sky_bg(top=SKY, ground=LEAF, hill_y=1250, extra="", sun=(1030, 300)):
@@ -65,9 +66,14 @@ L.part("Success", "KidHappy", (250, 1120, 390, 1260), head1("open"), order=3,
        extra={"components": [{"type": "SpriteRenderer", "sprite": "art/levels/level1/kidhappy.svg", "sortingOrder": 3},
                              {"type": "Animator", "controller": {"defaultState": "Cheer", "states": [
                                  {"name": "Cheer", "clip": dict(nod(8, 0.7), loop=True)}]}}]})
-L.write([("straight string", with_ends([hand, knot1])),
-         ("sagging string", with_ends(arc(hand, knot1, -0.8))),
-         ("wavy string", with_ends(wave(hand, knot1, 0.3, 2)))])
+# A string is any line from the hand to the kite: taut, sagging or wavy, either way round.
+L.rule = sr.connect(sr.circle(-1.9, -1.55, 0.8, "the hand"), sr.circle(1.95, 5.4, 1.1, "the kite"))
+L.write(sr.connect_strokes(L.rule, sr.bent, (-0.8, 0.5), True, a=hand, b=knot1)
+        + [("wavy string", with_ends(wave(hand, knot1, 0.3, 2)))],
+        sr.careless_swipes(-3.5, 2, 7.2)
+        + [("from the hand to a cloud", [hand, (1.3, 2.9)]),
+           ("cloud to cloud", [(-1.8, 6.3), (1.0, 2.9)]),
+           ("a scribble in the sky", sr.zigzag(-4.6, 5.6, 2.2, 1.0))])
 
 # ---------------------------------------------------------------- Level 2: the bee's way
 # From the bee to the flower by any way: straight, curving or wavy. The bee is then at the
@@ -109,9 +115,14 @@ bee_node = L.part("Success", "BeeLanded", bee_box, bee(landed[0], landed[1], "sm
 bee_node["transform"]["position"] = list(world(b[0] - 10, b[1] - 15)) + [0]
 L.groups["Success"][-1] = follows(bee_node, "Walk", near=bee_at,
                                   offset=(bee_c[0] - landed_at[0], bee_c[1] - landed_at[1] + 0.7), seconds=1.6)
-L.write([("straight", with_ends([bee_at, bud_at])),
-         ("curving", with_ends(arc(bee_at, bud_at, 1.0))),
-         ("wavy", with_ends(wave(bee_at, bud_at, 0.35, 1.5)))])
+# Any way from the bee to the flower, either way round.
+L.rule = sr.connect(sr.circle(-0.9, 5.55, 0.9, "the bee"), sr.circle(1.9, -0.95, 0.85, "the flower"))
+L.write(sr.connect_strokes(L.rule, sr.bent, (1.0, -0.6), True, a=bee_at, b=bud_at)
+        + [("wavy", with_ends(wave(bee_at, bud_at, 0.35, 1.5)))],
+        sr.careless_swipes(-3.5, 2, 7.2)
+        + [("from the bee to the cloud", [bee_at, (3.0, 5.3)]),
+           ("ground to cloud", [(-3.5, -2.5), (-3.8, 1.8)]),
+           ("a scribble on the hill", sr.zigzag(-5.0, -4.0, 2.0, 0.8))])
 
 # ---------------------------------------------------------------- Level 4: a bridge for the cat
 # The marks sit on the two cliff edges, so a flat plank, an arch or a sagging rope all win.
@@ -155,15 +166,22 @@ L.anim = ({"defaultState": "Idle",
            {"name": "After", "active": False, "children": [
                stroke_art("Bridge", "Planks", 2, 0.42, color=WOOD, outline_width=0.035, spacing=0.26),
                cat_walks]}])
-L.write([("flat bridge", [(-3.1, 0.1), (3.1, 0.1)]),
-         ("arched bridge", with_ends(arc(edge_l, edge_r, 1.3))),
-         ("rope bridge", with_ends(arc(edge_l, edge_r, -0.6)))])
+# Edge to edge over the river, flat, arched or sagging like a rope, but not down into it.
+L.rule = sr.connect(sr.circle(-2.7, 0.1, 0.8, "the near edge"), sr.circle(2.7, 0.1, 0.8, "the far edge"),
+                    clear=[sr.rect(-2.0, -5.5, 2.0, -1.2, "the river")])
+L.write(sr.connect_strokes(L.rule, sr.bent, (1.3, -0.6), True, a=edge_l, b=edge_r)
+        + [("flat bridge", [(-3.1, 0.1), (3.1, 0.1)])],
+        sr.careless_swipes(-3.5, 3, 6.5)
+        + [("down into the river", [(-2.6, 0.1), (0, -3.0), (2.6, 0.1)]),
+           ("half a bridge", [(-2.6, 0.1), (0.3, 0.2)]),
+           ("a scribble in the sky", sr.zigzag(-1.0, 4.0, 2.0, 1.0))])
 
 # ---------------------------------------------------------------- Level 5: the rainbow (animated win)
 # Each foot of the rainbow lands on a cloud, from its middle or from its inner edge; a round
 # arch, a flat one or a tall one all win.
 foot_l, foot_r = (-2.65, 0.95), (2.65, 0.95)
-L = Level(5, "quest.main.5", "Socool", [foot_l, foot_r], icon=(0, 2.0), pos_emoji=(-3.6, 3.0), radius=0.7)
+# The marks: both feet and the top of the arch between them.
+L = Level(5, "quest.main.5", "Socool", [foot_l, (0, 3.6), foot_r], icon=(0, 2.0), pos_emoji=(-3.6, 3.0), radius=0.7)
 L.background(f'<rect width="{W}" height="{H}" fill="{C("backdrop.sky.7")}"/>'
              f'<path d="M0 1200 Q600 1080 1200 1200 L1200 {H} L0 {H} Z" fill="{LEAF}"/>')
 def rain_cloud(cx, cy, drops):
@@ -195,9 +213,23 @@ L.anim = ({"defaultState": "Idle",
                       {"name": "WinAnimation", "clip": {"length": 1.2, "loop": True, "tracks": [
                           {"path": "After/Sun", "property": "localScale", "keys": [[0, [1, 1, 1]], [0.6, [1.15, 1.15, 1]], [1.2, [1, 1, 1]]]}]}}]},
           anim_kids)
-L.write([("round rainbow from the clouds' middles", ring(0, 0.9, 3.0, 3.0, 180, -0.5, 24)),
-         ("flat rainbow from the inner edges", with_ends(arc((-2.1, 0.9), (2.1, 0.9), 2.2))),
-         ("tall rainbow", with_ends(arc((-2.7, 0.85), (2.7, 0.85), 3.2)))])
+# An arch from cloud to cloud, or from the ground on one side to the other; a straight bar
+# between the clouds is no rainbow, nor is a line across the screen.
+clouds5 = sr.connect(sr.rect(-4.3, -0.4, -1.7, 1.8, "the left cloud"), sr.rect(1.7, -0.4, 4.3, 1.8, "the right cloud"),
+                     rise=1.0)
+ground5 = sr.connect(sr.rect(-6, -5.5, -1.2, -1.7, "the ground on the left"), sr.rect(1.2, -5.5, 6, -1.7, "the ground on the right"),
+                     rise=1.5)
+L.rule = sr.any_of(clouds5, ground5)
+L.write(sr.connect_strokes(clouds5, sr.bent, (2.6, 1.6), False, a=(-3.0, 0.9), b=(3.0, 0.9))
+        + [("round rainbow from the clouds' middles", ring(0, 0.9, 3.0, 3.0, 180, -0.5, 24)),
+           ("tall rainbow", with_ends(arc((-2.7, 0.85), (2.7, 0.85), 3.2))),
+           ("ground to ground", sr.bent((-3.5, -2.8), (3.5, -2.8), 5.5)),
+           ("ground to ground, the other way", sr.bent((4.2, -3.2), (-4.2, -3.2), -6.0))],
+        sr.careless_swipes(0.9, -3, 5)
+        + [("straight from cloud to cloud", [(-3.0, 0.9), (3.0, 0.9)]),
+           ("a frown under the clouds", sr.bent((-3.0, 0.9), (3.0, 0.9), -1.5)),
+           ("a scribble in the sky", sr.zigzag(-1.0, 5.0, 2.0, 1.0)),
+           ("a sun in the corner", sr.ring(3.8, 6.0, 0.7, 0.7))])
 
 # ---------------------------------------------------------------- Level 7: the stars of the dipper
 # The stars are the marks: any join of them wins, from the handle or from the bowl.
@@ -239,9 +271,20 @@ smooth7 = []
 for (x0, y0), (x1, y1) in zip(pts7, pts7[1:]):
     smooth7 += [(x0 + (x1 - x0) * k / 4, y0 + (y1 - y0) * k / 4 + 0.12 * math.sin(math.pi * k / 4)) for k in range(4)]
 smooth7.append(pts7[-1])
+# Every star joined in the dipper's order, from the handle or from the bowl; the marks are
+# the stars themselves.
+L.rule = sr.through([sr.circle(x, y, 0.45, f"star {i + 1}") for i, (x, y) in enumerate(pts7)])
+off7 = [(x + 0.18 * (-1) ** i, y + 0.15) for i, (x, y) in enumerate(pts7)]
 L.write([("handle to bowl", with_ends(pts7)),
          ("bowl to handle", with_ends(pts7[::-1])),
-         ("loose curve", with_ends(smooth7))])
+         ("loose curve", with_ends(smooth7)),
+         ("wobbly hand", sr.wobbly(pts7[::-1], 0.08, 9)),
+         ("off the stars' middles", off7),
+         ("closing the bowl", pts7 + [pts7[3]])],
+        sr.careless_swipes(-3, 2, 4.3)
+        + [("the handle only", pts7[:4]),
+           ("a scribble on the hill", sr.zigzag(-4.5, -3.5, 2.0, 1.0)),
+           ("round the moon", sr.ring(4.2, 6.9, 0.8, 0.8))])
 
 # ---------------------------------------------------------------- Level 8: the roof (animated win)
 # Marks on both eaves and a wide one over the middle: a steep roof, a low one and a round one
@@ -284,9 +327,19 @@ L.anim = ({"defaultState": "Idle",
                            "keys": [[0, [0.25, 1.35, 0]], [1.5, [0.45, 2.15, 0]]]},
                           {"path": "Roof/Chimney/Smoke", "property": "color", "keys": [[0, "#FFFFFFFF"], [1.5, "#FFFFFF00"]]}]}}]},
           [sprite_node(L, "Rain", rain_box, 2), roof])
-L.write([("pointed roof", [(-2.7, 0.55), (0, 2.7), (2.7, 0.55)]),
-         ("low roof", [(-2.6, 0.7), (0, 1.75), (2.6, 0.7)]),
-         ("round roof", with_ends(arc((-2.4, 0.7), (2.4, 0.7), 1.9)))])
+# From eave to eave over the house, peaked or round and standing up off the walls; a flat
+# lid, half a roof or a dip into the house is not a roof.
+peak = lambda a, b, h: [a, ((a[0] + b[0]) / 2, max(a[1], b[1]) + h), b]
+L.rule = sr.connect(sr.rect(-3.3, 0.0, -1.5, 1.5, "the left eave"), sr.rect(1.5, 0.0, 3.3, 1.5, "the right eave"),
+                    clear=[sr.rect(-1.85, -4.2, 1.85, 0.35, "the house")], rise=0.6)
+L.write(sr.connect_strokes(L.rule, peak, (2.0, 1.0), False, a=(-2.5, 0.6), b=(2.5, 0.6))
+        + [("round roof", with_ends(arc((-2.4, 0.7), (2.4, 0.7), 1.9))),
+           ("overhanging roof", [(-3.0, 0.4), (0, 2.4), (3.0, 0.4)])],
+        sr.careless_swipes(-3, 0.7, 5)
+        + [("a flat lid", [(-2.4, 0.7), (2.4, 0.7)]),
+           ("half a roof", [(-2.4, 0.7), (0, 2.2)]),
+           ("a v into the house", [(-2.4, 0.7), (0, -0.5), (2.4, 0.7)]),
+           ("a scribble in the sky", sr.zigzag(-1.0, 5.5, 2.0, 1.0))])
 
 # ---------------------------------------------------------------- Level 9: the sun's smile
 # The mouth sits well above the middle of the screen, so a stroke across it cannot pass for a
@@ -314,9 +367,18 @@ L.part("Success", "HappyFace", face_box,
                                  {"name": "Beam", "clip": {"length": 0.8, "loop": True, "tracks": [
                                      {"path": "", "property": "localScale", "keys": [[0, [1, 1, 1]], [0.4, [1.06, 1.06, 1]], [0.8, [1, 1, 1]]]}]}}]}}],
               "children": [stroke_art("Smile", "Line", 2, 0.12)]})
-L.write([("small smile", with_ends(arc((-0.65, 3.9), (0.65, 3.9), -0.45), 0.1)),
-         ("wide grin", with_ends(arc((-1.4, 4.1), (1.4, 4.1), -1.1), 0.1)),
-         ("lopsided smile", with_ends([(-0.8, 3.85), (-0.3, 3.45), (0.4, 3.5), (0.9, 4.05)], 0.1))])
+# A smile is a curve down from one corner of the mouth to the other, small or wide; a frown,
+# a flat line or a stroke across the screen is not.
+L.rule = sr.connect(sr.rect(-1.7, 3.25, -0.35, 4.35, "the mouth's left corner"),
+                    sr.rect(0.35, 3.25, 1.7, 4.35, "the mouth's right corner"), above=2.6, below=4.2, rise=-0.2)
+L.write(sr.connect_strokes(L.rule, sr.bent, (-0.7, -0.4), False, a=(-0.9, 4.0), b=(0.9, 4.0))
+        + [("wide grin", with_ends(arc((-1.4, 4.1), (1.4, 4.1), -1.1), 0.1)),
+           ("lopsided smile", with_ends([(-0.8, 3.85), (-0.3, 3.45), (0.4, 3.5), (0.9, 4.05)], 0.1))],
+        sr.careless_swipes(3.8, 0, 7.2)
+        + [("a frown", sr.bent((-0.9, 3.7), (0.9, 3.7), 0.5)),
+           ("a flat mouth", [(-0.9, 3.8), (0.9, 3.8)]),
+           ("a scribble over the eyes", sr.zigzag(-1.0, 4.8, 2.0, 0.6)),
+           ("a smile on the cloud", sr.bent((-3.0, -1.4), (-1.4, -1.4), -0.4))])
 
 # ---------------------------------------------------------------- Level 10: the bear's balloon (animated win)
 # The balloon bobs in reach above the bear: a straight, a curly or a loose string from its
@@ -361,7 +423,12 @@ L.anim = ({"defaultState": "Idle",
               follows(sprite_node(L, "Balloon", balloon_box, 2), "ToEnd", near=knot10,
                       offset=(bc[0] - knot10[0], bc[1] - knot10[1]), seconds=0.5),
               sprite_node(L, "Happy", happy_box, 3)]}])
-L.write([("straight string", with_ends([knot10, paw_at])),
-         ("curly string", with_ends(wave(knot10, paw_at, 0.3, 2.5, 30))),
-         ("loose string", with_ends(arc(knot10, paw_at, 0.9)))])
+# Any string from the balloon to the raised paw: straight, curly or loose, either way round.
+L.rule = sr.connect(sr.circle(2.2, 4.6, 1.2, "the balloon"), sr.circle(-1.6, -1.3, 0.8, "the paw"))
+L.write(sr.connect_strokes(L.rule, sr.bent, (0.9, -0.6), True, a=knot10, b=paw_at)
+        + [("curly string", with_ends(wave(knot10, paw_at, 0.3, 2.5, 30)))],
+        sr.careless_swipes(-3.5, 2, 7.2)
+        + [("a string to nowhere", [knot10, (0.5, -3.5)]),
+           ("paw to cloud", [paw_at, (-3.4, 6.3)]),
+           ("a scribble on the grass", sr.zigzag(2.0, -4.5, 2.0, 0.8))])
 print("levels written")

@@ -8,7 +8,8 @@ progress has reached that level, dumps the loaded level once to learn what a pla
   solve     its own answer must reach Win and store the progress;
   wrong-*   careless or wrong answers, none of which may win;
   sensible  (Draw levels) the strokes a person would draw, listed next to the level in
-            content/playtest/<Dir>/LevelN.json, each of which must win.
+            content/playtest/<Dir>/LevelN.json, each of which must win;
+  careless  (Draw levels) careless strokes listed there too, none of which may win.
 
 The bot only sends pointer input through script steps. It reads the game state only to
 check the outcome afterwards. See README.md for the sidecar format and the trials.
@@ -236,22 +237,34 @@ def read_sidecar(content: Path, folder: str, number: int) -> dict | None:
     return data
 
 
-def sensible_strokes(level: Level) -> list[tuple[str, list[Point]]]:
+# Each Draw level's sidecar tries at least this many strokes of each kind.
+MIN_STROKES = 5
+
+
+def sidecar_strokes(level: Level, key: str) -> list[tuple[str, list[Point]]]:
+    """The sidecar's `key` list ("sensible" or "careless"): named polylines, at least
+    MIN_STROKES of them."""
     where = level.sidecar_path
     if level.sidecar is None:
-        raise BotError(f"a Draw level needs {where} listing its sensible strokes (see tools/level_bot/README.md)")
-    entries = level.sidecar.get("sensible")
+        raise BotError(f"a Draw level needs {where} listing its sensible and careless strokes (see tools/level_bot/README.md)")
+    entries = level.sidecar.get(key)
     if not isinstance(entries, list) or not entries:
-        raise BotError(f"{where}: \"sensible\" must be a non-empty list of {{\"name\", \"stroke\"}}")
+        raise BotError(f"{where}: \"{key}\" must be a non-empty list of {{\"name\", \"stroke\"}}")
     out = []
     for i, e in enumerate(entries):
         stroke = e.get("stroke") if isinstance(e, dict) else None
         ok = isinstance(stroke, list) and len(stroke) >= 2 and all(
             isinstance(p, list) and len(p) == 2 and all(isinstance(v, (int, float)) for v in p) for p in stroke)
         if not ok:
-            raise BotError(f"{where}: sensible[{i}].stroke must be a list of at least two [x, y] points")
+            raise BotError(f"{where}: {key}[{i}].stroke must be a list of at least two [x, y] points")
         out.append((str(e.get("name", f"stroke {i + 1}")), [(float(x), float(y)) for x, y in stroke]))
+    if len(out) < MIN_STROKES:
+        raise BotError(f"{where}: \"{key}\" lists {len(out)} strokes; a Draw level tries at least {MIN_STROKES} of different families")
     return out
+
+
+def sensible_strokes(level: Level) -> list[tuple[str, list[Point]]]:
+    return sidecar_strokes(level, "sensible")
 
 
 # ----------------------------------------------------------------------------- the dump
@@ -409,12 +422,13 @@ def draw_trials(level: Level, scene: Scene) -> list[Trial]:
         raise BotError("a Draw level whose hint has no points")
     trials = [Trial("solve", finger_path(points), f"stroke through the points {fmt_points(points)}", True, True)]
     trials += common_wrong(level)
-    try:
-        for name, stroke in sensible_strokes(level):
-            trials.append(Trial(f"sensible '{name}'", finger_path(stroke), f"stroke {fmt_points(stroke)}", True))
-    except BotError as e:
-        # The other trials still tell the level's author something; this one fails on its own.
-        trials.append(Trial("sensible", [], str(e), True, error=str(e)))
+    for key, must_win in (("sensible", True), ("careless", False)):
+        try:
+            for name, stroke in sidecar_strokes(level, key):
+                trials.append(Trial(f"{key} '{name}'", finger_path(stroke), f"stroke {fmt_points(stroke)}", must_win))
+        except BotError as e:
+            # The other trials still tell the level's author something; this one fails on its own.
+            trials.append(Trial(key, [], str(e), must_win, error=str(e)))
     return trials
 
 
@@ -867,7 +881,7 @@ def main(argv: list[str]) -> int:
                     help="where the per-run data dirs go")
     ap.add_argument("--shots", type=Path, help="write <Dir>_LevelN_start.png and _win.png of every level here")
     ap.add_argument("--trials", help="only trials whose name starts with one of these, comma-separated "
-                                     "(solve, wrong, sensible)")
+                                     "(solve, wrong, sensible, careless)")
     ap.add_argument("--jobs", type=int, default=3, help="headless runs at once (default 3)")
     ap.add_argument("--screen", help="the screen size the game plays at, WxH in pixels (default the game's own)")
     ap.add_argument("--list", action="store_true", help="print each trial and its input; play only the probe run")
