@@ -57,10 +57,12 @@ class BotAgainstSpoiltLevels(unittest.TestCase):
 
     @classmethod
     def spoil_draw_level(cls):
-        # Points in one row across the middle, wide apart so that the walls clear the screen:
-        # a careless swipe across the screen now wins. Its one listed sensible stroke misses
-        # the last point.
+        # Its stroke rule dropped, so the path marks judge; the marks in one row across the
+        # middle, wide apart so that the walls clear the screen: a careless swipe across the
+        # screen now wins. One of its listed sensible strokes misses the last point, and one
+        # careless stroke is too few.
         def change(t):
+            t["components"] = [c for c in t["components"] if c["type"] != "StrokeRule"]
             hint = find(t, manager(t)["hint"])
             hint["children"] = [{"name": f"P{i}", "transform": {"position": [x, 2.05, 0]}}
                                 for i, x in enumerate((-3.0, -1.0, 1.0, 3.0))]
@@ -68,7 +70,12 @@ class BotAgainstSpoiltLevels(unittest.TestCase):
         cls.edit("Levels/Level1.json", change)
         sidecar = cls.content / "playtest" / "Levels" / "Level1.json"
         sidecar.parent.mkdir(parents=True)
-        sidecar.write_text(json.dumps({"sensible": [{"name": "too short", "stroke": [[-3.2, 2.05], [1.5, 2.05]]}]}))
+        through = [[[-3.2, 2.05], [3.2, 2.05]], [[3.2, 2.05], [-3.2, 2.05]], [[-3.2, 2.2], [3.2, 1.9]],
+                   [[-3.3, 2.0], [0, 2.3], [3.3, 2.0]]]
+        sensible = [{"name": f"through {i}", "stroke": s} for i, s in enumerate(through)]
+        sensible.append({"name": "too short", "stroke": [[-3.2, 2.05], [1.5, 2.05]]})
+        careless = [{"name": "low swipe", "stroke": [[-5, -4], [5, -4]]}]
+        sidecar.write_text(json.dumps({"sensible": sensible, "careless": careless}))
 
     @classmethod
     def spoil_drag_level(cls):
@@ -95,8 +102,10 @@ class BotAgainstSpoiltLevels(unittest.TestCase):
         expected = [
             ("Levels/Level1 wrong-stroke-across", "it won"),
             ("Levels/Level1 sensible 'too short'", "state stayed Playing"),
+            ("Levels/Level1 careless", "\"careless\" lists 1 strokes; a Draw level tries at least 5"),
             ("Levels/Level11 wrong-drop-far", "it won"),
             ("Levels/Level4 sensible", "content/playtest/Levels/Level4.json"),
+            ("Levels/Level4 careless", "content/playtest/Levels/Level4.json"),
         ]
         for head, what in expected:
             with self.subTest(head):
