@@ -20,8 +20,9 @@ class DrawModeTest : public LevelflowTest {
   protected:
     /// Main level 4: points along y = 0 from x = -2 to 2, so the walls stand at x = -5.5 and
     /// 5.5 and at y = -3.5 and 3.5.
-    Scene Play(float smooth = 1) {
-        Write("Levels/Level4", DrawLevel("Level4", {{-2, 0}, {0, 0}, {2, 0}}));
+    Scene Play(float smooth = 1,
+               const json& level = DrawLevel("Level4", {{-2, 0}, {0, 0}, {2, 0}})) {
+        Write("Levels/Level4", level);
         PlayerPrefs::SetInt("CurrentLevel", 4);
         auto& world = engine::World::Get();
         GameObject* cameraObject = world.CreateGameObject("Main Camera");
@@ -190,6 +191,16 @@ TEST_F(DrawModeTest, AFailedStrokeFlashesShakesAndFadesWhereItWasDrawn) {
     EXPECT_GT(moved, 0.03f) << "it shakes";
     EXPECT_EQ(s.game->currentLevelManager()->presentcount, 0)
         << "the shown line touches no point again";
+    GameObject* mark = shown[0]->gameObject().Find("Mark");
+    ASSERT_TRUE(mark) << "where it went wrong is marked";
+    auto* ring = mark->GetComponent<engine::LineRenderer>();
+    Vector2 middle;
+    for (const auto& p : ring->positions)
+        middle += p.xy() / static_cast<float>(ring->positionCount());
+    EXPECT_NEAR(middle.x, 2, 0.1f) << "round the point it missed";
+    EXPECT_GT(ring->startColor.a, 0.5f) << "glowing";
+    RunSeconds(0.3f);
+    EXPECT_EQ(Failures().size(), 1u) << "it stays a moment after the shake";
     RunSeconds(0.5f);
     EXPECT_TRUE(Failures().empty()) << "gone after its moment";
 
@@ -235,6 +246,99 @@ INSTANTIATE_TEST_SUITE_P(
         std::erase(name, ' ');
         return name;
     });
+
+/// Level 4 asking for a bridge: from the left edge to the right one, clear of the river.
+json BridgeRule() {
+    return json::parse(R"({"type": "StrokeRule", "rule": {"kind": "avoid",
+        "from": {"name": "near edge", "circle": [-2, 0, 0.7]},
+        "to": {"name": "far edge", "circle": [2, 0, 0.7]},
+        "clear": [{"name": "river", "rect": [-1.5, -3, 1.5, -1]}]}})");
+}
+
+struct RuleCase {
+    const char* what;
+    std::vector<Vector2> path;
+    bool wins;
+    std::optional<Vector2> marked;  // the middle of the mark a failure shows
+};
+void PrintTo(const RuleCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class DeclaredRuleTest : public DrawModeTest, public ::testing::WithParamInterface<RuleCase> {};
+
+TEST_P(DeclaredRuleTest, TheLevelsOwnRuleJudgesTheStrokeAlone) {
+    const RuleCase& c = GetParam();
+    json level = DrawLevel("Level4", {{-2, 0}, {0, 0}, {2, 0}});
+    level["components"].push_back(BridgeRule());
+    Scene s = Play(1, level);
+    Stroke(c.path);
+    EXPECT_EQ(s.game->gameState, c.wins ? GameState::Success : GameState::Playing);
+    if (!c.marked) return;
+    std::vector<FailedStroke*> shown = Failures();
+    ASSERT_EQ(shown.size(), 1u);
+    GameObject* mark = shown[0]->gameObject().Find("Mark");
+    ASSERT_TRUE(mark);
+    auto* ring = mark->GetComponent<engine::LineRenderer>();
+    Vector2 lo = ring->positions[0].xy(), hi = lo;
+    for (const auto& p : ring->positions) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    EXPECT_NEAR((lo.x + hi.x) / 2, c.marked->x, 0.05f);
+    EXPECT_NEAR((lo.y + hi.y) / 2, c.marked->y, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bridge, DeclaredRuleTest,
+    ::testing::Values(
+        RuleCase{"arched, right to left, missing every mark",
+                 {{2, 0}, {0, 2.5f}, {-2, 0}},
+                 true,
+                 std::nullopt},
+        RuleCase{"through every mark and on into the wall",
+                 {{-2, 0}, {2, 0}, {2, -3.7f}},
+                 false,
+                 Vector2(2, 0)},
+        RuleCase{"down through the river", {{-2, 0}, {0, -2}, {2, 0}}, false, Vector2(0, -2)},
+        RuleCase{"short of the far edge", {{-2, 0}, {0.5f, 0}}, false, Vector2(2, 0)}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        std::erase_if(name, [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); });
+        return name;
+    });
+
+TEST_F(DrawModeTest, TheSecondFailedTrySwellsTheHintButtonAndTapsDoNotCount) {
+    Scene s = Play();
+    engine::Transform& hint = s.game->btnHint->transform();
+    auto tap = [&] {
+        engine::Input::InjectPointer(PointerPhase::Down, Screen({1, 1}));
+        RunFrames(1);
+        engine::Input::InjectPointer(PointerPhase::Up, Screen({1, 1}));
+        RunFrames(1);
+    };
+    auto largest = [&](float seconds) {
+        float most = 0;
+        for (int i = 0; i < static_cast<int>(seconds / 0.02f); ++i) {
+            RunFrames(1);
+            most = std::max(most, hint.localScale.x);
+        }
+        return most;
+    };
+    Stroke({{-2.6f, 0}, {0.6f, 0}});
+    tap();
+    tap();
+    EXPECT_FLOAT_EQ(largest(1), 1) << "one failure and two taps: no nudge yet";
+    Stroke({{-2.6f, 0}, {0.6f, 0}});
+    EXPECT_GT(largest(1), 1.1f) << "the second failure swells it";
+    EXPECT_FLOAT_EQ(hint.localScale.x, 1) << "and it settles back";
+    Stroke({{-2.6f, 0}, {0.6f, 0}});
+    EXPECT_FLOAT_EQ(largest(1), 1) << "not on every failure after";
+    s.game->btnHint->SetActive(false);
+    Stroke({{-2.6f, 0}, {0.6f, 0}});
+    Stroke({{-2.6f, 0}, {0.6f, 0}});
+    EXPECT_FLOAT_EQ(largest(1), 1) << "a hidden button (the hint taken) is left alone";
+}
 
 TEST_F(DrawModeTest, AFailedStrokeKeepsQuietWhenVibrationAndSoundAreOff) {
     Scene s = Play();
