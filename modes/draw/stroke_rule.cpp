@@ -15,7 +15,7 @@ constexpr float kPi = 3.14159265f;
 constexpr float kSampleStep = 0.05f;
 /// A loop is closed when its ends come this close (or a share of its size, for big ones).
 constexpr float kMinCloseGap = 0.45f;
-constexpr float kCloseGapShare = 0.3f;
+constexpr float kCloseGapShare = 0.4f;
 /// How round a loop must be for a "round" rule: 4 pi area / perimeter squared (1 for a circle,
 /// 0.79 for a square, about 0.5 for a 3:1 oval), and its narrow side against its wide one.
 constexpr float kMinRoundness = 0.6f;

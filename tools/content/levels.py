@@ -166,13 +166,15 @@ L.anim = ({"defaultState": "Idle",
            {"name": "After", "active": False, "children": [
                stroke_art("Bridge", "Planks", 2, 0.42, color=WOOD, outline_width=0.035, spacing=0.26),
                cat_walks]}])
-# Edge to edge over the river, flat, arched or sagging like a rope, but not down into it.
+# Edge to edge over the river, flat, arched or sagging like a rope, but not down into it nor
+# up into the sky.
 L.rule = sr.connect(sr.circle(-2.7, 0.1, 0.8, "the near edge"), sr.circle(2.7, 0.1, 0.8, "the far edge"),
-                    clear=[sr.rect(-2.0, -5.5, 2.0, -1.2, "the river")])
+                    below=3.0, clear=[sr.rect(-2.0, -5.5, 2.0, -1.2, "the river")])
 L.write(sr.connect_strokes(L.rule, sr.bent, (1.3, -0.6), True, a=edge_l, b=edge_r)
         + [("flat bridge", [(-3.1, 0.1), (3.1, 0.1)])],
         sr.careless_swipes(-3.5, 3, 6.5)
         + [("down into the river", [(-2.6, 0.1), (0, -3.0), (2.6, 0.1)]),
+           ("up to the clouds and down", [(-2.6, 0.1), (-0.5, 6.5), (2.6, 0.1)]),
            ("half a bridge", [(-2.6, 0.1), (0.3, 0.2)]),
            ("a scribble in the sky", sr.zigzag(-1.0, 4.0, 2.0, 1.0))])
 
