@@ -193,7 +193,10 @@ std::optional<std::vector<Vector2>> ClosedPart(std::span<const Vector2> stroke) 
 
 Verdict JudgeLoop(const Rule& rule, std::span<const Vector2> stroke) {
     auto loop = ClosedPart(stroke);
-    if (!loop) return Fail(Miss::NotClosed, 0, Vector2::Lerp(stroke.front(), stroke.back(), 0.5f));
+    // The gap glows from end to end: where the loop should have closed.
+    if (!loop)
+        return Fail(Miss::NotClosed, 0, Vector2::Lerp(stroke.front(), stroke.back(), 0.5f),
+                    Region::Polygon({stroke.back(), stroke.front()}, "the gap"));
     float left = (*loop)[0].x, right = left, bottom = (*loop)[0].y, top = bottom;
     float area = 0, perimeter = 0;
     for (size_t i = 0; i < loop->size(); ++i) {
