@@ -66,8 +66,8 @@ def level1():
                stroke_art("Trail", "Dots", 2, 0.08, color=INK + "99", spacing=0.24),
                follows(sprite("AntHome", A + "ant_happy.svg", (-3.2, 0.2), 3), "Walk", near=(-2.6, 0.4),
                        offset=(-0.3, 0.1), seconds=2.2)]
-    # The hedge closes the way below, so the way round is over the top of the puddle (its top
-    # at y 1.41): a tight curve, a wide arc and a square detour all pass the mark above it.
+    # The hedge closes the short way below, so the marks show the way over the top of the
+    # puddle (its top at y 1.41).
     ant_head, home = (-2.6, 0.4), (2.9, 0.3)
     points = [ant_head, (0, 2.2), home]
     # From the ant to its hill without wetting its feet or meeting the thorns: over the
@@ -184,9 +184,8 @@ def level3():
                stroke_art("Ribbon", "Ribbon", 3, 0.2, color=BERRY, outline_width=0.025),
                follows(sprite("Bow", A + "bow.svg", (0, 1.55), 4), "Nearest", near=(0, 2.5), offset=(0, 0.1), seconds=0),
                looping("GirlHappy", A + "girl_happy.svg", (4.3, -3.0), 2, hop((4.3, -3.0), 0.3, 0.7), scale=0.9)]
-    # Just outside the middle of each side of the box on its table (x -2.16 to 2.16, y -1.75
-    # to 1.12): a snug loop, a roomy oval and a boxy loop, started anywhere, all pass.
-    # An oval of marks round the box and back to the top: the way a ribbon goes.
+    # The box on its table spans x -2.16 to 2.16, y -1.75 to 1.12; an oval of marks round it
+    # and back to the top shows the way a ribbon goes.
     points = [(round(2.6 * math.sin(a), 2), round(-0.3 + 1.85 * math.cos(a), 2))
               for a in [i * math.pi / 4 for i in range(9)]]
     # A ribbon goes all the way round the present, snug or roomy, from wherever it starts: it

@@ -90,9 +90,8 @@ def level1():
                looping("FriendHappy", A + "friend_happy.svg", (3.6, 0.4), 2, nod(5, 0.7), scale=1.25),
                stroke_art("Route", "Dots", 1, 0.09, color=INK + "88", spacing=0.3),
                follows(sprite("Note", A + "note.svg", kid_hand, 4), "Walk", near=kid_hand, seconds=1.4)]
-    # From the note in the kid's hand, low between the desks, to the friend's hand: a U, a V or
-    # a route along the floor all pass; a straight pass at hand height does not, and a throw
-    # over the desks meets the top wall.
+    # From the note in the kid's hand, low between the desks, to the friend's hand: the marks
+    # show one low way.
     points = [kid_hand, (0, -2.2), friend_hand]
     # Low is below the desk tops for the middle of its way, under the desks or between them.
     rule = sr.connect(sr.circle(-2.3, -0.5, 0.8, "the note"), sr.circle(2.3, -0.6, 0.8, "the friend's hand"),
@@ -186,8 +185,8 @@ def level3():
     kid["children"] = [stroke_art("Mustache", "Line", 3, 0.17, color=C("umber"), outline_width=0.025)]
     success = [kid,
                looping("GuardOk", A + "guard_ok.svg", (3.6, 1.0), 1, nod(1.5, 0.8))]
-    # Under the nose (at (-0.5, 3.98)), well above the middle of the screen: a short bar, a
-    # wide handlebar and a wavy one all pass the three marks.
+    # Under the nose (at (-0.5, 3.98)), well above the middle of the screen; the marks show a
+    # short bar.
     points = [(-0.95, 3.62), (-0.5, 3.6), (-0.05, 3.62)]
     # Across the upper lip from one side of the nose to the other, straight, curled or wavy,
     # keeping between the nose and the chin.

@@ -45,8 +45,7 @@ def level1():
     face = looping("FaceHappy", A + "face_happy.svg", (0, 2.9), 1, nod(4, 0.8))
     face["children"] = [stroke_art("Smile", "Line", 2, 0.2, color=BERRY, outline_width=0.03)]
     success = [face]
-    # Under the nose (the face's centre is at (0, 2.7)): a wide U, a wide shallow curve and a
-    # deep half-circle all pass the corners and the bottom; a little smile is not a big one.
+    # Under the nose (the face's centre is at (0, 2.7)): the marks show a wide U.
     points = [(-1.2, 1.25), (0, 0.72), (1.2, 1.25)]
     # A big smile reaches out to both cheeks and curves down between them.
     rule = sr.connect(sr.rect(-2.2, 0.6, -0.8, 1.9, "the left cheek"), sr.rect(0.8, 0.6, 2.2, 1.9, "the right cheek"),
@@ -151,8 +150,8 @@ def level3():
                looping("DogHappy", A + "dog_happy.svg", (3.2, -0.8), 2, hop((3.2, -0.8), 0.12, 0.7), scale=1.3),
                # The leash is the player's stroke, from his hand to the collar.
                stroke_art("Leash", "Line", 3, 0.08, color=BERRY, outline_width=0.02)]
-    # From his hand (-2.12, 1.63) to the dog's collar (2.39, -1.05): a taut leash, a sagging
-    # one and a loose wavy one all pass the middle mark, set a little below the straight line.
+    # From his hand (-2.12, 1.63) to the dog's collar (2.39, -1.05); the marks show a leash
+    # that sags a little.
     hand, collar = (-2.12, 1.63), (2.39, -1.05)
     points = [hand, (-0.05, 0.0), collar]
     # A leash is any line from his hand to the collar, taut or slack, either way round.
