@@ -186,8 +186,8 @@ def level3():
                looping("GirlHappy", A + "girl_happy.svg", (4.3, -3.0), 2, hop((4.3, -3.0), 0.3, 0.7), scale=0.9)]
     # The box on its table spans x -2.16 to 2.16, y -1.75 to 1.12; an oval of marks round it
     # and back to the top shows the way a ribbon goes.
-    points = [(round(2.6 * math.sin(a), 2), round(-0.3 + 1.85 * math.cos(a), 2))
-              for a in [i * math.pi / 4 for i in range(9)]]
+    points = [(round(3.1 * math.sin(a), 2), round(-0.3 + 2.2 * math.cos(a), 2))
+              for a in [i * math.pi / 6 for i in range(13)]]
     # A ribbon goes all the way round the present, snug or roomy, from wherever it starts: it
     # must hold the middle of the picture (its box less a unit each side) inside.
     rule = sr.loop(min_size=3.0, target=sr.obj("First/Present", pad=-1.0, name="the present"))
