@@ -182,8 +182,9 @@ L.write(sr.connect_strokes(L.rule, sr.bent, (1.3, -0.6), True, a=edge_l, b=edge_
 # Each foot of the rainbow lands on a cloud, from its middle or from its inner edge; a round
 # arch, a flat one or a tall one all win.
 foot_l, foot_r = (-2.65, 0.95), (2.65, 0.95)
-# The marks: both feet and the top of the arch between them.
-L = Level(5, "quest.main.5", "Socool", [foot_l, (0, 3.6), foot_r], icon=(0, 2.0), pos_emoji=(-3.6, 3.0), radius=0.7)
+# The marks: both feet and the arch between them.
+L = Level(5, "quest.main.5", "Socool", [(round(x, 2), round(y, 2)) for x, y in arc(foot_l, foot_r, 2.65, 6)],
+          icon=(0, 2.0), pos_emoji=(-3.6, 3.0), radius=0.7)
 L.background(f'<rect width="{W}" height="{H}" fill="{C("backdrop.sky.7")}"/>'
              f'<path d="M0 1200 Q600 1080 1200 1200 L1200 {H} L0 {H} Z" fill="{LEAF}"/>')
 def rain_cloud(cx, cy, drops):
