@@ -52,10 +52,10 @@ def level1():
     # sets off.
     success = [sprite("BikeHappy", A + "bike_happy.svg", (-0.7, 1.6), 2),
                stroke_art("FrontWheel", "Wheel", 1, 0.16, color=C("ink.soft"), outline_width=0.03, spin=300)]
-    # Top, right, bottom and left of the missing wheel, and back to the top: the marks go all
+    # Eight marks round the missing wheel from its top, and back to the top: the marks go all
     # the way round.
     points = [(round(1.3 + 1.2 * math.sin(a), 2), round(0.4 + 1.2 * math.cos(a), 2))
-              for a in [i * math.pi / 2 for i in range(5)]]
+              for a in [i * math.pi / 4 for i in range(9)]]
     # A wheel is a roundish loop round the fork's end, about the back wheel's size.
     rule = sr.loop(round_=True, min_size=1.4, max_size=3.6, around=(1.3, 0.4))
     write_json("LevelsChapterCircle/Level1.json", draw_level(
@@ -167,9 +167,9 @@ def level3():
                # middle of whatever circle was drawn.
                stroke_art("Sun", "Disc", 3, 0.1, color=SUN, outline_width=0.025, spacing=0.55, spin=25),
                follows(looping("Face", A + "sun_smile.svg", (0, 4.6), 4, nod(6, 1.6)), "Centre", near=(0, 4.6), seconds=0)]
-    # Top, right, bottom and left of the sun's disc inside the rays, and back to the top.
+    # Eight marks round the sun's disc inside the rays from its top, and back to the top.
     points = [(round(1.1 * math.sin(a), 2), round(4.6 + 1.1 * math.cos(a), 2))
-              for a in [i * math.pi / 2 for i in range(5)]]
+              for a in [i * math.pi / 4 for i in range(9)]]
     # A sun is a round loop anywhere in the sky, not too small to be seen or too big to fit.
     rule = sr.loop(round_=True, min_size=0.9, max_size=4.0, within=sr.rect(-5.7, -0.5, 5.7, 7.85, "the sky"))
     write_json("LevelsChapterCircle/Level3.json", draw_level(
