@@ -4,9 +4,10 @@
 /// controller's Draw-mode object, which is shown only in Draw levels.
 ///
 /// The level controller judges each stroke at release; when it finds one wanting it tells the
-/// drawer (ShowFailedStroke), and the drawer shows the failure: the released line stays a
-/// moment, flashes berry, shakes and fades (FailedStroke), with the fail sound and a short
-/// buzz. A stroke that never left its press point (a tap, a press on a button) stays quiet.
+/// drawer (ShowFailedStroke) why, and the drawer shows the failure: the released line stays a
+/// moment, flashes berry, shakes and fades (FailedStroke) with the region it missed or crossed,
+/// or the place where it went wrong, lit up, and the fail sound and a short buzz. A stroke that
+/// never left its press point (a tap, a press on a button) stays quiet.
 
 #include <vector>
 
