@@ -113,9 +113,31 @@ class FontSearch {
     std::thread worker_;
 };
 
+/// Stores what the preference store did not take (it was locked, read-only, full) once it
+/// takes writes again, even when the game writes nothing more for a while.
+class KeptPrefsSystem : public engine::EngineSystem {
+  public:
+    void EndFrame() override { engine::PlayerPrefs::StoreKeptWhenDue(); }
+};
+
+/// The store of this run: the data folder's file, read-only when that is all it allows, or
+/// one in memory when the file cannot be opened at all. The game starts in every case; the
+/// log says what is not kept.
+std::unique_ptr<engine::PrefsStore> OpenStore(const std::string& dataDir) {
+    std::string report;
+    auto store = engine::PrefsStore::Open(dataDir, &report);
+    if (!report.empty()) engine::Debug::LogWarning(report);
+    if (store) return store;
+    engine::Debug::LogWarning(
+        "prefs: playing without stored progress; the file is left as it is, and what this run "
+        "changes lasts until the game closes");
+    return engine::PrefsStore::OpenInMemory();
+}
+
 /// What a run holds while its frames go on.
 struct Session {
     std::unique_ptr<engine::PrefsStore> store;
+    KeptPrefsSystem keptPrefs;
     engine::AudioSystem audio;
     engine::DeviceSystem device;
     engine::InputSystem input;
@@ -189,14 +211,11 @@ int RunGame(const ParsedCommand& command) {
 
     engine::Debug::OpenFile(o.dataDir + "/log.txt");
     engine::Journal::SetDirectory(o.dataDir);
-    std::string storeError;
-    auto store = engine::PrefsStore::Open(o.dataDir, &storeError);
+    auto store = OpenStore(o.dataDir);
     if (!store) {
-        std::cerr << "hunch: cannot open the preference store: " << storeError << "\n";
+        std::cerr << "hunch: cannot make a preference store, not even in memory\n";
         return 1;
     }
-    if (!storeError.empty())
-        engine::Debug::LogWarning(storeError);  // a damaged file was moved aside
     if (std::string err = RestoreRecordedState(*store, o.dataDir); !err.empty()) {
         std::cerr << "hunch: --script: " << err << "\n";
         return 1;
@@ -226,8 +245,9 @@ int RunGame(const ParsedCommand& command) {
     if (o.headless) session->audio.Start(true);
     session->memoryLog = std::move(memoryLog);
     std::vector<engine::EngineSystem*> systems{
-        &session->input, &session->ui,     &engine::PhysicsSystem::Get(),
-        &session->audio, &session->device, &engine::RenderSystem::Get()};
+        &session->input,    &session->ui,     &engine::PhysicsSystem::Get(),
+        &session->audio,    &session->device, &engine::RenderSystem::Get(),
+        &session->keptPrefs};
     if (!o.memoryLog.empty()) systems.push_back(session->memoryLog.get());
     session->systems = std::make_unique<PlatformSystems>(std::move(systems));
     engine::InstallUiDrawing();

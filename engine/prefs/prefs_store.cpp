@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "engine/platform/platform.h"
+#include "engine/prefs/store_trouble.h"
 
 namespace engine {
 
@@ -27,6 +28,9 @@ constexpr const char* kFileName = "prefs.sqlite3";
 // Long enough to ride out another process's commit or checkpoint (`hunch prefs set` while the
 // game runs), short enough that a lock nobody releases surfaces as an error, not a hang.
 constexpr int kBusyTimeoutMs = 2000;
+
+constexpr const char* kReadOnlyConsequence =
+    "reading it without writing: what this run changes lasts until the game closes";
 
 // STRICT with an ANY column keeps each value's own type (text "5" stays text), and the CHECK
 // admits nothing but a 32-bit integer or text, so every row maps onto GetInt or GetString.
@@ -101,27 +105,44 @@ bool ReadValue(sqlite3_stmt* statement, int column, PrefsStore::Entry* entry) {
 }
 
 struct OpenFailure {
-    std::string message;
-    bool fileAtFault = false;
+    int code = SQLITE_OK;
+    int systemErrno = 0;
+    std::string message;  // SQLite's own
+    bool contentAtFault = false;
 };
 
-// Codes that blame the file itself (its bytes, its layout, or its permissions): moving it aside
-// and starting over fixes those. Anything else (locked, disk full, I/O, memory) would strike a
-// fresh store as well, and moving a healthy store aside would look to the player like lost
-// progress.
-bool FileAtFault(int code) {
+// Taken at once: a later call on the handle (even a PRAGMA that only resets a setting) replaces
+// SQLite's message, which is how a failure came to be reported as "not an error".
+void Note(sqlite3* db, int rc, OpenFailure* failure) {
+    failure->code = rc;
+    failure->systemErrno = db ? sqlite3_system_errno(db) : 0;
+    failure->message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    if (failure->message == "not an error") failure->message = sqlite3_errstr(rc);
+}
+
+std::string InWords(const OpenFailure& failure, const std::string& path) {
+    return TroubleInWords(failure.code, failure.systemErrno, path) + " (" + failure.message + ")";
+}
+
+// Codes that blame the bytes of the file itself, its content or its layout: moving it aside and
+// starting over fixes those. Anything else (locked, read-only, disk full, a side file SQLite
+// cannot use, I/O, memory) would strike a fresh store as well, and moving a healthy store aside
+// would look to the player like lost progress.
+bool ContentAtFault(int code) {
     switch (code & 0xff) {
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
-        case SQLITE_CANTOPEN:
-        case SQLITE_PERM:
-        case SQLITE_READONLY:
         case SQLITE_ERROR:  // a database of some other layout: no such table or column
             return true;
         default:
             return false;
     }
 }
+
+// How a connection may use the file. Read-only and immutable are the fallbacks for a file that
+// cannot be written; immutable also reads past locks and side files that keep even a read-only
+// connection out (a -wal that is a directory), at the price of not seeing a live WAL.
+enum class Mode { ReadWrite, ReadOnly, Immutable };
 
 // The write journal (HUNCH_PREFS_JOURNAL): a line before each write and one once it is
 // committed, so a test that kills the game can tell which writes were reported done. Key and
@@ -155,6 +176,36 @@ void Journal(const char* phase, const char* kind, const std::string& key,
     if (write(fd, line.data(), line.size()) < 0) {
         // Only a test reads the journal; the game goes on without it.
     }
+}
+
+const char* JournalKind(const PrefsStore::Change& change) {
+    switch (change.kind) {
+        case PrefsStore::Change::Kind::Int:
+            return "int";
+        case PrefsStore::Change::Kind::String:
+            return "str";
+        case PrefsStore::Change::Kind::Delete:
+            break;
+    }
+    return "del";
+}
+
+std::string JournalValue(const PrefsStore::Change& change) {
+    switch (change.kind) {
+        case PrefsStore::Change::Kind::Int:
+            return std::to_string(change.intValue);
+        case PrefsStore::Change::Kind::String:
+            return change.stringValue;
+        case PrefsStore::Change::Kind::Delete:
+            break;
+    }
+    return "";
+}
+
+std::string ChangedKeys(const std::vector<PrefsStore::Change>& changes) {
+    std::string keys;
+    for (const auto& change : changes) keys += (keys.empty() ? "" : "\", \"") + change.key;
+    return keys;
 }
 
 bool Exists(const std::string& path) {
@@ -205,7 +256,7 @@ bool RowRuleOnly(const std::string& line) {
 // quick_check is cheap on a store this small and catches damage that would otherwise surface
 // as a failing write in the middle of a level. CHECK constraints are left out of it (they are
 // switched back on at once, so the game's own writes stay held to them).
-int CheckIntegrity(sqlite3* db, std::string* message) {
+int CheckIntegrity(sqlite3* db, OpenFailure* failure) {
     sqlite3_exec(db, "PRAGMA ignore_check_constraints = ON", nullptr, nullptr, nullptr);
     std::string verdict;
     int rc;
@@ -221,15 +272,14 @@ int CheckIntegrity(sqlite3* db, std::string* message) {
             verdict += line;
         }
     }
+    if (rc != SQLITE_DONE) Note(db, rc, failure);
     sqlite3_exec(db, "PRAGMA ignore_check_constraints = OFF", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_DONE) {
-        *message = sqlite3_errmsg(db);
-        return rc;
-    }
+    if (rc != SQLITE_DONE) return rc;
     if (verdict.empty()) return SQLITE_OK;
     // The report spans lines; the log and the command line want one.
     std::replace(verdict.begin(), verdict.end(), '\n', ' ');
-    *message = "integrity check failed: " + verdict;
+    failure->code = SQLITE_CORRUPT;
+    failure->message = "integrity check failed: " + verdict;
     return SQLITE_CORRUPT;
 }
 
@@ -237,37 +287,63 @@ int CheckIntegrity(sqlite3* db, std::string* message) {
 // that rewrites the file header and a foreign file must be moved aside exactly as found.
 // WAL with synchronous=FULL makes each commit durable when it returns. Should a platform refuse
 // WAL, journal_mode reports the mode it kept; commits stay durable there too, only slower.
-int Configure(PrefsConnection& connection, std::string* message) {
+// A connection that may not write leaves the file as it is: no table made, no mode changed.
+int Configure(PrefsConnection& connection, Mode mode, OpenFailure* failure) {
     sqlite3* db = connection.db;
-    int rc = CheckIntegrity(db, message);
+    int rc = CheckIntegrity(db, failure);
     if (rc != SQLITE_OK) return rc;
-    rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
+    if (mode == Mode::ReadWrite) rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) rc = Prepare(db, kSelect, &connection.select);
     if (rc == SQLITE_OK) rc = Prepare(db, kUpsert, &connection.upsert);
     if (rc == SQLITE_OK) rc = Prepare(db, kDelete, &connection.remove);
     if (rc == SQLITE_OK) rc = Prepare(db, kSelectAll, &connection.all);
-    if (rc == SQLITE_OK)
+    if (rc == SQLITE_OK && mode == Mode::ReadWrite)
         rc = sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK)
+    if (rc == SQLITE_OK && mode == Mode::ReadWrite)
         rc = sqlite3_exec(db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) *message = sqlite3_errmsg(db);
+    if (rc != SQLITE_OK) Note(db, rc, failure);
     return rc;
 }
 
-std::unique_ptr<PrefsConnection> Connect(const std::string& path, OpenFailure* failure) {
+// A file: URI for the path, so that immutable=1 can be asked for; the characters a URI gives a
+// meaning to are escaped.
+std::string UriOf(const std::string& path) {
+    static const char kDigits[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7f) {
+            uri += '%';
+            uri += kDigits[c >> 4];
+            uri += kDigits[c & 15];
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri;
+}
+
+std::unique_ptr<PrefsConnection> Connect(const std::string& path, Mode mode, int busyTimeoutMs,
+                                         OpenFailure* failure) {
     sqlite3* db = nullptr;
-    int rc =
-        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = SQLITE_OK;
+    if (mode == Mode::ReadWrite)
+        rc =
+            sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    else if (mode == Mode::ReadOnly)
+        rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    else
+        rc = sqlite3_open_v2((UriOf(path) + "?immutable=1").c_str(), &db,
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     // Owns the handle even when opening failed: SQLite wants that one closed too.
     auto connection = std::make_unique<PrefsConnection>(db);
     if (rc == SQLITE_OK) {
-        sqlite3_busy_timeout(db, kBusyTimeoutMs);
-        rc = Configure(*connection, &failure->message);
+        sqlite3_busy_timeout(db, busyTimeoutMs);
+        rc = Configure(*connection, mode, failure);
     } else {
-        failure->message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        Note(db, rc, failure);
     }
     if (rc == SQLITE_OK) return connection;
-    failure->fileAtFault = FileAtFault(rc);
+    failure->contentAtFault = ContentAtFault(failure->code);
     // A rejected file is moved aside exactly as found: no checkpoint folds its WAL in on close.
     if (db) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     return nullptr;
@@ -319,55 +395,103 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& dataDir, std::st
     }
     const std::string path = (fs::path(dataDir) / kFileName).string();
     OpenFailure first;
-    if (auto connection = Connect(path, &first)) {
-        return std::unique_ptr<PrefsStore>(new PrefsStore(std::move(connection), path, ""));
+    if (auto connection = Connect(path, Mode::ReadWrite, kBusyTimeoutMs, &first)) {
+        // A file the process may read but not write opens all the same, read-only; so does one
+        // whose -shm is no file, which SQLite then maps read-only.
+        const bool readOnly =
+            sqlite3_db_readonly(connection->db, "main") == 1 || !SideFileProblems(path).empty();
+        if (readOnly)
+            report = "prefs: cannot write " + path + ": " +
+                     TroubleInWords(SQLITE_READONLY, 0, path) + "; " + kReadOnlyConsequence;
+        return std::unique_ptr<PrefsStore>(
+            new PrefsStore(std::move(connection), path, "", readOnly));
     }
-    if (!first.fileAtFault || !Exists(path)) {
-        report = "prefs: cannot open " + path + ": " + first.message;
-        return nullptr;
+    const std::vector<std::string> sideProblems = SideFileProblems(path);
+    if (first.contentAtFault && sideProblems.empty() && Exists(path)) {
+        return MoveAsideAndStartAfresh(path, InWords(first, path), &report);
     }
+    // Nothing is wrong with what the file holds: it stays where it is, and is read if it can be.
+    std::string why;
+    for (const std::string& problem : sideProblems) why += (why.empty() ? "" : "; ") + problem;
+    if (why.empty()) why = InWords(first, path);
+    if (Exists(path)) {
+        for (Mode mode : {Mode::ReadOnly, Mode::Immutable}) {
+            OpenFailure again;
+            // What kept a writer out past the busy timeout keeps a reader out as well: no
+            // second wait.
+            auto connection = Connect(path, mode, 0, &again);
+            if (!connection) continue;
+            report = "prefs: cannot write " + path + ": " + why + "; " + kReadOnlyConsequence;
+            return std::unique_ptr<PrefsStore>(
+                new PrefsStore(std::move(connection), path, "", true));
+        }
+    }
+    report = "prefs: cannot open " + path + ": " + why;
+    return nullptr;
+}
+
+std::unique_ptr<PrefsStore> PrefsStore::MoveAsideAndStartAfresh(const std::string& path,
+                                                                const std::string& unusable,
+                                                                std::string* report) {
     const std::string aside = AsideName(path);
     std::string moveError;
     if (!MoveAside(path, aside, &moveError)) {
-        report = "prefs: " + path + " is unusable (" + first.message + ") and " + moveError;
+        *report = "prefs: " + path + " is unusable (" + unusable + ") and " + moveError;
         return nullptr;
     }
     OpenFailure second;
-    auto connection = Connect(path, &second);
+    auto connection = Connect(path, Mode::ReadWrite, kBusyTimeoutMs, &second);
     if (!connection) {
-        report = "prefs: moved the unusable " + path + " (" + first.message + ") aside to " +
-                 aside + ", but cannot create a fresh store: " + second.message;
+        *report = "prefs: moved the unusable " + path + " (" + unusable + ") aside to " + aside +
+                  ", but cannot create a fresh store: " + InWords(second, path);
         return nullptr;
     }
-    report = "prefs: " + path + " was unusable (" + first.message + "); moved it aside to " +
-             aside + " and started an empty store";
-    return std::unique_ptr<PrefsStore>(new PrefsStore(std::move(connection), path, aside));
+    *report = "prefs: " + path + " was unusable (" + unusable + "); moved it aside to " + aside +
+              " and started an empty store";
+    return std::unique_ptr<PrefsStore>(new PrefsStore(std::move(connection), path, aside, false));
+}
+
+std::unique_ptr<PrefsStore> PrefsStore::OpenInMemory() {
+    OpenFailure failure;
+    auto connection = Connect(":memory:", Mode::ReadWrite, 0, &failure);
+    if (!connection) return nullptr;
+    return std::unique_ptr<PrefsStore>(
+        new PrefsStore(std::move(connection), ":memory:", "", false));
 }
 
 PrefsStore::PrefsStore(std::unique_ptr<PrefsConnection> connection, std::string path,
-                       std::string recoveredFrom)
+                       std::string recoveredFrom, bool readOnly)
     : connection_(std::move(connection)),
       path_(std::move(path)),
-      recoveredFrom_(std::move(recoveredFrom)) {
-    platform::PersistStorage(path_);  // a new or recovered file must outlive a restart too
+      recoveredFrom_(std::move(recoveredFrom)),
+      readOnly_(readOnly) {
+    // A new or recovered file must outlive a restart too.
+    if (!readOnly_ && path_ != ":memory:") platform::PersistStorage(path_);
 }
 
 PrefsStore::~PrefsStore() = default;
 
-std::optional<PrefsStore::Entry> PrefsStore::Find(const std::string& key) const {
+bool PrefsStore::Lookup(const std::string& key, std::optional<Entry>* found) const {
+    found->reset();
     StatementRun run(connection_->select.get());
     int rc = BindText(run.get(), 1, key);
     if (rc == SQLITE_OK) rc = sqlite3_step(run.get());
-    if (rc == SQLITE_DONE) return std::nullopt;
+    if (rc == SQLITE_DONE) return true;
     if (rc != SQLITE_ROW) {
         NoteError("read", key);
-        return std::nullopt;
+        return false;
     }
     Entry entry;
     entry.key = key;
     // Only a damaged or hand-edited file gets past the schema's CHECK; such a value reads as
     // absent everywhere, HasKey and All() included, so the three never disagree.
-    if (!ReadValue(run.get(), 0, &entry)) return std::nullopt;
+    if (ReadValue(run.get(), 0, &entry)) *found = std::move(entry);
+    return true;
+}
+
+std::optional<PrefsStore::Entry> PrefsStore::Find(const std::string& key) const {
+    std::optional<Entry> entry;
+    Lookup(key, &entry);
     return entry;
 }
 
@@ -417,17 +541,64 @@ bool PrefsStore::DeleteKey(const std::string& key) {
     return done;
 }
 
-std::vector<PrefsStore::Entry> PrefsStore::All() const {
-    std::vector<Entry> entries;
+bool PrefsStore::ReadAll(std::vector<Entry>* entries) const {
+    entries->clear();
     StatementRun run(connection_->all.get());
     int rc;
     while ((rc = sqlite3_step(run.get())) == SQLITE_ROW) {
         Entry entry;
         entry.key = ColumnText(run.get(), 0);
-        if (ReadValue(run.get(), 1, &entry)) entries.push_back(std::move(entry));
+        if (ReadValue(run.get(), 1, &entry)) entries->push_back(std::move(entry));
     }
-    if (rc != SQLITE_DONE) NoteError("list", "every key");
+    if (rc == SQLITE_DONE) return true;
+    NoteError("list", "every key");
+    return false;
+}
+
+std::vector<PrefsStore::Entry> PrefsStore::All() const {
+    std::vector<Entry> entries;
+    ReadAll(&entries);
     return entries;
+}
+
+bool PrefsStore::Write(const std::vector<Change>& changes) {
+    for (const Change& change : changes)
+        Journal("begin", JournalKind(change), change.key, JournalValue(change));
+    sqlite3* db = connection_->db;
+    int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    const std::string* failedKey = nullptr;
+    for (const Change& change : changes) {
+        if (rc != SQLITE_OK) break;
+        failedKey = &change.key;
+        sqlite3_stmt* statement = change.kind == Change::Kind::Delete ? connection_->remove.get()
+                                                                      : connection_->upsert.get();
+        StatementRun run(statement);
+        rc = BindText(run.get(), 1, change.key);
+        if (rc == SQLITE_OK && change.kind == Change::Kind::Int)
+            rc = sqlite3_bind_int(run.get(), 2, change.intValue);
+        if (rc == SQLITE_OK && change.kind == Change::Kind::String)
+            rc = BindText(run.get(), 2, change.stringValue);
+        if (rc == SQLITE_OK) rc = sqlite3_step(run.get());
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    }
+    if (rc == SQLITE_OK) {
+        failedKey = nullptr;
+        rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    if (rc != SQLITE_OK) {
+        NoteError("store", failedKey ? *failedKey : ChangedKeys(changes));
+        // After a failed COMMIT (disk full) the transaction may still be open.
+        if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    platform::PersistStorage(path_);
+    for (const Change& change : changes)
+        Journal("done", JournalKind(change), change.key, JournalValue(change));
+    return true;
+}
+
+void PrefsStore::SetBusyTimeout(int milliseconds) {
+    sqlite3_busy_timeout(connection_->db, milliseconds);
 }
 
 bool PrefsStore::Commit(const char* what, const std::string& key, int rc) {
@@ -440,8 +611,10 @@ bool PrefsStore::Commit(const char* what, const std::string& key, int rc) {
 }
 
 void PrefsStore::NoteError(const char* what, const std::string& key) const {
+    sqlite3* db = connection_->db;
     lastError_ = std::string("prefs: cannot ") + what + " \"" + key + "\" in " + path_ + ": " +
-                 sqlite3_errmsg(connection_->db);
+                 TroubleInWords(sqlite3_extended_errcode(db), sqlite3_system_errno(db), path_) +
+                 " (" + sqlite3_errmsg(db) + ")";
 }
 
 }  // namespace engine

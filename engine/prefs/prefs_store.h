@@ -37,19 +37,33 @@ class PrefsStore {
         friend bool operator==(const Entry&, const Entry&) = default;
     };
 
+    /// One change of a batch for Write().
+    struct Change {
+        enum class Kind { Int, String, Delete };
+        std::string key;
+        Kind kind = Kind::Int;
+        int intValue = 0;         ///< meaningful for Int
+        std::string stringValue;  ///< meaningful for String
+        friend bool operator==(const Change&, const Change&) = default;
+    };
+
     /// Opens (creating it and the folder if absent) `dataDir/prefs.sqlite3`.
     ///
-    /// A file that is not a usable store (not a database, failing its integrity check, or with
-    /// a foreign layout) is never wiped: it is renamed to `prefs.sqlite3.corrupt-<unix seconds>`
-    /// (its -wal and -shm files alongside, with the same suffixes), and an empty store is
-    /// created. The store is then returned, `*error` says what happened for the caller to log,
-    /// and recoveredFrom() names the renamed file.
+    /// A file whose content is not a usable store (not a database, failing its integrity
+    /// check, or with a foreign layout) is never wiped: it is renamed to
+    /// `prefs.sqlite3.corrupt-<unix seconds>` (its -wal and -shm files alongside, with the same
+    /// suffixes), and an empty store is created. The store is then returned, `*error` says what
+    /// happened for the caller to log, and recoveredFrom() names the renamed file.
     ///
-    /// Returns null with `*error` set when no store can be opened (folder not writable, file
-    /// locked by another process past the busy timeout, out of disk, ...); the file is left in
-    /// place then, since nothing is wrong with its content. On a clean open `*error` is
-    /// cleared. `error` may be null.
+    /// A file that cannot be written while its content is fine (a read-only file, folder or
+    /// file system, a full disk, a lock held past the busy timeout, a -wal, -shm or -journal
+    /// beside it that is not a file) stays where it is, untouched: it is opened read-only when
+    /// it can be read at all (readOnly(), and `*error` says why, in words), and otherwise null
+    /// is returned with `*error` saying why. On a clean open `*error` is cleared. `error` may
+    /// be null.
     static std::unique_ptr<PrefsStore> Open(const std::string& dataDir, std::string* error);
+    /// A store that lives in memory only, for a run whose file cannot be opened at all.
+    static std::unique_ptr<PrefsStore> OpenInMemory();
 
     ~PrefsStore();
     PrefsStore(const PrefsStore&) = delete;
@@ -70,6 +84,21 @@ class PrefsStore {
     /// Every key, ordered by its bytes.
     std::vector<Entry> All() const;
 
+    /// The same reads, telling a failed read from an absent key: true when the store answered
+    /// (`*entry` empty for an absent key), false when it could not be read (see lastError()).
+    bool Lookup(const std::string& key, std::optional<Entry>* entry) const;
+    bool ReadAll(std::vector<Entry>* entries) const;
+
+    /// Makes every change in one transaction: a kill leaves all of them stored or none. False
+    /// (see lastError()) when the transaction could not commit; nothing is changed then.
+    bool Write(const std::vector<Change>& changes);
+
+    /// How long a call waits for another program's lock before it fails. Open() waits up to
+    /// 2 s; the game sets a shorter wait for play (see PlayerPrefs).
+    void SetBusyTimeout(int milliseconds);
+    /// Opened without writing (see Open()): every write fails.
+    bool readOnly() const { return readOnly_; }
+
     /// Path the unusable file was moved to when Open recovered from one; empty otherwise.
     const std::string& recoveredFrom() const { return recoveredFrom_; }
     /// What went wrong in the latest failed call; reads that fail return their default.
@@ -79,7 +108,10 @@ class PrefsStore {
 
   private:
     PrefsStore(std::unique_ptr<PrefsConnection> connection, std::string path,
-               std::string recoveredFrom);
+               std::string recoveredFrom, bool readOnly);
+    static std::unique_ptr<PrefsStore> MoveAsideAndStartAfresh(const std::string& path,
+                                                               const std::string& unusable,
+                                                               std::string* report);
 
     std::optional<Entry> Find(const std::string& key) const;
     bool Commit(const char* what, const std::string& key, int rc);
@@ -88,6 +120,7 @@ class PrefsStore {
     std::unique_ptr<PrefsConnection> connection_;
     std::string path_;
     std::string recoveredFrom_;
+    bool readOnly_ = false;
     mutable std::string lastError_;
 };
 
