@@ -80,6 +80,10 @@ void SocialChannel::Send(const std::string& name, std::function<void()> onSent) 
     if (!g_initialising) Initialise(false);
 }
 
+bool SocialChannel::IsReady() {
+    return SocialService::IsInitialized();
+}
+
 size_t SocialChannel::Waiting() {
     return g_waiting.size();
 }

@@ -21,6 +21,8 @@ class SocialChannel {
     /// Sends `name` now when the service is ready, else once it is (starting its
     /// initialisation if nothing has). A name already waiting is not queued twice.
     static void Send(const std::string& name, std::function<void()> onSent = {});
+    /// The service has finished initialising: an event sent now goes out at once.
+    static bool IsReady();
     /// Events waiting for the service.
     static size_t Waiting();
     static bool IsWaiting(const std::string& name);

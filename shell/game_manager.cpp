@@ -7,6 +7,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "services/analytics_service.h"
 #include "shell/constant.h"
+#include "shell/milestone_events.h"
 #include "shell/progress.h"
 #include "shell/service_hooks.h"
 
@@ -29,6 +30,7 @@ void GameManager::Start() {
     StartPlayClock();
     CountSession();
     services::AnalyticsService::SetUserId(engine::SystemInfo::deviceUniqueIdentifier());
+    DeliverMilestones();  // what an earlier run reached before its channels were ready
 }
 
 void GameManager::ApplyTestSettings() {

@@ -9,7 +9,6 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "engine/core/routine.h"
 #include "engine/core/type_registry.h"
 #include "shell/progress.h"
 
@@ -36,8 +35,6 @@ class UILogin7Day : public engine::Component {
 
   private:
     friend struct ShellRegistration;
-    /// Sends the milestone of `mark` once per install, as soon as the analytics channel can
-    /// take it.
+    /// Sends the milestone of `mark` once per install, to each channel as soon as it is ready.
     void SendOnce(Progress::Once mark);
-    engine::Routine SendWhenReady(Progress::Once mark);
 };

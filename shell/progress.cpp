@@ -1,7 +1,11 @@
 #include "shell/progress.h"
 
+#include <algorithm>
 #include <array>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/prefs/player_prefs.h"
@@ -64,6 +68,46 @@ std::string CurrentKey(Chapter sequence) {
 std::string MaxKey(Chapter sequence) {
     if (!IsChapter(sequence)) return Constant::MAXLEVEL;
     return Constant::ChapterKey(Constant::MAXLEVEL_CHAPTER, sequence);
+}
+
+// The milestone events not yet handed to their channel: one line per event and channel,
+// "<channel> <event name>", oldest first. A string, so that it is stored in the same
+// transaction as the mark that queued it.
+constexpr const char* kOutboxKey = "Milestone_Outbox";
+
+const char* ChannelWord(Progress::Channel channel) {
+    return channel == Progress::Channel::Social ? "social" : "analytics";
+}
+
+using Outbox = std::vector<std::pair<std::string, std::string>>;  // (channel word, event)
+
+// Lines that do not parse (another tool wrote the key) are kept as they are, never dropped.
+Outbox ReadOutbox() {
+    Outbox lines;
+    std::istringstream text(PlayerPrefs::GetString(kOutboxKey, ""));
+    for (std::string line; std::getline(text, line);) {
+        if (line.empty()) continue;
+        const size_t space = line.find(' ');
+        if (space == std::string::npos)
+            lines.emplace_back(line, "");
+        else
+            lines.emplace_back(line.substr(0, space), line.substr(space + 1));
+    }
+    return lines;
+}
+
+std::string OutboxText(const Outbox& lines) {
+    std::string text;
+    for (const auto& [channel, event] : lines) {
+        if (!text.empty()) text += '\n';
+        text += event.empty() ? channel : channel + " " + event;
+    }
+    return text;
+}
+
+engine::PrefsStore::Change OutboxChange(const Outbox& lines) {
+    if (lines.empty()) return {kOutboxKey, engine::PrefsStore::Change::Kind::Delete, 0, ""};
+    return {kOutboxKey, engine::PrefsStore::Change::Kind::String, 0, OutboxText(lines)};
 }
 
 }  // namespace
@@ -157,4 +201,31 @@ bool Progress::TakeOnce(Once mark) {
 const char* Progress::Name(Once mark) {
     const MarkKey* row = RowOf(mark);
     return row ? row->key : "";
+}
+
+bool Progress::TakeMilestone(Once mark, const std::string& eventName) {
+    const MarkKey* row = RowOf(mark);
+    if (!row || Done(mark)) return false;
+    Outbox lines = ReadOutbox();
+    for (Channel channel : {Channel::Analytics, Channel::Social})
+        lines.emplace_back(ChannelWord(channel), eventName);
+    PlayerPrefs::Write(
+        {{row->key, engine::PrefsStore::Change::Kind::Int, row->written, ""}, OutboxChange(lines)});
+    return true;
+}
+
+std::vector<std::string> Progress::MilestonesWaiting(Channel channel) {
+    std::vector<std::string> events;
+    for (const auto& [word, event] : ReadOutbox())
+        if (word == ChannelWord(channel) && !event.empty()) events.push_back(event);
+    return events;
+}
+
+void Progress::MilestoneDelivered(Channel channel, const std::string& eventName) {
+    Outbox lines = ReadOutbox();
+    const auto it = std::find(lines.begin(), lines.end(),
+                              std::make_pair(std::string(ChannelWord(channel)), eventName));
+    if (it == lines.end()) return;
+    lines.erase(it);
+    PlayerPrefs::Write({OutboxChange(lines)});
 }

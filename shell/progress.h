@@ -2,7 +2,8 @@
 /// How far the player has come, as the device remembers it between runs: the level to play
 /// next and the furthest level won in the main sequence and in each chapter, the chapters
 /// unlocked, the hints granted, the star rating given, and the once-only marks (first open,
-/// first menu visit, first-time tutorials, developer mode, the milestone events already sent).
+/// first menu visit, first-time tutorials, developer mode, the milestone events already sent)
+/// with the milestone events still to be handed to a channel.
 ///
 /// This is the only place that knows the stored names and forms of these values; the rest of
 /// the game asks it in game terms. Nothing is held in memory: every read goes to the
@@ -18,6 +19,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "shell/game_types.h"
 
@@ -87,6 +89,21 @@ class Progress {
     static void MarkDone(Once mark);
     /// True the first time only: marks `mark` done when it was not.
     static bool TakeOnce(Once mark);
+    // ---- Milestone events ----
+
+    /// Where a milestone event is reported.
+    enum class Channel { Analytics, Social };
+
+    /// The first time only: marks `mark` done and queues `eventName` for every channel, both in
+    /// one write, so that a kill leaves either nothing or the mark with its events waiting. The
+    /// queue outlives the run: what a channel was not ready for goes out in a later one.
+    static bool TakeMilestone(Once mark, const std::string& eventName);
+    /// The events queued for `channel` and not handed to it yet, oldest first.
+    static std::vector<std::string> MilestonesWaiting(Channel channel);
+    /// `eventName` is being handed to `channel`: no longer queued for it. Written before the
+    /// event goes, like the mark.
+    static void MilestoneDelivered(Channel channel, const std::string& eventName);
+
     /// The mark's stored name. The hint and login-day milestone marks are named after the
     /// event they guard, so for them this is also the event's name.
     ///

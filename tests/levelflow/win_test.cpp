@@ -105,7 +105,7 @@ TEST_F(WinTest, LevelNinetySendsItsDayEventOnce) {
     int sent = 0;
     for (auto& name : EventNames()) sent += name == "FB_Event_Completed_Level_90_Day3";
     EXPECT_EQ(sent, 1);
-    EXPECT_EQ(PlayerPrefs::GetInt("FB_Event_Completed_Level_90"), 0);  // not before it went out
+    EXPECT_EQ(PlayerPrefs::GetInt("FB_Event_Completed_Level_90"), 1);  // set before it goes
     RunFrames(1);
     EXPECT_EQ(Journal("social").back()["name"], "FB_Event_Completed_Level_90_Day3");
     EXPECT_EQ(PlayerPrefs::GetInt("FB_Event_Completed_Level_90"), 1);

@@ -1,9 +1,11 @@
 // The social channel: activation at start and on resume, events that wait for the service
-// instead of being lost, and milestones whose once-only mark is set only once they went out.
+// instead of being lost, and milestones that reach each channel once, across runs.
 
 #include "shell/facebook_event_manager.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "engine/core/engine.h"
 #include "engine/core/world.h"
@@ -19,6 +21,14 @@ using Names = std::vector<std::string>;
 
 class FacebookEventManagerTest : public shelltest::ShellTest {
   protected:
+    long AnalyticsCount(const std::string& name) const {
+        const Names names = EventNames();
+        return std::count(names.begin(), names.end(), name);
+    }
+    long SocialCount(const std::string& name) const {
+        const Names calls = SocialCalls();
+        return std::count(calls.begin(), calls.end(), "event " + name);
+    }
     Names SocialCalls() const {
         Names out;
         for (const auto& l : Journal("social"))
@@ -73,7 +83,7 @@ TEST_F(FacebookEventManagerTest, ASecondManagerFindsTheServiceInitialisedAndActi
     EXPECT_EQ(SocialCalls(), (Names{"init", "activate", "activate"}));
 }
 
-TEST_F(FacebookEventManagerTest, AMilestoneIsMarkedOnlyOnceItsSocialEventHasGoneOut) {
+TEST_F(FacebookEventManagerTest, AMilestoneIsMarkedBeforeItGoesAndReachesEachChannelOnce) {
     using Once = Progress::Once;
     struct Case {
         Once mark;
@@ -87,26 +97,62 @@ TEST_F(FacebookEventManagerTest, AMilestoneIsMarkedOnlyOnceItsSocialEventHasGone
         shelltest::Make<GameManager>("GameManager")->firebaseIsReady = true;
         const size_t before = SocialCalls().size();  // the journal spans the cases
         SendMilestoneOnce(c.mark, c.name);
-        SendMilestoneOnce(c.mark, c.name);  // asked again while waiting: nothing more
-        EXPECT_FALSE(Progress::Done(c.mark));
-        RunFrames(1);
         EXPECT_TRUE(Progress::Done(c.mark));
+        SendMilestoneOnce(c.mark, c.name);  // asked again while the social event waits
+        RunFrames(1);
         const Names calls = SocialCalls();
         EXPECT_EQ(Names(calls.begin() + before, calls.end()),
                   (Names{"init", "activate", std::string("event ") + c.name}));
+        EXPECT_EQ(AnalyticsCount(c.name), 1);
         SendMilestoneOnce(c.mark, c.name);  // marked: never again
         RunFrames(1);
         EXPECT_EQ(SocialCalls().size(), before + 3);
+        EXPECT_EQ(AnalyticsCount(c.name), 1);
     }
 }
 
-TEST_F(FacebookEventManagerTest, ARunThatEndsBeforeTheServiceIsReadyLeavesTheMilestoneToTheNext) {
-    shelltest::Make<GameManager>("GameManager")->firebaseIsReady = true;
-    SendMilestoneOnce(Progress::Once::HintEvent5, "FB_Event_Success_Reward_5");
-    Restart("2026-12-01T10:00:00");  // the app is killed before the service answered
-    EXPECT_FALSE(Progress::Done(Progress::Once::HintEvent5));
-    RunFrames(2);
-    EXPECT_EQ(SocialCalls(), (Names{"init"}));  // the old run's answer does not leak in
+// A run may end (killed, or closed) at any point of a milestone's way out, with either channel
+// not ready yet: the analytics gate opens only when the services check passes, the social
+// service only once it has initialised. Whatever the point, the runs after it send the
+// milestone once on each channel, and a run that sends nothing loses nothing.
+TEST_F(FacebookEventManagerTest, AMilestoneReachesEachChannelOnceWhereverTheRunsEnd) {
+    struct Run {
+        bool analyticsReady;
+        int frames;  // the social service is ready one frame after it is asked
+    };
+    struct Case {
+        const char* what;
+        std::vector<Run> runs;  // the milestone is reached in the first
+    };
+    const Case cases[] = {
+        {"ended before either channel was ready", {{false, 0}, {true, 2}}},
+        {"the services check failed, then passed", {{false, 3}, {true, 2}}},
+        {"the services check failed in every run but the last",
+         {{false, 3}, {false, 3}, {false, 0}, {true, 2}}},
+        {"ended after the analytics event, before the social one", {{true, 0}, {true, 2}}},
+        {"ended before the services, then had no frame", {{false, 0}, {true, 0}, {true, 2}}},
+        {"both ready at once", {{true, 2}, {true, 2}}},
+    };
+    const std::string name = "FB_Event_Success_Reward_5";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::PlayerPrefs::Use(nullptr);
+        const long analyticsBefore = AnalyticsCount(name);
+        const long socialBefore = SocialCount(name);
+        bool first = true;
+        for (const Run& run : c.runs) {
+            Restart("2026-12-01T10:00:00");
+            shelltest::Make<GameManager>("GameManager")->firebaseIsReady = run.analyticsReady;
+            if (first) SendMilestoneOnce(Progress::Once::HintEvent5, name);
+            first = false;
+            EXPECT_TRUE(Progress::Done(Progress::Once::HintEvent5));
+            RunFrames(run.frames);
+        }
+        EXPECT_EQ(AnalyticsCount(name) - analyticsBefore, 1);
+        EXPECT_EQ(SocialCount(name) - socialBefore, 1);
+        EXPECT_TRUE(Progress::MilestonesWaiting(Progress::Channel::Analytics).empty());
+        EXPECT_TRUE(Progress::MilestonesWaiting(Progress::Channel::Social).empty());
+    }
 }
 
 }  // namespace

@@ -69,8 +69,10 @@ TEST_F(LoginCounterTest, DayThreeWaitsForTheAnalyticsChannelInsteadOfBeingLost) 
     StartOn("2026-12-02T09:00:00");
     UILogin7Day* counter = StartOn("2026-12-03T09:00:00", /*channelReady=*/false);
     EXPECT_EQ(counter->countLogin, 3);
-    EXPECT_EQ(PlayerPrefs::GetInt("FB_Event_Login_Day_3"), 0);  // nothing was sent yet
-    EXPECT_TRUE(Only(EventNames(), "FB_Event_Login").empty());
+    EXPECT_EQ(PlayerPrefs::GetInt("FB_Event_Login_Day_3"), 1);  // set before it goes
+    EXPECT_TRUE(Only(EventNames(), "FB_Event_Login").empty());  // the channel was not ready
+    // The social channel does not wait for the analytics one.
+    EXPECT_EQ(SocialEvents(), (std::vector<std::string>{"FB_Event_Login_Day_3"}));
 
     GameManager::Instance()->firebaseIsReady = true;
     RunFrames(2);

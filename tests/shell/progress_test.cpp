@@ -50,6 +50,7 @@ const std::vector<std::string> kProgressKeys = {
     "FB_Event_Completed_Level_90",
     "FB_Event_Login_Day_3",
     "FB_Event_Login_Day_5",
+    "Milestone_Outbox",
     // Keys of the same families that must never be formed.
     "CurrentLevel_Chapter_Max",
     "MaxLevel_Chapter_Max",
@@ -240,6 +241,41 @@ TEST_F(ProgressTest, ReadsTheStoredKeysWithTheirDefaults) {
         for (const auto& [key, value] : c.stored) PlayerPrefs::SetInt(key, value);
         c.check();
     }
+}
+
+// The queue of milestone events is a string of lines "<channel> <event>", stored with the mark.
+TEST_F(ProgressTest, AMilestoneIsQueuedForEachChannelWithItsMark) {
+    using Channel = Progress::Channel;
+    const std::string day3 = "FB_Event_Login_Day_3";
+    const std::string level90 = "FB_Event_Completed_Level_90_Day4";
+    EXPECT_TRUE(Progress::TakeMilestone(Once::LoginDay3Event, day3));
+    EXPECT_EQ(PlayerPrefs::GetInt("FB_Event_Login_Day_3", 0), 1);
+    EXPECT_EQ(PlayerPrefs::GetString("Milestone_Outbox"),
+              "analytics FB_Event_Login_Day_3\nsocial FB_Event_Login_Day_3");
+    EXPECT_FALSE(Progress::TakeMilestone(Once::LoginDay3Event, day3));  // once only
+    EXPECT_TRUE(Progress::TakeMilestone(Once::Level90Event, level90));
+    EXPECT_EQ(PlayerPrefs::GetInt("FB_Event_Completed_Level_90", 0), 1);
+    EXPECT_EQ(Progress::MilestonesWaiting(Channel::Analytics),
+              (std::vector<std::string>{day3, level90}));
+
+    Progress::MilestoneDelivered(Channel::Analytics, day3);
+    Progress::MilestoneDelivered(Channel::Analytics, day3);  // already gone: no change
+    EXPECT_EQ(Progress::MilestonesWaiting(Channel::Analytics), (std::vector<std::string>{level90}));
+    EXPECT_EQ(Progress::MilestonesWaiting(Channel::Social),
+              (std::vector<std::string>{day3, level90}));
+    Progress::MilestoneDelivered(Channel::Analytics, level90);
+    Progress::MilestoneDelivered(Channel::Social, day3);
+    Progress::MilestoneDelivered(Channel::Social, level90);
+    EXPECT_FALSE(PlayerPrefs::HasKey("Milestone_Outbox"));  // an empty queue leaves no key
+}
+
+TEST_F(ProgressTest, ALineOfTheQueueThatDoesNotParseIsKept) {
+    PlayerPrefs::SetString("Milestone_Outbox", "junk\nsocial FB_Event_Login_Day_5\n\npost x");
+    EXPECT_EQ(Progress::MilestonesWaiting(Progress::Channel::Social),
+              (std::vector<std::string>{"FB_Event_Login_Day_5"}));
+    EXPECT_TRUE(Progress::MilestonesWaiting(Progress::Channel::Analytics).empty());
+    Progress::MilestoneDelivered(Progress::Channel::Social, "FB_Event_Login_Day_5");
+    EXPECT_EQ(PlayerPrefs::GetString("Milestone_Outbox"), "junk\npost x");
 }
 
 TEST_F(ProgressTest, HintMilestonesAreTheThirdAndFifthHintsOnly) {

@@ -33,7 +33,7 @@ WHOLE_KEYS = ("CurrentLevel", "MaxLevel", "FirstOpen", "FirstMenu", "FirstTutLv1
               "FirstTutLv2", "FirstTutLv3", "FirstTutLv7", "FIRSTTUT_Drag", "CheatLevel",
               "KeyStar", "count_rewardads", "FB_Event_Success_Reward_3",
               "FB_Event_Success_Reward_5", "FB_Event_Completed_Level_90", "FB_Event_Login_Day_3",
-              "FB_Event_Login_Day_5")
+              "FB_Event_Login_Day_5", "Milestone_Outbox")
 KEY_PREFIXES = ("CurrentLevel_Chapter_", "MaxLevel_Chapter_", "Unlock_Chapter_")
 
 MEMBER = re.compile(r"\bConstant::(" + "|".join(CONSTANT_MEMBERS) + r")\b")
