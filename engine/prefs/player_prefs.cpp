@@ -54,11 +54,17 @@ void EnterTrouble(const std::string& why) {
     b.nextTry = Clock::now() + kRetryInterval;
     if (b.troubled) return;
     b.troubled = true;
-    if (b.store->readOnly())
-        Debug::LogWarning(why + "; the game keeps this run's changes until it closes");
+    if (b.store->readOnly())  // why was said when it was opened
+        Debug::LogWarning("prefs: " + b.store->path() +
+                          " is open read-only; the game keeps this run's changes until it closes");
     else
         Debug::LogWarning(why + "; the game keeps its changes and stores them once " +
                           b.store->path() + " takes writes again");
+}
+
+std::string WithoutPrefix(const std::string& error) {
+    const std::string prefix = "prefs: ";
+    return error.rfind(prefix, 0) == 0 ? error.substr(prefix.size()) : error;
 }
 
 // A store opened read-only never takes a write: one failure says so, and it is not asked again.
@@ -209,11 +215,14 @@ void PlayerPrefs::Use(PrefsStore* store) {
     Backend& b = Current();
     if (b.store && !b.kept.empty()) {
         b.store->SetBusyTimeout(kLastTryBusyTimeoutMs);
-        if (b.store->readOnly() || !StoreKeptNow())
+        if (b.store->readOnly())
             Debug::LogError("prefs: " + std::to_string(b.kept.size()) +
                             " changes of this run were not stored in " + b.store->path() +
-                            (b.store->readOnly() ? ", which is open read-only" : "") +
-                            "; last failure: " + b.store->lastError());
+                            ", which is open read-only");
+        else if (!StoreKeptNow())
+            Debug::LogError("prefs: " + std::to_string(b.kept.size()) +
+                            " changes of this run were not stored; the last try: " +
+                            WithoutPrefix(b.store->lastError()));
         b.store->SetBusyTimeout(kPlayBusyTimeoutMs);
     }
     b = Backend{};

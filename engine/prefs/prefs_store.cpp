@@ -202,9 +202,18 @@ std::string JournalValue(const PrefsStore::Change& change) {
     return "";
 }
 
+std::string Quoted(const std::string& key) {
+    return "\"" + key + "\"";
+}
+
+// The first few keys of a batch, for a log line of reasonable length.
 std::string ChangedKeys(const std::vector<PrefsStore::Change>& changes) {
+    constexpr size_t kNamed = 3;
     std::string keys;
-    for (const auto& change : changes) keys += (keys.empty() ? "" : "\", \"") + change.key;
+    for (size_t i = 0; i < changes.size() && i < kNamed; ++i)
+        keys += (keys.empty() ? "" : ", ") + Quoted(changes[i].key);
+    if (changes.size() > kNamed)
+        keys += " and " + std::to_string(changes.size() - kNamed) + " more";
     return keys;
 }
 
@@ -400,11 +409,10 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& dataDir, std::st
         // whose -shm is no file, which SQLite then maps read-only.
         const bool readOnly =
             sqlite3_db_readonly(connection->db, "main") == 1 || !SideFileProblems(path).empty();
+        const std::string why = readOnly ? TroubleInWords(SQLITE_READONLY, 0, path) : "";
         if (readOnly)
-            report = "prefs: cannot write " + path + ": " +
-                     TroubleInWords(SQLITE_READONLY, 0, path) + "; " + kReadOnlyConsequence;
-        return std::unique_ptr<PrefsStore>(
-            new PrefsStore(std::move(connection), path, "", readOnly));
+            report = "prefs: cannot write " + path + ": " + why + "; " + kReadOnlyConsequence;
+        return std::unique_ptr<PrefsStore>(new PrefsStore(std::move(connection), path, "", why));
     }
     const std::vector<std::string> sideProblems = SideFileProblems(path);
     if (first.contentAtFault && sideProblems.empty() && Exists(path)) {
@@ -423,7 +431,7 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& dataDir, std::st
             if (!connection) continue;
             report = "prefs: cannot write " + path + ": " + why + "; " + kReadOnlyConsequence;
             return std::unique_ptr<PrefsStore>(
-                new PrefsStore(std::move(connection), path, "", true));
+                new PrefsStore(std::move(connection), path, "", why));
         }
     }
     report = "prefs: cannot open " + path + ": " + why;
@@ -448,23 +456,23 @@ std::unique_ptr<PrefsStore> PrefsStore::MoveAsideAndStartAfresh(const std::strin
     }
     *report = "prefs: " + path + " was unusable (" + unusable + "); moved it aside to " + aside +
               " and started an empty store";
-    return std::unique_ptr<PrefsStore>(new PrefsStore(std::move(connection), path, aside, false));
+    return std::unique_ptr<PrefsStore>(new PrefsStore(std::move(connection), path, aside, ""));
 }
 
 std::unique_ptr<PrefsStore> PrefsStore::OpenInMemory() {
     OpenFailure failure;
     auto connection = Connect(":memory:", Mode::ReadWrite, 0, &failure);
     if (!connection) return nullptr;
-    return std::unique_ptr<PrefsStore>(
-        new PrefsStore(std::move(connection), ":memory:", "", false));
+    return std::unique_ptr<PrefsStore>(new PrefsStore(std::move(connection), ":memory:", "", ""));
 }
 
 PrefsStore::PrefsStore(std::unique_ptr<PrefsConnection> connection, std::string path,
-                       std::string recoveredFrom, bool readOnly)
+                       std::string recoveredFrom, std::string readOnlyBecause)
     : connection_(std::move(connection)),
       path_(std::move(path)),
       recoveredFrom_(std::move(recoveredFrom)),
-      readOnly_(readOnly) {
+      readOnly_(!readOnlyBecause.empty()),
+      readOnlyBecause_(std::move(readOnlyBecause)) {
     // A new or recovered file must outlive a restart too.
     if (!readOnly_ && path_ != ":memory:") platform::PersistStorage(path_);
 }
@@ -478,7 +486,7 @@ bool PrefsStore::Lookup(const std::string& key, std::optional<Entry>* found) con
     if (rc == SQLITE_OK) rc = sqlite3_step(run.get());
     if (rc == SQLITE_DONE) return true;
     if (rc != SQLITE_ROW) {
-        NoteError("read", key);
+        NoteError("read", Quoted(key));
         return false;
     }
     Entry entry;
@@ -586,7 +594,7 @@ bool PrefsStore::Write(const std::vector<Change>& changes) {
         rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     }
     if (rc != SQLITE_OK) {
-        NoteError("store", failedKey ? *failedKey : ChangedKeys(changes));
+        NoteError("store", failedKey ? Quoted(*failedKey) : ChangedKeys(changes));
         // After a failed COMMIT (disk full) the transaction may still be open.
         if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
@@ -606,15 +614,19 @@ bool PrefsStore::Commit(const char* what, const std::string& key, int rc) {
         platform::PersistStorage(path_);
         return true;
     }
-    NoteError(what, key);
+    NoteError(what, Quoted(key));
     return false;
 }
 
-void PrefsStore::NoteError(const char* what, const std::string& key) const {
+void PrefsStore::NoteError(const char* what, const std::string& subject) const {
     sqlite3* db = connection_->db;
-    lastError_ = std::string("prefs: cannot ") + what + " \"" + key + "\" in " + path_ + ": " +
-                 TroubleInWords(sqlite3_extended_errcode(db), sqlite3_system_errno(db), path_) +
-                 " (" + sqlite3_errmsg(db) + ")";
+    // A store opened read-only fails for the reason it was opened so, which the file may no
+    // longer show (a lock that has gone, a disk that has room again).
+    const std::string words =
+        readOnly_ ? readOnlyBecause_ + ", so it was opened read-only"
+                  : TroubleInWords(sqlite3_extended_errcode(db), sqlite3_system_errno(db), path_);
+    lastError_ = std::string("prefs: cannot ") + what + " " + subject + " in " + path_ + ": " +
+                 words + " (" + sqlite3_errmsg(db) + ")";
 }
 
 }  // namespace engine

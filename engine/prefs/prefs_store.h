@@ -108,19 +108,21 @@ class PrefsStore {
 
   private:
     PrefsStore(std::unique_ptr<PrefsConnection> connection, std::string path,
-               std::string recoveredFrom, bool readOnly);
+               std::string recoveredFrom, std::string readOnlyBecause);
     static std::unique_ptr<PrefsStore> MoveAsideAndStartAfresh(const std::string& path,
                                                                const std::string& unusable,
                                                                std::string* report);
 
     std::optional<Entry> Find(const std::string& key) const;
     bool Commit(const char* what, const std::string& key, int rc);
-    void NoteError(const char* what, const std::string& key) const;
+    /// `subject`: what the call was about, quoted ("\"MaxLevel\"", or "every key").
+    void NoteError(const char* what, const std::string& subject) const;
 
     std::unique_ptr<PrefsConnection> connection_;
     std::string path_;
     std::string recoveredFrom_;
     bool readOnly_ = false;
+    std::string readOnlyBecause_;
     mutable std::string lastError_;
 };
 

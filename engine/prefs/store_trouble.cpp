@@ -1,6 +1,7 @@
 #include "engine/prefs/store_trouble.h"
 
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -19,9 +20,13 @@ std::string FolderOf(const std::string& path) {
     return folder.empty() ? "." : folder;
 }
 
+// The file itself is asked first: it may sit on a mount of its own.
 bool ReadOnlyFileSystem(const std::string& path) {
-    struct statvfs fs {};
-    return statvfs(FolderOf(path).c_str(), &fs) == 0 && (fs.f_flag & ST_RDONLY) != 0;
+    for (const std::string& place : {path, FolderOf(path)}) {
+        struct statvfs fs {};
+        if (statvfs(place.c_str(), &fs) == 0) return (fs.f_flag & ST_RDONLY) != 0;
+    }
+    return false;
 }
 
 bool DiskFull(const std::string& path) {
@@ -45,25 +50,19 @@ std::string WhatRefusesWrites(const std::string& path) {
     return "";
 }
 
-std::string FromErrno(int systemErrno, const std::string& path) {
-    switch (systemErrno) {
-        case EROFS:
-            return "the file system is read-only";
-        case ENOSPC:
-        case EDQUOT:
-            return "the disk is full";
-        case EFBIG:
-            return "the file may not grow any larger";
-        case EACCES:
-        case EPERM: {
-            const std::string who = WhatRefusesWrites(path);
-            return who.empty() ? "permission denied" : who;
-        }
-        case EISDIR:
-            return "a directory stands where a file is needed";
-        default:
-            return std::strerror(systemErrno);
-    }
+// A limit on the size of the files this process writes (RLIMIT_FSIZE) fails writes as a full
+// disk does.
+bool SizeLimited() {
+    struct rlimit limit {};
+    return getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
+}
+
+std::string SizeLimitInWords() {
+    struct rlimit limit {};
+    if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+        return "files may not grow past " + std::to_string(limit.rlim_cur) +
+               " bytes (a file size limit)";
+    return "the file may not grow any larger";
 }
 
 }  // namespace
@@ -84,48 +83,41 @@ std::vector<std::string> SideFileProblems(const std::string& storePath) {
 
 std::string TroubleInWords(int code, int systemErrno, const std::string& storePath) {
     switch (code & 0xff) {
-        case SQLITE_READONLY:
-        case SQLITE_CANTOPEN:
-        case SQLITE_IOERR:
-        case SQLITE_PERM:
-            // A side file SQLite cannot use shows as any of these, and is the one thing to fix.
-            if (const auto problems = SideFileProblems(storePath); !problems.empty()) {
-                std::string words;
-                for (const std::string& problem : problems)
-                    words += (words.empty() ? "" : "; ") + problem;
-                return words;
-            }
-            break;
-        default:
-            break;
-    }
-    switch (code & 0xff) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
             return "it is locked by another program";
-        case SQLITE_FULL:
-            return DiskFull(storePath) ? "the disk is full" : "the file may not grow any larger";
-        case SQLITE_READONLY: {
-            const std::string who = WhatRefusesWrites(storePath);
-            return who.empty() ? "it can only be read" : who;
-        }
         case SQLITE_NOMEM:
             return "out of memory";
         case SQLITE_NOTADB:
             return "it is not a database";
         case SQLITE_CORRUPT:
             return "it is damaged";
+        case SQLITE_FULL:
+        case SQLITE_READONLY:
         case SQLITE_CANTOPEN:
         case SQLITE_IOERR:
         case SQLITE_PERM:
-            if (systemErrno != 0) return FromErrno(systemErrno, storePath);
-            if (DiskFull(storePath)) return "the disk is full";
-            if (std::string who = WhatRefusesWrites(storePath); !who.empty()) return who;
-            return (code & 0xff) == SQLITE_IOERR ? "the disk reported an error"
-                                                 : "it cannot be opened";
+            break;
         default:
             return sqlite3_errstr(code);
     }
+    // What SQLite reports for these depends on which of its files it was opening or writing,
+    // and the errno behind it may be gone: the place itself is asked.
+    if (const auto problems = SideFileProblems(storePath); !problems.empty()) {
+        std::string words;
+        for (const std::string& problem : problems) words += (words.empty() ? "" : "; ") + problem;
+        return words;
+    }
+    if (ReadOnlyFileSystem(storePath) || systemErrno == EROFS)
+        return "the file system is read-only";
+    if (DiskFull(storePath) || systemErrno == ENOSPC || systemErrno == EDQUOT)
+        return "the disk is full";
+    const bool writeFailed = (code & 0xff) == SQLITE_FULL || (code & 0xff) == SQLITE_IOERR;
+    if (systemErrno == EFBIG || (writeFailed && SizeLimited())) return SizeLimitInWords();
+    if ((code & 0xff) == SQLITE_FULL) return "the disk is full";
+    if (std::string who = WhatRefusesWrites(storePath); !who.empty()) return who;
+    if (systemErrno != 0) return std::strerror(systemErrno);
+    return (code & 0xff) == SQLITE_IOERR ? "the disk reported an error" : sqlite3_errstr(code);
 }
 
 }  // namespace engine

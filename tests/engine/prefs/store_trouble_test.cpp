@@ -224,7 +224,7 @@ TEST_F(StoreTroubleTest, AReadOnlyStoreKeepsTheRunsChangesUntilTheGameClosesAndS
     EXPECT_EQ(PlayerPrefs::GetInt("MaxLevel", 1), 7);
     EXPECT_FALSE(PlayerPrefs::StoreKept());
     PlayerPrefs::StoreKeptWhenDue();
-    EXPECT_EQ(LogLines("prefs: cannot store").size(), 1u);
+    EXPECT_EQ(LogLines("is open read-only; the game keeps this run's changes").size(), 1u);
     PlayerPrefs::Use(nullptr);
     EXPECT_EQ(LogLines("2 changes of this run were not stored").size(), 1u);
     fs::remove(store_ + "-wal");
