@@ -3,8 +3,8 @@
 /// string, kept in `prefs.sqlite3` of the data dir.
 ///
 /// Durability: every write is its own committed transaction (WAL journal, synchronous=FULL)
-/// before the call returns, so killing the process at any moment loses no completed write and
-/// there is nothing to flush on quit.
+/// before the call returns, or one transaction for a batch (Write), so killing the process at
+/// any moment loses no completed write and there is nothing to flush on quit.
 ///
 /// A key holds one kind of value at a time. Writing the other kind replaces it; reading the
 /// other kind (GetInt on a string, GetString on an integer) returns the caller's default, just
