@@ -203,7 +203,7 @@ def bird(name: str = "bird") -> Character:
         "leg.right": Part("leg.right", draw_leg, 0, lambda b: {"foot.right": (0, -0.16 * b - 0.06)}),
         "arm.left": Part("arm.left", draw_wing, 1, lambda b: {"hand.left": (R * 0.1, -R * 1.1)}),
         "body": Part("body", draw_body, 2, lambda b: {"back": (0, R), "body": (0, 0)}),
-        "head": Part("head", draw_head, 3, lambda b: {"head.top": (0, HR * 1.1), "head": (0, 0),
+        "head": Part("head", draw_head, 5, lambda b: {"head.top": (0, HR * 1.1), "head": (0, 0),
                                                        "mouth": (0, -0.3 * HR), "eyes": (0, 0.14 * HR)}),
         "arm.right": Part("arm.right", draw_wing, 4, lambda b: {"hand.right": (R * 0.1, -R * 1.1)}),
     }
@@ -224,8 +224,8 @@ def bird(name: str = "bird") -> Character:
         head = (R * 0.55, cy + R * 0.95 - (0.18 if pose == "sleep" else 0))
         fl, fr = arms[pose]
         out = [("leg.left", (-0.04, cy - R * 0.7), 8, legs[0]), ("leg.right", (0.1, cy - R * 0.75), -4, legs[1]),
-               ("arm.left", (-R * 0.15, cy + R * 0.25), -fl * 0.8, 1.0), ("body", (0, cy), 0, None),
-               ("head", head, 0, None), ("arm.right", (-R * 0.05, cy + R * 0.2), fr, 1.0)]
+               ("arm.left", (-R * 0.45, cy + R * 0.15), -fl * 0.8, 1.0), ("body", (0, cy), 0, None),
+               ("head", head, 0, None), ("arm.right", (-R * 0.3, cy + R * 0.1), fr, 1.0)]
         return out, {"base": (0, None)}
 
     return Character(name, "animal", "bird", HR, layout, parts, pose_fn, note="a round songbird",
@@ -243,8 +243,8 @@ def fish(name: str = "fish") -> Character:
                 ("Z", [])], fin)
         c.path([("M", [(-L * 0.2, H * 0.9)]), ("Q", [(0, H * 1.45), (L * 0.35, H * 0.85)]), ("Z", [])], fin)
         c.ellipse(0, 0, L, H, body_c)
-        c.curve([("M", [(L * 0.32, H * 0.75)]), ("Q", [(L * 0.12, 0), (L * 0.32, -H * 0.75)])], width=0.05)
-        for x in (-0.35, -0.05):
+        c.curve([("M", [(L * 0.18, H * 0.8)]), ("Q", [(-L * 0.02, 0), (L * 0.18, -H * 0.8)])], width=0.05)
+        for x in (-0.55, -0.3):
             c.curve([("M", [(L * x, H * 0.35)]), ("Q", [(L * (x + 0.12), 0), (L * x, -H * 0.35)])],
                     C("berry.dark"), width=0.04)
 
@@ -254,13 +254,13 @@ def fish(name: str = "fish") -> Character:
     def draw_head(c: Canvas, bend):
         pass
 
-    layout = FaceLayout(eye_dx=0.0, eye_y=0.15, eye_r=0.3, mouth_y=-0.3, mouth_w=0.3, mouth="human", cheeks=False,
+    layout = FaceLayout(eye_dx=0.0, eye_y=0.3, eye_r=0.36, mouth_y=-0.45, mouth_w=0.36, mouth="human", cheeks=False,
                         one_eye=True)
     parts = {
         "arm.left": Part("arm.left", draw_fin, 0, lambda b: {"hand.left": (0.1, -0.2)}),
         "body": Part("body", draw_body, 1, lambda b: {"back": (0, H), "body": (0, 0), "tail": (-L * 1.4, 0)}),
         "head": Part("head", draw_head, 2, lambda b: {"head.top": (0, H * 0.95), "head": (0, 0),
-                                                       "mouth": (0.2, -0.06), "eyes": (0, 0.03)}),
+                                                       "mouth": (0, -0.1), "eyes": (0, 0.066)}),
         "arm.right": Part("arm.right", draw_fin, 3, lambda b: {"hand.right": (0.1, -0.2)}),
     }
     tilt = {"stand": 0, "walk": -6, "point": 0, "reach": 24, "cheer": 30, "sit": -10, "sleep": -18}
@@ -269,8 +269,8 @@ def fish(name: str = "fish") -> Character:
     def pose_fn(ch, pose):
         t = tilt[pose]
         cy = H + 0.2
-        head = _rot((L * 0.55, H * 0.05 + cy), t, (0, cy))
-        fin_at = _rot((0.05, cy - H * 0.1), t, (0, cy))
+        head = _rot((L * 0.56, cy), t, (0, cy))
+        fin_at = _rot((-L * 0.12, cy - H * 0.25), t, (0, cy))
         out = [("arm.left", (fin_at[0] - 0.08, fin_at[1] + 0.02), t - fins[pose] * 0.5, None),
                ("body", (0, cy), t, None), ("head", head, t, None), ("arm.right", fin_at, t + fins[pose], None)]
         return out, {"base": (0, None)}

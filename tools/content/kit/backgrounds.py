@@ -54,9 +54,12 @@ def _hills(c, y, amp, colour, phase=0.0, outline=True, down=Y0 - 0.2):
     c.path(pts, C(colour), outline)
 
 
-def _sky(c, top, low):
+def _sky(c, top, mid, low):
+    """Three close shades, lighter towards the horizon, meeting along gentle swells: the
+    rasteriser's gradients would not pass the palette check, and one hard edge looks cut."""
     _fill(c, GROUND, Y1 + 0.2, low)
-    _fill(c, 4.0, Y1 + 0.2, top)
+    for y, colour, phase in ((1.6, mid, 0), (5.2, top, 1)):
+        _hills(c, y, 0.9, colour, phase=phase, outline=False, down=Y1 + 0.2)
 
 
 def _cloud(c, x, y, s):
@@ -94,7 +97,7 @@ def _ground_fore(c, colour):
 
 @background("meadow", "sky over grass: hills far off, a tree line, the lawn")
 def _meadow(c):
-    _sky(c, "sky", "sky.light")
+    _sky(c, "sky", "backdrop.sky.5", "sky.light")
     c.circle(3.6, 7.2, 0.9, C("sun"), True)
     _cloud(c, -3.0, 6.0, 1.0)
     _cloud(c, 1.5, 3.6, 0.7)
@@ -159,6 +162,8 @@ def _kitchen(c):
     _fill(c, Y0 - 0.2, GROUND, "paper", True)
     for row in range(12):
         y = GROUND - (row + 1) * 0.9
+        if y < Y0 - 0.9:
+            break
         for k in range(14):
             if (row + k) % 2 == 0:
                 x = X0 - 0.4 + k * 0.9
@@ -196,8 +201,7 @@ def _classroom(c):
 
 @background("night", "a night outside: stars, the moon, dark hills, a lawn")
 def _night(c):
-    _fill(c, GROUND, Y1 + 0.2, "backdrop.ink.4")
-    _fill(c, 3.0, Y1 + 0.2, "backdrop.ink.3")
+    _sky(c, "backdrop.ink.3", "backdrop.ink.4", "backdrop.ink.2")
     for x, y in _scatter(34, 11, y0=0.5, y1=Y1 - 0.4):
         c.circle(x, y, 0.06 + (int(x * 7) % 3) * 0.025, C("sun.light"), False)
     c.path([("M", [(3.9, 8.2)]), ("C", [(2.7, 8.1), (2.7, 6.1), (3.9, 6.0)]), ("C", [(3.35, 6.5), (3.35, 7.7), (3.9, 8.2)]),
@@ -214,7 +218,7 @@ def _night(c):
 
 @background("beach", "a beach: sky, the sea to the horizon, the sand")
 def _beach(c):
-    _sky(c, "sky", "sky.light")
+    _sky(c, "sky", "backdrop.sky.5", "sky.light")
     c.circle(-3.8, 7.0, 0.85, C("sun"), True)
     _cloud(c, 2.6, 6.0, 0.8)
     _fill(c, GROUND, 0.0, "water", True)
@@ -235,8 +239,8 @@ def _beach(c):
 @background("underwater", "under the sea: light from above, deep water, a sandy bed")
 def _underwater(c):
     _fill(c, GROUND, Y1 + 0.2, "water.deep")
-    _fill(c, 1.5, Y1 + 0.2, "water")
-    _fill(c, 7.5, Y1 + 0.2, "backdrop.water.1")
+    _hills(c, 1.5, 0.4, "water", outline=False, down=Y1 + 0.2)
+    _hills(c, 7.5, 0.4, "backdrop.water.1", phase=1, outline=False, down=Y1 + 0.2)
     for x in (-4.0, -1.0, 2.5):
         c.poly([(x, Y1), (x + 1.2, Y1), (x + 0.2, -1.0), (x - 0.9, -1.0)], C("sky.light"), False, opacity=0.25)
     for x, y in _scatter(12, 9, y0=-1.0, y1=9.0):
@@ -253,7 +257,7 @@ def _underwater(c):
 
 @background("street", "a city street: far towers, houses with windows, the pavement, the road")
 def _street(c):
-    _sky(c, "backdrop.sky.4", "backdrop.sky.1")
+    _sky(c, "backdrop.sky.4", "backdrop.sky.2", "backdrop.sky.1")
     for x, w, h in ((-5.6, 1.6, 7.0), (-3.6, 1.4, 9.0), (-1.8, 2.0, 6.0), (0.6, 1.5, 8.5), (2.6, 1.8, 6.8), (4.6, 1.6, 9.4)):
         c.rrect(x, -1.0, x + w, h, 0.05, C("backdrop.steel.1"), True)
     for x0, w, h, col in ((-6.2, 3.0, 4.2, "berry"), (-3.0, 3.2, 3.2, "mustard"), (0.4, 2.8, 4.6, "teal"),
@@ -281,7 +285,7 @@ def _street(c):
 
 @background("snow", "a snowy day: pale sky, white hills with pines, falling snow")
 def _snow(c):
-    _sky(c, "backdrop.sky.3", "backdrop.sky.8")
+    _sky(c, "backdrop.sky.3", "backdrop.sky.2", "backdrop.sky.8")
     _hills(c, -0.2, 1.4, "mist")
     for x, h in ((-4.9, 2.2), (-3.9, 1.6), (3.7, 2.0), (4.8, 1.5)):
         c.poly([(x - 0.7, -1.4), (x, -1.4 + h * 1.3), (x + 0.7, -1.4)], C("pine"))

@@ -216,6 +216,12 @@ def scenes_sheet(out: Path):
         for t in sorted(sc.things.values(), key=lambda t: min(p.order for p in t.pieces)):
             s.thing(t, cx, 11)
         s.rect(cx - 6, 11 - 10.67, cx + 6, 11 + 10.67, None, 1, "#3A86FF")
+        # The same scene at a phone's own size (1080 x 1920), cut to the ground's neighbourhood.
+        phone = Sheet(-6, -6.5, 6, 3.5, 90)
+        phone.thing(sc.background)
+        for t in sorted(sc.things.values(), key=lambda t: min(p.order for p in t.pieces)):
+            phone.thing(t)
+        phone.save(out.with_name(f"scene-{make.__name__}-phone-size.png"))
     s.save(out)
 
 

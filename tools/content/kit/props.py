@@ -60,16 +60,19 @@ def _chair(c):
     return {"seat": (0, 0.72 + H, 0.3), "back": (0, 1.55 + H)}
 
 
-@prop("sofa", "furniture", "a soft sofa for two, seat 0.75 high")
+@prop("sofa", "furniture", "a soft sofa for two, seat 0.8 high")
 def _sofa(c):
-    _legs(c, (-1.2, 1.2), 0, 0.25, 0.14, C("wood.dark"))
-    c.rrect(-1.35, 0.55, 1.35, 1.45, 0.25, C("teal"))
-    c.rrect(-1.15, 0.45, 1.15, 0.78, 0.14, C("teal"))
-    c.line([(0, 0.5), (0, 0.74)], C("teal.dark"), 0.04)
+    _legs(c, (-1.4, 1.4), 0, 0.25, 0.14, C("wood.dark"))
+    c.rrect(-1.55, 0.55, 1.55, 1.75, 0.28, C("teal"))
     for s in (-1, 1):
-        c.rrect(s * 1.05 - 0.28, 0.2, s * 1.05 + 0.28, 1.0, 0.18, C("teal"))
-    c.rrect(-1.15, 0.2, 1.15, 0.5, 0.1, C("teal.dark"))
-    return {"seat": (0, 0.78 + H, 0.7), "back": (0, 1.45 + H, 1.0), "arm.left": (-1.05, 1.0 + H), "arm.right": (1.05, 1.0 + H)}
+        c.rrect(s * 0.68 - 0.62, 0.8, s * 0.68 + 0.62, 1.6, 0.2, C("teal"), False)
+        c.line([(s * 0.02, 0.85), (s * 0.02, 1.6)], C("teal.dark"), 0.04)
+    c.rrect(-1.3, 0.45, 1.3, 0.8, 0.14, C("teal"))
+    c.line([(0, 0.5), (0, 0.76)], C("teal.dark"), 0.04)
+    for s in (-1, 1):
+        c.rrect(s * 1.3 - 0.3, 0.2, s * 1.3 + 0.3, 1.1, 0.2, C("teal"))
+    c.rrect(-1.3, 0.2, 1.3, 0.5, 0.1, C("teal.dark"))
+    return {"seat": (0, 0.8 + H, 0.8), "back": (0, 1.75 + H, 1.2), "arm.left": (-1.3, 1.1 + H), "arm.right": (1.3, 1.1 + H)}
 
 
 @prop("bed", "furniture", "a bed with a pillow and a blanket")
@@ -512,12 +515,12 @@ def _bone(c):
 def _tree(c):
     c.path([("M", [(-0.28, 0)]), ("Q", [(-0.18, 1.2), (-0.2, 2.0)]), ("L", [(0.2, 2.0)]), ("Q", [(0.18, 1.2), (0.28, 0)]),
             ("Z", [])], C("bark"))
-    c.tube([(0.1, 1.7), (0.9, 2.15)], C("bark"), 0.16)
+    c.tube([(0.1, 1.3), (1.3, 1.75)], C("bark"), 0.16)
     for x, y, r in ((-0.8, 2.6, 0.8), (0.8, 2.7, 0.75), (0, 3.25, 0.85), (0, 2.4, 0.7)):
         c.circle(x, y, r, C("leaf"))
     c.circle(-0.3, 3.4, 0.22, C("leaf.light"), False)
     c.circle(0.7, 2.9, 0.16, C("leaf.light"), False)
-    return {"branch": (1.05, 2.24, 0.15), "top": (0, 4.1 + H), "trunk": (0, 0.8), "crown": (0, 2.9)}
+    return {"branch": (1.1, 1.68 + 0.08 + H, 0.12), "top": (0, 4.1 + H), "trunk": (0, 0.8), "crown": (0, 2.9)}
 
 
 @prop("bush", "nature", "a round bush")
@@ -650,7 +653,7 @@ def _snowman(c):
         c.circle(s * 0.1, 2.02, 0.035, C("ink"), False)
     for y in (1.45, 1.25):
         c.circle(0, y, 0.04, C("ink"), False)
-    c.rrect(-0.28, 1.78, 0.28, 1.88, 0.03, C("berry"))
+    c.rrect(-0.3, 1.63, 0.3, 1.76, 0.04, C("berry"))
     return {"head.top": (0, 2.25 + H), "top": (0, 2.25 + H), "hand.left": (-0.55, 1.45), "hand.right": (0.55, 1.45)}
 
 
