@@ -37,7 +37,8 @@ def build() -> dict:
             entry = _picture(lib.pose_picture(name, pose))
             entry["face"] = {"at": _pt(p.head), "rotation": _r(p.head_angle)}
             entry["anchors"] = {k: _pt(v) for k, v in sorted(p.anchors.items())}
-            entry["parts"] = {pl.part.name: {"at": _pt(pl.joint), "rotation": _r(pl.angle), "flip": pl.flip}
+            entry["parts"] = {pl.part.name: {"picture": lib.part_picture(name, pl.part.name, pose).path,
+                                             "at": _pt(pl.joint), "rotation": _r(pl.angle), "flip": pl.flip}
                               for pl in p.parts}
             if pose in ch.pose_notes:
                 entry["note"] = ch.pose_notes[pose]

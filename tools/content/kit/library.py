@@ -7,7 +7,9 @@ scene API that places pictures in a level agree on paths and on where each pictu
 Paths (under content/):
   art/kit/characters/<name>/<pose>.svg       the whole character in a pose, without a face
   art/kit/characters/<name>/face-<face>.svg  a face, centred on the head's centre
-  art/kit/characters/<name>/part-<part>.svg  one part, centred on its joint (for animation)
+  art/kit/characters/<name>/part-<part>.svg  one part at rest, centred on its joint (for animation);
+                                             part-<part>-<pose>.svg: bent as in that pose; a left
+                                             limb uses its right twin's picture, mirrored
   art/kit/props/<name>.svg                   a prop standing on its base
   art/kit/backgrounds/<name>.svg             a scene at 50 pixels a unit, placed at scale 2
 """
@@ -85,18 +87,52 @@ def face_picture(name: str, face: str) -> Picture:
     return Picture(f"{ROOT}/characters/{name}/face-{face}.svg", svg, frame)
 
 
-@lru_cache(maxsize=None)
-def part_picture(name: str, part: str) -> Picture:
+def _twin(ch, part: str) -> str:
+    """The part whose picture this one shares: a left limb is its right twin, mirrored."""
+    p = ch.parts[part]
+    if p.mirrored:
+        twin = part.replace(".left", ".right")
+        if twin in ch.parts and ch.parts[twin].draw is p.draw:
+            return twin
+    return part
+
+
+def part_key(name: str, part: str, pose: str | None = None) -> tuple[str, object]:
+    """Which picture a part in a pose uses: (file stem, bend). A limb bent other than at rest
+    gets the picture of the first pose bent that way, so poses that bend alike share it."""
     ch = character(name)
     if part not in ch.parts:
         raise KeyError(f"{name} has no part {part!r} (parts: {', '.join(ch.parts)})")
-    p = ch.parts[part]
+    rest = ch.parts[part].rest
+    stem = "part-" + _twin(ch, part)
+    if pose is None:
+        return stem, rest
+    bend = _bend(name, part, pose)
+    if bend == rest:
+        return stem, rest
+    # Twins share pictures, so both look through the bends of both, in one order.
+    twins = [q for q in ch.parts if _twin(ch, q) == _twin(ch, part)]
+    for other in POSES:
+        if any(_bend(name, q, other) == bend for q in twins):
+            return f"{stem}-{other}", bend
+    return f"{stem}-{pose}", bend
+
+
+def _bend(name: str, part: str, pose: str):
+    return next(p.bend for p in posed(name, pose).parts if p.part.name == part)
+
+
+@lru_cache(maxsize=None)
+def part_picture(name: str, part: str, pose: str | None = None) -> Picture:
+    """A part's picture centred on its joint: at rest, or bent as in `pose`."""
+    stem, bend = part_key(name, part, pose)
+    p = character(name).parts[part]
     c = Canvas()
-    p.draw(c, p.rest)
+    p.draw(c, bend)
     if c.bounds.empty:          # a part that only marks a place (the fish's head) draws nothing
         c.bounds.add(0, 0, 0.01)
     svg, frame = _cut(c, centred_frame(c.bounds, 0, 0))
-    return Picture(f"{ROOT}/characters/{name}/part-{part}.svg", svg, frame)
+    return Picture(f"{ROOT}/characters/{name}/{stem}.svg", svg, frame)
 
 
 def prop_def(name: str):
@@ -140,8 +176,13 @@ def every_picture():
             yield pose_picture(name, pose)
         for face in FACES:
             yield face_picture(name, face)
+        seen = set()
         for part in ch.parts:
-            yield part_picture(name, part)
+            for pose in (None,) + POSES:
+                stem, _ = part_key(name, part, pose)
+                if stem not in seen:
+                    seen.add(stem)
+                    yield part_picture(name, part, pose)
     for name in PROPS:
         yield prop_picture(name)[0]
     for name in bgs.BACKGROUNDS:

@@ -309,7 +309,7 @@ def _teddy(c):
     return {"top": (0, 0.85 + H), "grip": (0, 0.35)}
 
 
-@prop("car.toy", "toy", "a little toy car")
+@prop("toycar", "toy", "a little toy car")
 def _toycar(c):
     c.rrect(-0.3, 0.08, 0.3, 0.24, 0.06, C("berry"))
     c.rrect(-0.16, 0.2, 0.14, 0.34, 0.06, C("berry"))
@@ -454,7 +454,7 @@ def _banana(c):
     return {"top": (0, 0.2 + H)}
 
 
-@prop("fish.food", "food", "a fish to eat, lying down")
+@prop("fishfood", "food", "a fish to eat, lying down")
 def _fishfood(c):
     c.poly([(-0.22, 0.1), (-0.36, 0.2), (-0.36, 0.0)], C("sky"))
     c.ellipse(0, 0.1, 0.25, 0.1, C("sky.grey"))

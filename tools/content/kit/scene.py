@@ -182,7 +182,7 @@ class Scene:
             pieces.append(Piece("Body", pic.path, s * cx, cy, flip=flip, order=order))
         else:
             for i, placed in enumerate(p.parts):
-                pic = lib.part_picture(kit, placed.part.name)
+                pic = lib.part_picture(kit, placed.part.name, pose)
                 jx, jy = placed.joint
                 pieces.append(Piece(_title(placed.part.name), pic.path, s * jx, jy, s * placed.angle,
                                     flip != placed.flip, order + i))

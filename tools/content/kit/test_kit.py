@@ -106,11 +106,29 @@ class AnchorPlacement(unittest.TestCase):
 
     def test_parts_pictures_turn_about_their_joint(self):
         # A sprite turns about its centre, so a part's picture must be centred on its joint.
-        for name, ch in CAST.items():
-            for part in ch.parts:
-                with self.subTest(name=name, part=part):
-                    pic = library.part_picture(name, part)
-                    self.assertTrue(near(pic.centre, (0, 0), 0.006))
+        parts = [p for p in library.every_picture() if "/part-" in p.path]
+        self.assertGreater(len(parts), len(CAST) * 4)
+        for pic in parts:
+            with self.subTest(pic.path):
+                self.assertTrue(near(pic.centre, (0, 0), 0.006))
+
+    def test_a_left_limb_shares_its_right_twins_picture(self):
+        s = Scene("room")
+        t = s.add("man", pose="cheer", cut="parts", on="floor")
+        left, right = t.piece("ArmLeft"), t.piece("ArmRight")
+        self.assertEqual(left.picture, right.picture)
+        self.assertNotEqual(left.flip, right.flip)
+        self.assertAlmostEqual(left.rotation, -right.rotation)
+
+
+class Names(unittest.TestCase):
+    def test_kit_names_can_start_an_anchor_reference(self):
+        # "<thing>.<anchor>" splits at the first dot, so no kit name may hold one.
+        from kit.props import PROPS
+        for name in list(CAST) + list(PROPS) + list(bgs.BACKGROUNDS):
+            with self.subTest(name):
+                self.assertNotIn(".", name)
+        self.assertFalse(set(CAST) & set(PROPS), "a name is both a character and a prop")
 
 
 class AuthorErrors(unittest.TestCase):
