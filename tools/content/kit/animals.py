@@ -143,7 +143,7 @@ def _beast_pose(z: Beast, pose: str):
     head = (L / 2 + z.head_r * 0.15, cy + H * 0.5 + z.head_r * 0.45 - head_drop * 2.5 * z.head_r)
     tail = (-L / 2 + 0.04, cy + H * 0.15)
     if pose in ("sit", "reach"):
-        tilt = 38 if pose == "sit" else 62
+        tilt = 38 if pose == "sit" else 55
         drop = leg * (0.8 if pose == "sit" else 0.0)
         hip = (bx, leg - drop)
 
@@ -167,6 +167,8 @@ def _beast_pose(z: Beast, pose: str):
     tail_turn = tilt
     if pose == "sit":
         tail_turn, tail_bend = -75, 0.9    # laid along the ground, curling up at its tip
+    elif pose == "reach":
+        tail_turn, tail_bend = -20, 0.8    # hanging behind, a prop for standing up
     out = [("tail", tail, tail_turn, tail_bend), ("body", body, tilt, None), ("head", head, 0, None)]
     for k, (ang, f) in legs.items():
         out.append(("leg." + k, joints[k], ang, f))

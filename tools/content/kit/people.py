@@ -10,7 +10,7 @@ from __future__ import annotations
 import math
 from dataclasses import dataclass
 
-from kit.draw import OUTLINE, Canvas
+from kit.draw import OUTLINE, Canvas, rotate, translate
 from kit.faces import FaceLayout
 from kit.palette import C
 from kit.rig import Character, Part
@@ -61,7 +61,8 @@ def _shoe_ry(b: Build) -> float:
 def _leg_geom(b: Build, knee: float, thigh_f: float, shin_f: float):
     # The ankle stands where the shoe's sole, outline included, touches the ground.
     length = b.hip_y - (1.5 * _shoe_ry(b) + OUTLINE / 2)
-    thigh = length * 0.5
+    # A shin a little longer than the thigh: seated, the knee comes to about a seat's height.
+    thigh = length * 0.45
     shin = length - thigh
     kx, ky = 0.0, -thigh * thigh_f
     r = math.radians(knee)
@@ -82,22 +83,34 @@ def person(name: str, build: str, look: Look, note: str = "") -> Character:
     legs_colour = C(L.bottom) if L.bottom_style in ("trousers", "onesie") else skin
     r = b.head_r
 
+    def shoe_frame(bend):
+        """Where the shoe sits: its centre, the way its toe points and the way down its shin."""
+        knee, thigh_f, shin_f, toe = bend
+        _, kn, ank = _leg_geom(b, knee, thigh_f, shin_f)
+        dx, dy = ank[0] - kn[0], ank[1] - kn[1]
+        n = math.hypot(dx, dy) or 1.0
+        down = (dx / n, dy / n)
+        tip = (-down[1] * toe, down[0] * toe)
+        ry = _shoe_ry(b)
+        centre = (ank[0] + tip[0] * b.shoe_rx * 0.3 + down[0] * ry * 0.5,
+                  ank[1] + tip[1] * b.shoe_rx * 0.3 + down[1] * ry * 0.5)
+        return centre, tip, down, ry
+
     def draw_leg(c: Canvas, bend):
-        knee, thigh_f, shin_f = bend
+        knee, thigh_f, shin_f, toe = bend
         hip, kn, ank = _leg_geom(b, knee, thigh_f, shin_f)
         c.tube([hip, kn, ank], legs_colour, b.leg_w)
         if L.bottom_style == "shorts":
-            c.tube([hip, (0, -min(0.22, abs(kn[1]) + 0.02) * (1 if thigh_f > 0.5 else 0.5))], C(L.bottom),
-                   b.leg_w + 0.06)
+            end = (hip[0] + (kn[0] - hip[0]) * 0.5, hip[1] + (kn[1] - hip[1]) * 0.5)
+            c.tube([hip, end], C(L.bottom), b.leg_w + 0.06)
         shoe = C(L.bottom) if L.bottom_style == "onesie" else C(L.shoes)
-        ry = _shoe_ry(b)
-        c.ellipse(ank[0] + b.shoe_rx * 0.3, ank[1] - ry * 0.5, max(b.shoe_rx, b.leg_w * 0.8), ry, shoe)
+        centre, tip, _, ry = shoe_frame(bend)
+        with c.at(translate(*centre), rotate(math.degrees(math.atan2(tip[1], tip[0])))):
+            c.ellipse(0, 0, max(b.shoe_rx, b.leg_w * 0.8), ry, shoe)
 
     def leg_points(bend):
-        knee, thigh_f, shin_f = bend
-        _, _, ank = _leg_geom(b, knee, thigh_f, shin_f)
-        ry = _shoe_ry(b)
-        return {"foot": (ank[0] + b.shoe_rx * 0.3, ank[1] - ry * 1.5 - OUTLINE / 2)}
+        centre, _, down, ry = shoe_frame(bend)
+        return {"foot": (centre[0] + down[0] * (ry + OUTLINE / 2), centre[1] + down[1] * (ry + OUTLINE / 2))}
 
     def draw_arm(c: Canvas, bend):
         elbow, hand = bend
@@ -244,7 +257,7 @@ def person(name: str, build: str, look: Look, note: str = "") -> Character:
     for p in parts.values():
         p.mirrored = p.name.endswith(".left")
         if p.name.startswith("leg"):
-            p.rest = (0, 1, 1)
+            p.rest = (0, 1, 1, 1)
         elif p.name.startswith("arm"):
             p.rest = (6, "open")
     return Character(name, "person", build, r, layout, parts, lambda ch, pose: _person_pose(b, pose, parts),
@@ -263,13 +276,15 @@ _ARMS = {
     "sleep": ((5, 2, "open"), (5, 2, "open")),
 }
 _LEGS = {
-    "stand": ((3, 0, 1, 1), (3, 0, 1, 1)),
-    "walk": ((-3, 6, 0.9, 0.82), (9, 0, 1, 1)),
-    "point": ((3, 0, 1, 1), (3, 0, 1, 1)),
-    "reach": ((4, 0, 1, 1), (4, 0, 1, 1)),
-    "cheer": ((11, -4, 1, 1), (11, -4, 1, 1)),
-    "sit": ((30, -30, 0.42, 1.0), (30, -30, 0.42, 1.0)),
-    "sleep": ((2, 0, 1, 1), (2, 0, 1, 1)),
+    "stand": ((3, 0, 1, 1, 1), (3, 0, 1, 1, 1)),
+    "walk": ((-3, 6, 0.9, 0.82, 1), (9, 0, 1, 1, 1)),
+    "point": ((3, 0, 1, 1, 1), (3, 0, 1, 1, 1)),
+    "reach": ((4, 0, 1, 1, 1), (4, 0, 1, 1, 1)),
+    "cheer": ((11, -4, 1, 1, 1), (11, -4, 1, 1, 1)),
+    # Seen from the front a seated body hides its thighs; both legs go forward to the right
+    # (the far one a little higher), knees bent, shins down: the sitting shape reads at a glance.
+    "sit": ((-96, 96, 0.92, 1.0, -1), (88, -88, 1.0, 1.0, 1)),
+    "sleep": ((2, 0, 1, 1, 1), (2, 0, 1, 1, 1)),
 }
 
 
@@ -291,6 +306,7 @@ def _person_pose(b: Build, pose: str, parts: dict):
     extra = {"base": (0, 0.0 if sit else None)}
     if sit:
         extra["seat"] = (0, 0.0)
+        extra["_front"] = ("leg.left", "leg.right")
     if pose == "sleep":
         extra["_turn"] = 90
     return out, extra

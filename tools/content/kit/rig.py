@@ -74,6 +74,8 @@ class Character:
         parts, extra = self.pose_fn(self, pose)
         # A pose may lie the whole figure down (sleep): every part turns with it.
         turn = extra.pop("_turn", 0)
+        # A pose may also bring parts forward (a seated person's thighs lie over the lap).
+        front = extra.pop("_front", ())
         whole = rotate(turn)
         for name, joint, angle, bend in parts:
             part = self.parts[name]
@@ -84,7 +86,7 @@ class Character:
             placed.append(Placed(part, m, bend, whole.apply(*joint), world, part.mirrored))
         if turn:
             extra = {k: whole.apply(*v) for k, v in extra.items() if k != "base"}
-        placed.sort(key=lambda p: p.part.z)
+        placed.sort(key=lambda p: p.part.z + (2.5 if p.part.name in front else 0))
         return _finish(placed, extra)
 
 

@@ -9,7 +9,7 @@
     s.add("apple", at="kid.hand.right")                 # held: its grip in the kid's hand
     for thing in s.things.values(): thing.node()        # game objects for the level file
 
-`on` rests the thing's base on an anchor; `at` puts its grip (a prop's handle, or its centre) on
+`on` rests the thing's base on an anchor (the background's `ground` when neither is given); `at` puts its grip (a prop's handle, or its centre) on
 an anchor; `by` names another anchor of the thing to use instead. An anchor is "<thing>.<name>"
 for a thing already in the scene, or a background anchor ("ground", "floor", "wall",
 "table.top" where the scene has one). Anchors along a surface have a half-width: `along` in
@@ -86,6 +86,12 @@ class Thing:
             raise KeyError(f"{self.name} ({self.kit}) has no anchor {name!r} "
                            f"(anchors: {', '.join(self.anchors)})") from None
 
+    def face_picture(self, face: str) -> str:
+        """The picture of another face of this character, for the sprite a win swaps in."""
+        if self.kind != "character":
+            raise KeyError(f"{self.name} ({self.kit}) is a {self.kind}: it has no faces")
+        return lib.face_picture(self.kit, face).path
+
     def piece(self, name: str) -> Piece:
         return next(p for p in self.pieces if p.name == name)
 
@@ -149,13 +155,12 @@ class Scene:
             thing = self._prop(kit, name, flip, order)
         else:
             thing = self._character(kit, name, pose, face, flip, cut, order)
-        own = by or ("base" if on or not at else ("grip" if "grip" in thing.anchors else "center"))
+        if not (on or at):
+            on = "ground"                   # every background has one; nothing floats by default
+        own = by or ("base" if on else ("grip" if "grip" in thing.anchors else "center"))
         ox, oy = thing.anchor(own)          # relative to the base, since the thing is at (0, 0)
-        if on or at:
-            tx, ty, span = self.resolve(on or at)
-            tx = x if x is not None else tx + along * span
-        else:
-            tx, ty = (x or 0.0), 0.0
+        tx, ty, span = self.resolve(on or at)
+        tx = x if x is not None else tx + along * span
         thing.x, thing.y = tx - ox + dx, ty - oy + dy
         self.things[name] = thing
         return thing

@@ -47,6 +47,7 @@ class AnchorPlacement(unittest.TestCase):
              "kid.hand.left"),
             ("a hand brought to a thing", lambda s: s.add("man", by="hand.right", at="balloon.top"), "man.hand.right",
              "balloon.top"),
+            ("no anchor: on the ground", lambda s: s.add("rock", x=-4.0), "rock.base", (-4.0, bgs.GROUND)),
             ("nudged", lambda s: s.add("ball", on="ground", x=4.0, dx=0.25, dy=0.5), "ball.base",
              (4.25, bgs.GROUND + 0.5)),
             ("a flipped dog holds a bone in its mouth", lambda s: (s.add("dog", flip=True, on="ground", x=3.0),
@@ -148,6 +149,8 @@ class AuthorErrors(unittest.TestCase):
             ("twice the same name", lambda: scene().add("table"), KeyError, "give the new one a name"),
             ("along off the surface", lambda: scene().add("cup", on="table.top", along=1.5), ValueError, "[-1, 1]"),
             ("unknown cut", lambda: scene().add("kid", cut="halves"), ValueError, "'whole' or 'parts'"),
+            ("a face for a prop", lambda: scene().things["table"].face_picture("happy"), KeyError, "no faces"),
+            ("a face that is not one", lambda: scene().add("kid").face_picture("angry"), KeyError, "faces:"),
         ]
         for label, call, error, words in cases:
             with self.subTest(label):
