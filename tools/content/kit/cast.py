@@ -25,6 +25,8 @@ def _cast() -> dict[str, Character]:
                                         extras=("glasses", "trim")), "a grandmother"),
         person("teacher", "adult", Look("skin.warm", "ink.soft", "bun", "plum", "ink.soft", "trousers",
                                         extras=("glasses", "collar", "tie")), "a teacher"),
+        person("officer", "adult", Look("skin.tan", "ink", "short", "navy", "navy", "trousers", shoes="ink",
+                                        extras=("cap", "collar", "tie", "belt")), "a police officer"),
         person("king", "adult", Look("skin", "umber", "short", "berry", "navy", "trousers",
                                      extras=("crown", "beard", "cape", "trim", "belt")), "a king"),
         person("queen", "adult", Look("skin", "chestnut", "long", "plum", "plum", "dress",

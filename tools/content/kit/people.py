@@ -51,7 +51,7 @@ class Look:
     bottom_style: str     # trousers, shorts, skirt, dress, onesie
     sleeves: str = "long"
     shoes: str = "ink.soft"
-    extras: tuple = ()    # crown, glasses, mustache, beard, cape, tie, collar, buttons, bow, apron
+    extras: tuple = ()    # crown, cap, glasses, mustache, beard, cape, tie, collar, buttons, bow, apron, trim, belt
 
 
 def _shoe_ry(b: Build) -> float:
@@ -221,6 +221,11 @@ def person(name: str, build: str, look: Look, note: str = "") -> Character:
                 c.poly([(0.55 * r, 0.9 * r), (0.55 * r + s * 0.3 * r, 1.05 * r), (0.55 * r + s * 0.3 * r, 0.75 * r)],
                        C("berry"))
             c.circle(0.55 * r, 0.9 * r, 0.08 * r, C("berry"))
+        if "cap" in L.extras:
+            c.path([("M", [(-1.0 * r, 0.55 * r)]), ("Q", [(-1.0 * r, 1.25 * r), (0, 1.3 * r)]),
+                    ("Q", [(1.0 * r, 1.25 * r), (1.0 * r, 0.55 * r)]), ("Z", [])], C("navy"))
+            c.rrect(-1.08 * r, 0.42 * r, 1.08 * r, 0.62 * r, 0.08 * r, C("ink.soft"))
+            c.circle(0, 0.92 * r, 0.13 * r, C("sun"))
         if "crown" in L.extras:
             y0, h, w = 0.78 * r, 0.62 * r, 0.62 * r
             c.poly([(-w, y0), (-w, y0 + h), (-w * 0.5, y0 + h * 0.55), (0, y0 + h * 1.05), (w * 0.5, y0 + h * 0.55),
@@ -235,7 +240,8 @@ def person(name: str, build: str, look: Look, note: str = "") -> Character:
                 c.path([("M", [(0, -0.26 * r)]), ("Q", [(s * 0.3 * r, -0.12 * r), (s * 0.46 * r, -0.34 * r)]),
                         ("Q", [(s * 0.22 * r, -0.42 * r), (0, -0.32 * r)]), ("Z", [])], hair)
 
-    top_of_head = r * (1.45 if "crown" in L.extras else 1.26 if L.hair_style in ("bun", "spiky") else 1.0)
+    top_of_head = r * (1.45 if "crown" in L.extras else 1.3 if "cap" in L.extras else
+                       1.26 if L.hair_style in ("bun", "spiky") else 1.0)
     layout = FaceLayout(mouth_y=-0.5 if ("beard" in L.extras or "mustache" in L.extras) else -0.44,
                         glasses="glasses" in L.extras)
 

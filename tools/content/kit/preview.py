@@ -96,11 +96,11 @@ def character_sheet(name: str, out: Path, anchors=True):
             bx, by = i * cell + cell / 2, (len(FACES) - 1 - j) * cell + cell * 0.12
             if pose == "sit":
                 by += cell * 0.25
-            s.thing(t, bx, by)
+            s.thing(t, bx - t.x, by - t.y)
             if anchors and j == 0:
                 for k in t.anchors:
                     ax, ay = t.anchor(k)
-                    s.dot(ax + bx, ay + by)
+                    s.dot(ax + bx - t.x, ay + by - t.y)
     s.save(out)
 
 
@@ -124,9 +124,9 @@ def parts_sheet(out: Path):
     for i, n in enumerate(names):
         sc = Scene("meadow")
         t = sc.add(n, pose="walk", face="happy", cut="parts")
-        s.thing(t, 1.8 + 3.6 * i, 4.6)
+        s.thing(t, 1.8 + 3.6 * i - t.x, 4.6 - t.y)
         t2 = sc.add(n, "flipped", pose="point", face="cheeky", flip=True, cut="parts")
-        s.thing(t2, 1.8 + 3.6 * i, 0.4)
+        s.thing(t2, 1.8 + 3.6 * i - t2.x, 0.4 - t2.y)
     s.save(out)
 
 
@@ -142,10 +142,10 @@ def props_sheet(out: Path):
         t = sc.add(n, "p%d" % k)
         bx, by = i * cw + cw / 2, (rows - 1 - j) * ch + 0.3
         s.hline(i * cw + 0.2, (i + 1) * cw - 0.2, by, "#9A8C98", 1)
-        s.thing(t, bx, by)
+        s.thing(t, bx - t.x, by - t.y)
         for a in t.anchors:
             ax, ay = t.anchor(a)
-            s.dot(ax + bx, ay + by, r=3)
+            s.dot(ax + bx - t.x, ay + by - t.y, r=3)
     s.save(out)
 
 
@@ -235,7 +235,7 @@ def faces_sheet(out: Path):
             t = sc.add(n, pose="stand", face=f, cut="parts")
             t.pieces = [p for p in t.pieces if p.name in ("Head", "Face")]
             hx, hy = lib.posed(n, "stand").head
-            s.thing(t, 0.75 + 1.5 * i - hx, (len(names) - 1 - j) * 1.5 + 0.65 - hy)
+            s.thing(t, 0.75 + 1.5 * i - hx - t.x, (len(names) - 1 - j) * 1.5 + 0.65 - hy - t.y)
     s.save(out)
 
 

@@ -691,3 +691,134 @@ def _nest(c):
     for y in (0.1, 0.2):
         c.curve([("M", [(-0.38, y)]), ("Q", [(0, y + 0.06), (0.38, y)])], C("wood.dark"), 0.03)
     return {"inside": (0, 0.26, 0.2)}
+
+
+# ---------------------------------------------------------------- more things scenes ask for
+@prop("mustache", "home", "a stick-on mustache: put it at a mouth, a little up")
+def _mustache(c):
+    for s in (-1, 1):
+        c.path([("M", [(0, 0.1)]), ("Q", [(s * 0.14, 0.2), (s * 0.26, 0.05)]), ("Q", [(s * 0.12, 0.0), (0, 0.06)]),
+                ("Z", [])], C("cocoa"))
+    return {"center": (0, 0.1)}
+
+
+@prop("mask", "home", "a robber's eye mask: put its centre at the eyes")
+def _mask(c):
+    c.path([("M", [(-0.42, 0.12)]), ("Q", [(-0.42, 0.3), (-0.2, 0.28)]), ("Q", [(0, 0.24), (0.2, 0.28)]),
+            ("Q", [(0.42, 0.3), (0.42, 0.12)]), ("Q", [(0.4, -0.02), (0.2, 0.0)]), ("Q", [(0, 0.06), (-0.2, 0.0)]),
+            ("Q", [(-0.4, -0.02), (-0.42, 0.12)]), ("Z", [])], C("ink.soft"))
+    for s in (-1, 1):
+        c.ellipse(s * 0.2, 0.14, 0.08, 0.06, C("paper"), False)
+    return {"center": (0, 0.14)}
+
+
+@prop("kite", "toy", "a diamond kite with a tail; its string ties at the bottom corner")
+def _kite(c):
+    c.curve([("M", [(0, 0.35)]), ("Q", [(0.15, 0.2), (0, 0.05)]), ("Q", [(-0.15, -0.1), (0.02, -0.25)])], C("ink"), 0.04)
+    for x, y in ((0.06, 0.15), (-0.05, -0.1)):
+        c.poly([(x - 0.07, y), (x + 0.07, y + 0.05), (x + 0.05, y - 0.06)], C("berry"))
+    c.poly([(0, 0.35), (0.45, 0.95), (0, 1.6), (-0.45, 0.95)], C("sun"))
+    c.line([(0, 0.35), (0, 1.6)], width=0.04)
+    c.line([(-0.45, 0.95), (0.45, 0.95)], width=0.04)
+    return {"grip": (0, 0.35), "center": (0, 0.95)}
+
+
+@prop("ladder", "home", "a wooden ladder 2.6 high")
+def _ladder(c):
+    for x in (-0.35, 0.35):
+        c.rrect(x - 0.06, 0, x + 0.06, 2.6, 0.03, C("wood"))
+    for k in range(6):
+        y = 0.3 + k * 0.42
+        c.rrect(-0.3, y, 0.3, y + 0.08, 0.02, C("wood.light"))
+    return {"top": (0, 2.6 + H, 0.3), "step": (0, 1.6, 0.25)}
+
+
+@prop("boat", "beach", "a little rowing boat; someone sits in it")
+def _boat(c):
+    c.path([("M", [(-1.2, 0.6)]), ("L", [(1.3, 0.6)]), ("Q", [(1.1, 0.0), (0.6, 0.0)]), ("L", [(-0.7, 0.0)]),
+            ("Q", [(-1.1, 0.05), (-1.2, 0.6)]), ("Z", [])], C("berry"))
+    c.rrect(-1.25, 0.52, 1.35, 0.66, 0.04, C("paper"))
+    return {"seat": (0, 0.4, 0.7), "top": (0, 0.66 + H, 1.0)}
+
+
+@prop("pencil", "school", "a yellow pencil lying down")
+def _pencil(c):
+    c.rrect(-0.3, 0, 0.22, 0.1, 0.02, C("sun"))
+    c.poly([(0.22, 0), (0.34, 0.05), (0.22, 0.1)], C("sand"))
+    c.rrect(-0.36, 0, -0.28, 0.1, 0.02, C("pink"))
+    return {"grip": (-0.05, 0.05)}
+
+
+@prop("letter", "home", "a sealed letter")
+def _letter(c):
+    c.rrect(-0.3, 0, 0.3, 0.38, 0.02, C("paper"))
+    c.line([(-0.3, 0.38), (0, 0.16), (0.3, 0.38)], width=0.04)
+    c.circle(0, 0.16, 0.05, C("berry"), False)
+    return {"top": (0, 0.38 + H)}
+
+
+@prop("coin", "home", "a gold coin")
+def _coin(c):
+    c.circle(0, 0.14, 0.14, C("sun"))
+    c.circle(0, 0.14, 0.08, None, True, stroke=C("sun.dark"), width=0.03)
+    return {"top": (0, 0.28 + H)}
+
+
+@prop("lollipop", "food", "a swirl lollipop, held by its stick")
+def _lollipop(c):
+    c.line([(0, 0), (0, 0.4)], C("paper"), 0.05)
+    c.circle(0, 0.55, 0.18, C("pink"))
+    c.curve([("M", [(0, 0.55)]), ("Q", [(0.1, 0.6), (0.05, 0.65)]), ("Q", [(-0.1, 0.7), (-0.1, 0.55)])], C("berry"), 0.03)
+    return {"grip": (0, 0.1), "top": (0, 0.73 + H)}
+
+
+@prop("sign", "street", "a blank sign on a post")
+def _sign(c):
+    c.rrect(-0.07, 0, 0.07, 1.4, 0.03, C("wood.dark"))
+    c.rrect(-0.7, 1.2, 0.7, 1.9, 0.06, C("wood.light"))
+    return {"board": (0, 1.55), "top": (0, 1.9 + H)}
+
+
+@prop("swing", "nature", "a tree swing: hang its top from a branch")
+def _swing(c):
+    for x in (-0.35, 0.35):
+        c.line([(x, 0.08), (x, 1.8)], C("wood.dark"), 0.04)
+    c.rrect(-0.5, 0, 0.5, 0.12, 0.04, C("wood"))
+    return {"seat": (0, 0.12 + H, 0.3), "top": (0, 1.8), "grip": (0, 1.8)}
+
+
+@prop("pot", "home", "a cooking pot with a lid")
+def _pot(c):
+    for s in (-1, 1):
+        c.rrect(s * 0.42 - 0.08, 0.3, s * 0.42 + 0.08, 0.38, 0.03, C("ink.soft"))
+    c.rrect(-0.36, 0, 0.36, 0.45, 0.08, C("steel"))
+    c.rrect(-0.4, 0.43, 0.4, 0.52, 0.04, C("stone"))
+    c.circle(0, 0.57, 0.05, C("ink.soft"))
+    return {"top": (0, 0.62 + H)}
+
+
+@prop("watermelon", "food", "a slice of watermelon")
+def _watermelon(c):
+    c.path([("M", [(-0.35, 0.3)]), ("Q", [(0, -0.12), (0.35, 0.3)]), ("Z", [])], C("leaf"))
+    c.path([("M", [(-0.3, 0.3)]), ("Q", [(0, -0.04), (0.3, 0.3)]), ("Z", [])], C("berry"), False)
+    c.line([(-0.35, 0.3), (0.35, 0.3)])
+    for x in (-0.12, 0, 0.12):
+        c.ellipse(x, 0.2, 0.02, 0.03, C("ink"), False)
+    return {"top": (0, 0.3 + H)}
+
+
+@prop("pizza", "food", "a pizza on the table")
+def _pizza(c):
+    c.ellipse(0, 0.07, 0.45, 0.09, C("honey"))
+    c.ellipse(0, 0.09, 0.36, 0.06, C("berry"), False)
+    for x in (-0.2, 0.05, 0.22):
+        c.ellipse(x, 0.09, 0.05, 0.02, C("sun.light"), False)
+    return {"top": (0, 0.16 + H, 0.2)}
+
+
+@prop("flag", "nature", "a flag on a pole")
+def _flag(c):
+    c.line([(0, 0), (0, 2.0)], C("ink.soft"), 0.07)
+    c.path([("M", [(0.03, 1.95)]), ("Q", [(0.4, 2.05), (0.8, 1.85)]), ("L", [(0.8, 1.4)]), ("Q", [(0.4, 1.6), (0.03, 1.5)]),
+            ("Z", [])], C("berry"))
+    return {"top": (0, 2.0 + H)}
