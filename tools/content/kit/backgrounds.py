@@ -9,6 +9,7 @@ level moved from one scene to another keeps its layout; anchors name it and the 
 
 from __future__ import annotations
 
+import math
 from dataclasses import dataclass
 from typing import Callable
 
@@ -247,8 +248,17 @@ def _underwater(c):
         c.circle(x, y, 0.12, None, True, stroke=C("sky.light"), width=0.04)
     _hills(c, -1.6, 1.0, "teal.dark", outline=True)
     _fill(c, Y0 - 0.2, GROUND, "sand", True)
-    for x in (-4.6, -3.9, 3.8, 4.5):
-        c.tube([(x, GROUND), (x - 0.25, GROUND + 0.7), (x + 0.15, GROUND + 1.4), (x, GROUND + 2.0)], C("forest"), 0.16)
+    # Rocks and coral of the middle layer, swaying weed in front of them.
+    for x, w, h in ((-4.2, 1.3, 0.9), (3.9, 1.6, 1.1)):
+        c.path([("M", [(x - w, GROUND)]), ("Q", [(x - w, GROUND + h), (x, GROUND + h)]),
+                ("Q", [(x + w, GROUND + h), (x + w, GROUND)]), ("Z", [])], C("stone"))
+    for k, (x, h) in enumerate(((-1.8, 1.5), (1.9, 1.2))):
+        for a in (-30, 0, 30):
+            tip = (x + a / 30 * 0.5, GROUND + h - abs(a) / 30 * 0.3)
+            c.tube([(x, GROUND), ((x + tip[0]) / 2, (GROUND + tip[1]) / 2 + 0.1), tip], C("coral.light"), 0.16)
+    for x, h in ((-5.2, 2.6), (-4.7, 2.0), (-3.2, 1.6), (3.0, 1.8), (4.9, 2.4), (5.4, 1.7)):
+        pts = [(x + 0.18 * math.sin(i * 0.9), GROUND + h * i / 10) for i in range(11)]
+        c.tube(pts, C("forest"), 0.2)
     for x, y in _scatter(18, 13, y1=GROUND - 0.5):
         c.circle(x, y, 0.06, C("honey"), False)
     _ground_fore(c, "honey")
@@ -292,8 +302,11 @@ def _snow(c):
         c.poly([(x - 0.35, -1.4 + h * 0.9), (x, -1.4 + h * 1.3), (x + 0.35, -1.4 + h * 0.9)], C("paper"), False)
     _hills(c, -2.3, 0.45, "frost", phase=1)
     _fill(c, Y0 - 0.2, GROUND, "paper", True)
+    for x, y, w in ((-3.6, GROUND - 1.6, 1.6), (2.8, GROUND - 3.2, 2.0), (-1.0, GROUND - 5.4, 1.8)):
+        c.path([("M", [(x - w, y)]), ("Q", [(x, y + 0.5), (x + w, y)]), ("Z", [])], C("mist"), False)
+        c.curve([("M", [(x - w, y)]), ("Q", [(x, y + 0.5), (x + w, y)])], C("frost"), 0.05)
     for x, y in _scatter(60, 17, y0=Y0 + 0.3, y1=Y1 - 0.3):
-        c.circle(x, y, 0.07, C("white"), True, width=0.03, stroke=C("frost"))
+        c.circle(x, y, 0.1, C("white"), True, width=0.035, stroke=C("stone"))
     _ground_fore(c, "mist")
     return {"ground": (0, GROUND, 5.5), "sky": (0, 6.0, 5.0), "horizon": (0, -1.0, 5.5)}
 
