@@ -44,6 +44,8 @@ TUTORIALS = {1: ("tutorial_lv1", "FirstTutLv1"), 2: ("tutorial_lv2", "FirstTutLv
 AUTO_HINT_LEVELS = {1, 6}
 # Level 2 teaches the hint button: drawing waits until the bulb is pressed, and that hint is free.
 HINT_BUTTON_LEVEL = 2
+# "Later" on the rating popup: its close cross, where a player taps it.
+RATING_LATER = "GamePlay/Canvas/PopupRate/Content/Close"
 MILESTONE_LEVEL = 90
 MILESTONE_KEY = "FB_Event_Completed_Level_90"
 MILESTONE_EVENT = "FB_Event_Completed_Level_90_Day"
@@ -192,7 +194,7 @@ def play_level(script: Script, seq: Sequence, level: Level, solve: list[dict], f
     script.add(f"{here}: after its win", {"expect": after})
     if rating_level(n):
         script.add(f"{here}: the rating popup answered \"later\"", {"wait": 0.4},
-                   {"click": "#GamePlayManager.ClosePopRate"},
+                   {"click": RATING_LATER},
                    {"until": {"@GamePlayManager.popupRate.active": False}, "timeout": 2})
     script.add(f"{here}: the next button after its win",
                {"until": {"@GamePlayManager.btnNext.active": True}, "timeout": 4})
@@ -359,17 +361,49 @@ def run_journey(runner: Runner, name: str, script: Script, prefs: list[str], dat
     return None, data
 
 
+JOURNALS = ["analytics.jsonl", "social.jsonl", "ads.jsonl", "device.jsonl", "log.txt"]
+
+
+def prefs_dump(runner: Runner, data: Path) -> str:
+    done = subprocess.run([str(runner.hunch), "--data-dir", str(data), "prefs", "dump"], capture_output=True,
+                          text=True, env=runner.env(), timeout=60)
+    return done.stdout if done.returncode == 0 else f"(prefs dump failed: {done.stderr.strip()})"
+
+
+def differences(runner: Runner, first: Path, again: Path) -> list[str]:
+    """Where a second run of the same script went another way: the journals line by line, then
+    the stored keys."""
+    out = []
+    for name in JOURNALS:
+        a, b = (first / name), (again / name)
+        la = a.read_text().splitlines() if a.exists() else []
+        lb = b.read_text().splitlines() if b.exists() else []
+        if la != lb:
+            at = next((i for i, (x, y) in enumerate(zip(la, lb)) if x != y), min(len(la), len(lb)))
+            x = la[at] if at < len(la) else "(end)"
+            y = lb[at] if at < len(lb) else "(end)"
+            out.append(f"the same script twice: {name} line {at + 1}: first {x}, again {y}")
+    if not out and prefs_dump(runner, first) != prefs_dump(runner, again):
+        out.append("the same script twice: the stored keys differ")
+    return out
+
+
 def main(argv: list[str]) -> int:
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    ap.add_argument("journeys", nargs="*", choices=["main", "chapters"], default=[],
-                    help="which journeys to play (default both)")
+    ap.add_argument("journeys", nargs="*", help="which journeys to play: main, chapters (default both)")
     ap.add_argument("--hunch", type=Path, default=REPO / "build" / "bin" / "hunch", help="the game's executable")
     ap.add_argument("--content", type=Path, default=REPO / "content", help="the content folder to read and play")
     ap.add_argument("--work", type=Path, default=Path(os.environ.get("TMPDIR", "/tmp")) / "hunch-journeys",
                     help="where the probes, the scripts and the journeys' data dirs go")
     ap.add_argument("--jobs", type=int, default=2, help="probe runs at once (default 2)")
+    ap.add_argument("--twice", action="store_true",
+                    help="play each journey a second time and require the same journals and stored keys")
     args = ap.parse_args(argv)
     journeys = args.journeys or ["main", "chapters"]
+    unknown = [j for j in journeys if j not in ("main", "chapters")]
+    if unknown:
+        print(f"journeys: no journey {', '.join(unknown)} (there are main and chapters)", file=sys.stderr)
+        return 2
 
     content = args.content.resolve()
     if not args.hunch.exists():
@@ -391,15 +425,21 @@ def main(argv: list[str]) -> int:
     failed = 0
     for name in journeys:
         if name == "main":
-            script = main_script(main_seq, plan["main"], solves)
-            error, data = run_journey(runner, name, script, [], work / name)
-            faults = [error] if error else main_journal_faults(data, main_seq, plan["main"])
+            script, prefs = main_script(main_seq, plan["main"], solves), []
             length = f"{main_seq.last} levels"
         else:
-            script = chapters_script(chapters, chapter_levels, solves)
-            error, data = run_journey(runner, name, script, CHAPTER_PLAYER, work / name)
-            faults = [error] if error else chapter_journal_faults(data, chapters)
+            script, prefs = chapters_script(chapters, chapter_levels, solves), CHAPTER_PLAYER
             length = " + ".join(f"{c.name} {c.last}" for c in chapters) + " levels"
+        error, data = run_journey(runner, name, script, prefs, work / name)
+        if error:
+            faults = [error]
+        elif name == "main":
+            faults = main_journal_faults(data, main_seq, plan["main"])
+        else:
+            faults = chapter_journal_faults(data, chapters)
+        if not faults and args.twice:
+            error, again = run_journey(runner, name + "-again", script, prefs, work / (name + "-again"))
+            faults = [f"the second run: {error}"] if error else differences(runner, data, again)
         for f in faults:
             print(f"FAIL journey {name}: {f} [content {content}]")
         print(f"{'ok  ' if not faults else 'fail'} journey {name} ({length}, {len(script.steps)} steps); "
