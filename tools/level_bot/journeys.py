@@ -67,6 +67,10 @@ WORDS = {
     "GamePlayManager.currentLevel": "the level on screen",
     "GamePlayManager.useHint": "the level's hint-used flag",
     "GameManager.currentChapter": "the sequence played",
+    "@GamePlayManager.tutorial_lv1.active": "level 1's Draw tutorial",
+    "@GamePlayManager.tutorial_lv2.active": "level 2's hint-button tutorial",
+    "@GamePlayManager.tutorial_lv3.active": "level 3's Delete tutorial",
+    "@GamePlayManager.tutorial_lv7.active": "level 6's Search tutorial",
 }
 
 
@@ -136,9 +140,15 @@ class Script:
     """The journey's steps, each with what it checks in words, so that the game's
     "step N (kind): ..." can be told back as the level and the thing that was wrong."""
 
-    def __init__(self) -> None:
+    def __init__(self, shots: bool = False) -> None:
         self.steps: list[dict] = []
         self.said: list[str] = []
+        self.shots = shots
+
+    def shot(self, name: str) -> None:
+        """A screenshot for a look at the journey, when asked for (shots/NAME.png)."""
+        if self.shots:
+            self.add(f"screenshot {name}", {"screenshot": f"shots/{name}.png"})
 
     def add(self, what: str, *steps: dict) -> None:
         for s in steps:
@@ -182,6 +192,7 @@ def play_level(script: Script, seq: Sequence, level: Level, solve: list[dict], f
         script.add(f"{here}: only the first Drag level gives its hint by itself",
                    {"expect": {"GamePlayManager.useHint": False}})
     script.add(f"{here}: settling", {"wait": 0.5})
+    script.shot(f"{level.folder}_Level{n}_start")
     if seq.chapter_index is None and n == HINT_BUTTON_LEVEL:
         script.add(f"{here}: the tutorial's bulb, the free hint", {"click": "@GamePlayManager.btnHint"}, {"frames": 2},
                    {"expect": {"@GamePlayManager.tutorial_lv2.active": False, "GamePlayManager.useHint": False}})
@@ -193,11 +204,14 @@ def play_level(script: Script, seq: Sequence, level: Level, solve: list[dict], f
         after[f"pref:{MILESTONE_KEY}"] = 1 if n >= MILESTONE_LEVEL else None
     script.add(f"{here}: after its win", {"expect": after})
     if rating_level(n):
-        script.add(f"{here}: the rating popup answered \"later\"", {"wait": 0.4},
+        script.add(f"{here}: the rating popup opening", {"wait": 0.4})
+        script.shot(f"{level.folder}_Level{n}_rating")
+        script.add(f"{here}: the rating popup answered \"later\"",
                    {"click": RATING_LATER},
                    {"until": {"@GamePlayManager.popupRate.active": False}, "timeout": 2})
     script.add(f"{here}: the next button after its win",
                {"until": {"@GamePlayManager.btnNext.active": True}, "timeout": 4})
+    script.shot(f"{level.folder}_Level{n}_win")
     script.add(f"{here}: before the next button is pressed",
                {"expect": {"@GamePlayManager.popupRate.active": False, "@GamePlayManager.commingSoon.active": False,
                            "@GamePlayManager.popupCompleteChapter.active": False, "pref:KeyStar": None}})
@@ -208,8 +222,8 @@ def play_level(script: Script, seq: Sequence, level: Level, solve: list[dict], f
                                "@GamePlayManager.popupCompleteChapter.active": False}})
 
 
-def main_script(seq: Sequence, levels: list[Level], solves: dict[str, list[dict]]) -> Script:
-    script = Script()
+def main_script(seq: Sequence, levels: list[Level], solves: dict[str, list[dict]], shots: bool) -> Script:
+    script = Script(shots)
     script.add("the boot screen: a fresh install opens on level 1",
                {"until": {"scene": "GamePlay", "GamePlayManager.currentLevel": 1}, "timeout": 20},
                {"expect": {"GameManager.currentChapter": "Max", "pref:CurrentLevel": None, "pref:MaxLevel": None,
@@ -224,14 +238,17 @@ def main_script(seq: Sequence, levels: list[Level], solves: dict[str, list[dict]
     script.add(f"{last}: the next button shows \"coming soon\" and stays",
                {"frames": 1},
                {"expect": {"@GamePlayManager.commingSoon.active": True, "GamePlayManager.currentLevel": seq.last,
-                           "pref:CurrentLevel": seq.last, "pref:MaxLevel": seq.last + 1}},
+                           "pref:CurrentLevel": seq.last, "pref:MaxLevel": seq.last + 1}})
+    script.shot("coming_soon")
+    script.add(f"{last}: \"coming soon\" goes after 3 s, the level stays",
                {"wait": 3.2},
                {"expect": {"@GamePlayManager.commingSoon.active": False, "GamePlayManager.currentLevel": seq.last}})
     return script
 
 
-def chapters_script(chapters: list[Sequence], levels: dict[str, list[Level]], solves: dict[str, list[dict]]) -> Script:
-    script = Script()
+def chapters_script(chapters: list[Sequence], levels: dict[str, list[Level]], solves: dict[str, list[dict]],
+                    shots: bool) -> Script:
+    script = Script(shots)
     script.add("the boot screen: a player on main level 4",
                {"until": {"scene": "GamePlay", "GamePlayManager.currentLevel": 4}, "timeout": 20})
     drag_seen = False
@@ -243,6 +260,7 @@ def chapters_script(chapters: list[Sequence], levels: dict[str, list[Level]], so
         script.add(f"{here}: locked in the menu", {"expect": {f"pref:Unlock_Chapter_{seq.name}": None}},
                    {"click": f"#MenuManager.ClickButtonSelectChapter({i})"}, {"wait": 0.4},
                    {"expect": {"@MenuManager.popupUnlock.active": True, "scene": "Menu1"}})
+        script.shot(f"{seq.folder}_unlock")
         script.add(f"{here}: unlocked by a watched video", {"click": "#MenuManager.WatchAdsUnlockChapter"},
                    {"until": {"scene": "GamePlay"}, "timeout": 8}, {"frames": 2},
                    {"expect": {f"pref:Unlock_Chapter_{seq.name}": 1, "GameManager.currentChapter": seq.name,
@@ -257,6 +275,7 @@ def chapters_script(chapters: list[Sequence], levels: dict[str, list[Level]], so
                                "text:@GamePlayManager.textChapter": seq.name.upper(),
                                "GameManager.currentChapter": seq.name, "GamePlayManager.currentLevel": seq.last,
                                f"pref:{seq.key_current}": seq.last, f"pref:{seq.key_max}": seq.last + 1}})
+        script.shot(f"{seq.folder}_complete")
         script.add(f"{here}: the chapter-complete popup leads back to the main sequence",
                    {"click": "#GamePlayManager.ClickButtonCompleteChapter"},
                    {"until": {"scene": "GamePlay", "GameManager.currentChapter": "Max",
@@ -396,6 +415,8 @@ def main(argv: list[str]) -> int:
     ap.add_argument("--work", type=Path, default=Path(os.environ.get("TMPDIR", "/tmp")) / "hunch-journeys",
                     help="where the probes, the scripts and the journeys' data dirs go")
     ap.add_argument("--jobs", type=int, default=2, help="probe runs at once (default 2)")
+    ap.add_argument("--shots", type=Path, help="also write screenshots of every level's start and win, the popups "
+                                               "and the notices into this folder")
     ap.add_argument("--twice", action="store_true",
                     help="play each journey a second time and require the same journals and stored keys")
     args = ap.parse_args(argv)
@@ -425,10 +446,10 @@ def main(argv: list[str]) -> int:
     failed = 0
     for name in journeys:
         if name == "main":
-            script, prefs = main_script(main_seq, plan["main"], solves), []
+            script, prefs = main_script(main_seq, plan["main"], solves, bool(args.shots)), []
             length = f"{main_seq.last} levels"
         else:
-            script, prefs = chapters_script(chapters, chapter_levels, solves), CHAPTER_PLAYER
+            script, prefs = chapters_script(chapters, chapter_levels, solves, bool(args.shots)), CHAPTER_PLAYER
             length = " + ".join(f"{c.name} {c.last}" for c in chapters) + " levels"
         error, data = run_journey(runner, name, script, prefs, work / name)
         if error:
@@ -437,6 +458,8 @@ def main(argv: list[str]) -> int:
             faults = main_journal_faults(data, main_seq, plan["main"])
         else:
             faults = chapter_journal_faults(data, chapters)
+        if args.shots and (data / "shots").is_dir():
+            shutil.copytree(data / "shots", args.shots, dirs_exist_ok=True)
         if not faults and args.twice:
             error, again = run_journey(runner, name + "-again", script, prefs, work / (name + "-again"))
             faults = [f"the second run: {error}"] if error else differences(runner, data, again)
