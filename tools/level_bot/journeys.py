@@ -199,7 +199,10 @@ def play_level(script: Script, seq: Sequence, level: Level, solve: list[dict], f
     script.add(f"{here}: the bot's winning answer", *solve)
     script.add(f"{here}: the win", {"until": {"GamePlayManager.gameState": "Win"}, "timeout": level_bot.WIN_TIMEOUT})
     after = {f"pref:{seq.key_current}": min(n + 1, seq.last), f"pref:{seq.key_max}": n + 1,
-             "pref:KeyStar": None, "@GamePlayManager.popupRate.active": rating_level(n)}
+             "pref:KeyStar": None, "@GamePlayManager.popupRate.active": rating_level(n),
+             "@GamePlayManager.btnHint.active": False}
+    # No first-time overlay may stay over the win.
+    after.update({f"@GamePlayManager.{overlay}.active": False for overlay, _ in TUTORIALS.values()})
     if seq.chapter_index is None:
         after[f"pref:{MILESTONE_KEY}"] = 1 if n >= MILESTONE_LEVEL else None
     script.add(f"{here}: after its win", {"expect": after})
