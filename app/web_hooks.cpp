@@ -18,6 +18,9 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/prefs/prefs_cli.h"
 #include "engine/render/camera.h"
+#include "engine/core/world.h"
+#include "engine/ui/image.h"
+#include "shell/splash.h"
 
 namespace {
 
@@ -52,6 +55,15 @@ EMSCRIPTEN_KEEPALIVE const char* hunch_web_prefs_dump(const char* dataDir) {
     std::ostringstream out, err;
     if (engine::RunPrefsCommand({"dump"}, dataDir, out, err) != 0) return Hand("");
     return Hand(out.str());
+}
+
+/// How far the boot's own loading bar has filled (0 to 1), so the page's loading screen can go
+/// on from it; -1 while no boot controller runs (before it, and after it opened the game).
+EMSCRIPTEN_KEEPALIVE float hunch_web_boot_share() {
+    Splash* splash = engine::World::Get().FindObjectOfType<Splash>(false);
+    if (!splash) return -1.0f;
+    engine::Image* bar = splash->imageFill.get();
+    return bar ? bar->fillAmount : 0.0f;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* hunch_web_scene() {

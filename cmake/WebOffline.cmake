@@ -3,7 +3,8 @@
 #   cmake -DOUT=build-web -DSRC=<repo> -P cmake/WebOffline.cmake
 #
 # Names the build after what it ships (a hash of the files the page loads and of the page and
-# worker templates), then writes OUT/index.html and OUT/sw.js with that name in: the page asks
+# worker templates), then writes OUT/index.html (with the sizes of the program and content) and
+# OUT/sw.js with that name in: the page asks
 # for its files under it and the service worker caches them under it, so a new build is a new
 # cache and an unchanged rebuild keeps the name.
 foreach(var OUT SRC)
@@ -39,8 +40,13 @@ foreach(file IN LISTS plain)
   string(APPEND files ", '${file}'")
 endforeach()
 
+# What the page's loading bar counts the downloads against (decompressed, as they arrive).
+file(SIZE "${OUT}/hunch.wasm" wasm_bytes)
+file(SIZE "${OUT}/hunch.data" data_bytes)
+
 file(READ "${SRC}/web/index.html" page)
 string(REPLACE "@HUNCH_BUILD@" "${build}" page "${page}")
+string(REPLACE "@HUNCH_SIZES@" "{ wasm: ${wasm_bytes}, data: ${data_bytes} }" page "${page}")
 file(READ "${SRC}/web/sw.js" worker)
 string(REPLACE "@HUNCH_BUILD@" "${build}" worker "${worker}")
 string(REPLACE "@HUNCH_FILES@" "${files}" worker "${worker}")

@@ -18,15 +18,19 @@ const PAGE = scoped('index.html');
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(CACHE);
-    // The page is asked past the browser's HTTP cache, and must be this build's: a server
-    // that already serves a newer one fails this install, and that newer build's worker
-    // installs instead.
-    const page = await fetch(new Request(PAGE, { cache: 'no-cache' }));
+    // The page that registered this worker has just fetched every file: they are taken from
+    // the browser's HTTP cache, stale or not ('force-cache'), so a first visit downloads each
+    // file once even from a host that sends no-cache without validators. A file's name
+    // changes with its bytes, so a kept copy is the right one; the page must be this build's,
+    // else it is asked past the cache, and a server that already serves a newer one fails
+    // this install (that newer build's worker installs instead).
+    let page = await fetch(new Request(PAGE, { cache: 'force-cache' }));
+    if (page.ok && (await page.clone().text()).indexOf(BUILD) < 0)
+      page = await fetch(new Request(PAGE, { cache: 'no-cache' }));
     if (!page.ok) throw new Error('index.html: HTTP ' + page.status);
-    const text = await page.clone().text();
-    if (text.indexOf(BUILD) < 0) throw new Error('the server has moved on from build ' + BUILD);
+    if ((await page.clone().text()).indexOf(BUILD) < 0) throw new Error('the server has moved on from build ' + BUILD);
     await cache.put(PAGE, page);
-    await cache.addAll(FILES.filter((f) => f !== 'index.html').map(scoped));
+    await cache.addAll(FILES.filter((f) => f !== 'index.html').map((f) => new Request(scoped(f), { cache: 'force-cache' })));
     await self.skipWaiting();
   })());
 });

@@ -5,8 +5,9 @@
 namespace engine::platform {
 namespace {
 
-// The page (web/index.html) mounts IndexedDB at the data folder before main() and reads
-// Module.hunch for its own counters; a sync is never run twice at once.
+// The page (web/index.html) mounts IndexedDB at the data folder before main(), reads
+// Module.hunch for its own counters and hears of each finished sync; a sync is never run twice
+// at once.
 EM_JS(void, hunch_sync_storage, (), {
     var state = Module.hunch = Module.hunch || {};
     state.syncsRequested = (state.syncsRequested || 0) + 1;
@@ -24,6 +25,7 @@ EM_JS(void, hunch_sync_storage, (), {
         }
         state.syncing = false;
         state.syncsDone = (state.syncsDone || 0) + 1;
+        if (!err && Module.onHunchStored) Module.onHunchStored();
     };
     FS.syncfs(false, done);
 });

@@ -37,7 +37,7 @@ import zlib from 'node:zlib';
 import { execFileSync } from 'node:child_process';
 
 const SKIP = 77;
-const ALL = ['boot', 'install', 'progress', 'offline', 'remote', 'screens', 'device', 'speed'];
+const ALL = ['boot', 'install', 'progress', 'sound', 'offline', 'remote', 'screens', 'device', 'speed'];
 const [webArg, outArg, ...asked] = process.argv.slice(2);
 const webDir = webArg && path.resolve(webArg);
 const outDir = outArg && path.resolve(outArg);
@@ -156,6 +156,19 @@ class Game {
   async cdp() {
     if (!this.session) this.session = await this.context.newCDPSession(this.page);
     return this.session;
+  }
+
+  // Runs in the page through the DevTools protocol, which, unlike page.evaluate, is no user
+  // gesture: what the page is allowed to do (start its sound) stays as a player left it.
+  async quiet(expression) {
+    const cdp = await this.cdp();
+    const r = await cdp.send('Runtime.evaluate', { expression, returnByValue: true, awaitPromise: true });
+    if (r.exceptionDetails) throw new Error(`${expression}: ${r.exceptionDetails.exception?.description || r.exceptionDetails.text}`);
+    return r.result.value;
+  }
+
+  async quietUntil(what, expression, seconds) {
+    await this.until(what, () => this.quiet(expression), seconds);
   }
 
   call(fn, ...args) {
@@ -394,6 +407,76 @@ JOURNEYS.progress = async (game) => {
     'GamePlayManager.currentLevel': 2 }), 30);
   await game.screenshot('reload.png');
   return `level 1 won by a touch stroke; after a reload CurrentLevel ${after.CurrentLevel} and ${Object.keys(after).length} keys kept`;
+};
+
+// The page's sound as the page itself sees it, read without a user gesture.
+const AUDIO_STATE = "((window.Module && Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state) || 'none')";
+
+// One phone's first touch: sound suspended before it, running after one tap (touch events
+// only), and running again after the page comes back from the background. Headless chromium
+// counts an injected touch's start as a user activation, which no phone does; `strict` plays
+// by the phones' rule: a page's sound starts only within 5 s of a user activation (a key, a
+// mouse button, a finger lifted: never a finger put down), and, as Safari has it, a sound that
+// has once played may start again without one. Anything else refuses.
+async function firstTouchSound(game, strict) {
+  await game.context.addInitScript((strictRule) => {
+    window.hunchInputSeen = {};
+    for (const type of ['touchstart', 'touchend', 'mousedown', 'mouseup', 'click', 'keydown'])
+      window.addEventListener(type, () => { window.hunchInputSeen[type] = (window.hunchInputSeen[type] || 0) + 1; }, true);
+    if (!strictRule) return;
+    let activatedAt = -Infinity;
+    const activates = (e) => ['keydown', 'mousedown', 'touchend'].includes(e.type) ||
+      (e.type === 'pointerdown' && e.pointerType === 'mouse') || (e.type === 'pointerup' && e.pointerType !== 'mouse');
+    for (const type of ['keydown', 'mousedown', 'touchend', 'pointerdown', 'pointerup'])
+      window.addEventListener(type, (e) => { if (activates(e)) activatedAt = performance.now(); }, true);
+    const real = AudioContext.prototype.resume;
+    const played = new WeakSet();
+    AudioContext.prototype.resume = function () {
+      if (!played.has(this) && performance.now() - activatedAt > 5000)
+        return Promise.reject(new DOMException('not allowed to start without a user activation', 'NotAllowedError'));
+      played.add(this);
+      return real.call(this);
+    };
+  }, strict);
+  // Nothing here may count as a user gesture but the finger: every probe goes through the
+  // DevTools protocol.
+  await game.page.goto(pageUrl());
+  await game.quietUntil('the game scene', "window.Module && Module.hunch && Module.hunch.firstFrameMs && " +
+    "Module.ccall('hunch_web_check', 'string', ['string'], ['{\"scene\":\"GamePlay\"}']) === '' || 'not yet'", 120);
+  await game.quietUntil('a suspended sound before any touch', `${AUDIO_STATE} === 'suspended' || ${AUDIO_STATE}`, 10);
+  await game.page.waitForTimeout(300);
+  // A tap on the ground of level 1, touch events only.
+  const { box } = await game.fitted();
+  await game.tap({ x: box.x + box.width * 0.5, y: box.y + box.height * 0.9 });
+  await game.quietUntil('the sound after the first tap', `${AUDIO_STATE} === 'running' || ${AUDIO_STATE}`, 5);
+  const seen = await game.quiet('JSON.stringify(window.hunchInputSeen)');
+  // The page goes to the background and the system stops its sound; back in front, it plays
+  // again without another touch.
+  const hide = (hidden) => game.quiet(`(async () => {
+    Object.defineProperty(document, 'hidden', { value: ${hidden}, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: '${hidden ? 'hidden' : 'visible'}', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+    if (${hidden}) await Module.SDL2.audioContext.suspend();
+  })()`);
+  await hide(true);
+  const inBackground = await game.quiet(AUDIO_STATE);
+  await hide(false);
+  await game.quietUntil('the sound back after the background', `${AUDIO_STATE} === 'running' || ${AUDIO_STATE}`, 5);
+  return `${strict ? "phones' rule" : "headless chromium's rule"}: running after one tap (events ${seen}), ${inBackground} ` +
+    'in the background and running again in front';
+}
+
+JOURNEYS.sound = async (game) => {
+  const seen = [await firstTouchSound(game, false)];
+  const strict = await new Game('sound-strict').open();
+  let ok = false;
+  try {
+    seen.push(await firstTouchSound(strict, true));
+    ok = true;
+  } finally {
+    await strict.close(!ok);
+  }
+  return `suspended before the first touch; ${seen.join('; ')}`;
 };
 
 // The build folder again under a new build's name: what the next deployment looks like to the

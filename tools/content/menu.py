@@ -60,8 +60,9 @@ header = [
                        image("art/gameplay/btn_settings.svg"), button("ClickButtonSetting")]),
     obj("Progress", [rect((0.5, 1), pos=(0, -340), size=(620, 110)),
                      image("art/menu/row.svg", raycast=False)],
+        # The label ends a word's space before the count begins ("Levels solved 12").
         [label("Label", "@menu.levels_solved", 44, PLUM, False,
-               rect((0, 0), (0.68, 1), (20, 0), (-20, 0)), "MiddleRight"),
+               rect((0, 0), (0.68, 1), (0, 0), (-20, 0)), "MiddleRight"),
          obj("Count", [rect((0.68, 0), (1, 1), (6, 0), (-12, 0)),
                        text("0", 60, BERRY, True, "MiddleLeft"),
                        {"type": "EffectUpScore"}, {"type": "SolvedLevelsCounter"}])]),
