@@ -34,10 +34,11 @@ import http from 'node:http';
 import path from 'node:path';
 import os from 'node:os';
 import zlib from 'node:zlib';
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 
 const SKIP = 77;
-const ALL = ['boot', 'install', 'progress', 'sound', 'offline', 'remote', 'screens', 'device', 'speed'];
+const ALL = ['boot', 'install', 'progress', 'sound', 'loading', 'server', 'firstvisit', 'offline', 'remote', 'screens',
+  'rotate', 'device', 'speed'];
 const [webArg, outArg, ...asked] = process.argv.slice(2);
 const webDir = webArg && path.resolve(webArg);
 const outDir = outArg && path.resolve(outArg);
@@ -114,6 +115,8 @@ const server = http.createServer((req, res) => {
 });
 await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
 const origin = `http://127.0.0.1:${server.address().port}`;
+// The local servers a page may reach: this one and scripts/serve-web while a journey runs it.
+const localOrigins = new Set([origin]);
 const pageUrl = (args = []) => `${origin}/index.html` +
   (args.length ? '?' + args.map((a) => 'arg=' + encodeURIComponent(a)).join('&') : '');
 
@@ -138,11 +141,14 @@ class Game {
     this.console = [];
   }
 
-  async open() {
+  // `cached`: no stand-in for other hosts, which would switch the browser's HTTP cache off
+  // (playwright's routing does), for the journeys that watch what a first visit downloads.
+  async open({ cached = false } = {}) {
     this.context = await browser.newContext(this.options);
     // Nothing from outside this machine: the store page and any other host get a stand-in.
-    await this.context.route((url) => !url.href.startsWith(origin), (route) =>
-      route.fulfill({ status: 200, contentType: 'text/html', body: '<title>elsewhere</title>' }));
+    if (!cached)
+      await this.context.route((url) => !localOrigins.has(url.origin), (route) =>
+        route.fulfill({ status: 200, contentType: 'text/html', body: '<title>elsewhere</title>' }));
     this.page = await this.context.newPage();
     this.watch(this.page);
     return this;
@@ -477,6 +483,206 @@ JOURNEYS.sound = async (game) => {
     await strict.close(!ok);
   }
   return `suspended before the first touch; ${seen.join('; ')}`;
+};
+
+// --- the first load ------------------------------------------------------------------------------
+// `make play-web`'s own server (scripts/serve-web) on a free port, for as long as `use` runs.
+async function withServeWeb(use) {
+  const repo = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
+  const child = spawn(path.join(repo, 'scripts/web_server.py'), [webDir, '0', '--quiet'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  try {
+    const url = await new Promise((ok, no) => {
+      let out = '';
+      child.stdout.on('data', (d) => {
+        out += d;
+        const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(out);
+        if (m) {
+          localOrigins.add(new URL(m[0]).origin);
+          ok(m[0]);
+        }
+      });
+      child.on('exit', (code) => no(new Error(`scripts/web_server.py ended (${code}) before it listened`)));
+    });
+    return await use(url);
+  } finally {
+    child.kill();
+  }
+}
+
+// What the loading screen shows, sampled on every change from the page's first script on:
+// the bar's width, its text, whether it is shown, whether the downloads are in and the scene.
+async function watchLoading(game) {
+  await game.context.addInitScript(() => {
+    window.hunchLoading = [];
+    const sample = () => {
+      const fill = document.getElementById('fill');
+      const cover = document.getElementById('loading');
+      if (!fill || !cover) return;
+      const done = ['hunch.wasm', 'hunch.data'].every((f) => performance.getEntriesByType('resource')
+        .some((e) => e.name.includes('/' + f) && e.responseEnd > 0));
+      let scene = '';
+      try { scene = window.Module && Module.calledRun ? Module.ccall('hunch_web_scene', 'string', [], []) : ''; } catch { /* not yet */ }
+      const last = window.hunchLoading[window.hunchLoading.length - 1];
+      const now = { t: Math.round(performance.now()), width: parseFloat(fill.style.width) || 0,
+        text: document.getElementById('status').textContent, shown: !cover.classList.contains('hidden'), done, scene };
+      if (!last || last.width !== now.width || last.text !== now.text || last.shown !== now.shown ||
+          last.done !== now.done || last.scene !== now.scene) window.hunchLoading.push(now);
+    };
+    const tick = () => { sample(); if (!window.hunchLoadingStop) requestAnimationFrame(tick); };
+    document.addEventListener('DOMContentLoaded', () => {
+      new MutationObserver(sample).observe(document.body, { subtree: true, attributes: true, childList: true, characterData: true });
+      tick();
+    });
+  });
+}
+
+// The loading screen's samples, judged: the bar never goes back, it moves through the download
+// (it counts bytes), it reads neither "Starting" nor 100% while a download runs, and it is the
+// only loading screen (up until the game scene, gone with it). The game's own boot scene shows
+// only behind it.
+function judgeLoading(samples, what) {
+  const shown = samples.filter((x) => x.shown);
+  if (!shown.length) throw new Error(`${what}: the loading screen was never seen`);
+  for (let i = 1; i < samples.length; i++)
+    if (samples[i].width < samples[i - 1].width)
+      throw new Error(`${what}: the bar went back from ${samples[i - 1].width}% to ${samples[i].width}% at ${samples[i].t} ms`);
+  const downloading = shown.filter((x) => !x.done);
+  const early = downloading.find((x) => x.width >= 100 || /Starting|启动/.test(x.text));
+  if (early) throw new Error(`${what}: the bar read ${early.width}% "${early.text}" at ${early.t} ms, before the downloads were in`);
+  const steps = new Set(downloading.map((x) => x.width)).size;
+  if (steps < 5) throw new Error(`${what}: the bar took ${steps} steps over the download: it does not follow the bytes`);
+  const gone = samples.findIndex((x) => !x.shown);
+  if (gone < 0) throw new Error(`${what}: the loading screen never went`);
+  const boot = samples.find((x) => x.scene && x.scene !== 'GamePlay' && !x.shown);
+  if (boot) throw new Error(`${what}: the game's own boot scene ${boot.scene} showed at ${boot.t} ms without the loading screen`);
+  if (samples[gone].scene !== 'GamePlay')
+    throw new Error(`${what}: the loading screen went at ${samples[gone].t} ms in scene "${samples[gone].scene}", not the game scene`);
+  const full = shown.find((x) => x.width >= 100);
+  if (full && full.scene !== 'GamePlay' && samples[gone].t - full.t > 100)
+    throw new Error(`${what}: the bar read 100% at ${full.t} ms, ${samples[gone].t - full.t} ms before the game showed`);
+  const inAt = (samples.find((x) => x.done) || {}).t;
+  return `${what}: ${steps} steps while downloading, in at ${inAt} ms, game at ${samples[gone].t} ms`;
+}
+
+// A slow phone link, so the download takes long enough to watch (about 4 Mbit/s).
+async function slowLink(game) {
+  const cdp = await game.cdp();
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 40,
+    downloadThroughput: 500 * 1024, uploadThroughput: 250 * 1024 });
+}
+
+JOURNEYS.loading = async (game) => {
+  const seen = [];
+  // Compressed, as `make play-web` and real hosts serve it, then plain (the test server).
+  await withServeWeb(async (url) => {
+    await watchLoading(game);
+    await slowLink(game);
+    await game.page.goto(url + 'index.html');
+    let shot = false;
+    await game.until('the game scene', async () => {
+      const samples = await game.page.evaluate(() => window.hunchLoading);
+      const last = samples[samples.length - 1] || {};
+      if (!shot && last.width >= 30 && last.shown) {
+        shot = true;
+        await game.screenshot('loading.png');
+      }
+      return last.scene === 'GamePlay' && !last.shown || `${last.width}% ${last.text}`;
+    }, 120);
+    seen.push(judgeLoading(await game.page.evaluate(() => window.hunchLoading), 'gzip'));
+  });
+  const plain = await new Game('loading-plain').open();
+  let ok = false;
+  try {
+    await watchLoading(plain);
+    await slowLink(plain);
+    await plain.page.goto(pageUrl());
+    await plain.until('the game scene', async () => {
+      const samples = await plain.page.evaluate(() => window.hunchLoading);
+      const last = samples[samples.length - 1] || {};
+      return last.scene === 'GamePlay' && !last.shown || `${last.width}% ${last.text}`;
+    }, 120);
+    seen.push(judgeLoading(await plain.page.evaluate(() => window.hunchLoading), 'plain'));
+    ok = true;
+  } finally {
+    await plain.close(!ok);
+  }
+  return seen.join('; ');
+};
+
+// One HTTP request to a local server: status, headers and the body as it came (not decoded).
+function request(url, headers = {}) {
+  return new Promise((ok, no) => {
+    http.get(url, { headers }, (res) => {
+      const chunks = [];
+      res.on('data', (c) => chunks.push(c));
+      res.on('end', () => ok({ status: res.statusCode, headers: res.headers, body: Buffer.concat(chunks) }));
+    }).on('error', no);
+  });
+}
+
+JOURNEYS.server = async (game) => withServeWeb(async (url) => {
+  const wasm = fs.readFileSync(path.join(webDir, 'hunch.wasm'));
+  const name = `hunch.wasm?v=${BUILD}`;
+  const gz = await request(url + name, { 'Accept-Encoding': 'gzip, deflate, br' });
+  if (gz.status !== 200 || gz.headers['content-encoding'] !== 'gzip')
+    throw new Error(`hunch.wasm: ${gz.status}, Content-Encoding ${gz.headers['content-encoding']}, not gzip`);
+  if (!zlib.gunzipSync(gz.body).equals(wasm)) throw new Error('hunch.wasm: the gzip body is not the file');
+  const { etag, 'last-modified': modified } = gz.headers;
+  if (!etag || !modified) throw new Error(`hunch.wasm: no validators (ETag ${etag}, Last-Modified ${modified})`);
+  if (!/immutable/.test(gz.headers['cache-control'] || '')) throw new Error(`${name}: Cache-Control ${gz.headers['cache-control']}`);
+  const cases = [
+    ['If-None-Match', { 'Accept-Encoding': 'gzip', 'If-None-Match': etag }, 304],
+    ['If-None-Match of the other encoding', { 'If-None-Match': etag }, 200],
+    ['If-Modified-Since', { 'Accept-Encoding': 'gzip', 'If-Modified-Since': modified }, 304],
+    ['an older If-Modified-Since', { 'If-Modified-Since': 'Thu, 01 Jan 1970 00:00:00 GMT' }, 200],
+  ];
+  for (const [what, headers, want] of cases) {
+    const r = await request(url + name, headers);
+    if (r.status !== want) throw new Error(`hunch.wasm with ${what}: ${r.status}, not ${want}`);
+    if (want === 304 && r.body.length) throw new Error(`hunch.wasm with ${what}: a 304 with a body`);
+  }
+  const plain = await request(url + 'hunch.wasm');
+  if (plain.headers['content-encoding'] || !plain.body.equals(wasm))
+    throw new Error('hunch.wasm without Accept-Encoding is not the plain file');
+  const page = await request(url, { 'Accept-Encoding': 'gzip' });
+  if (page.status !== 200 || page.headers['cache-control'] !== 'no-cache' ||
+      !zlib.gunzipSync(page.body).equals(fs.readFileSync(path.join(webDir, 'index.html'))))
+    throw new Error(`the page: ${page.status}, Cache-Control ${page.headers['cache-control']}`);
+  for (const bad of ['../README.md', '%2e%2e/README.md', 'missing.js']) {
+    const r = await request(url + bad);
+    if (r.status !== 404) throw new Error(`${bad}: ${r.status}, not 404`);
+  }
+  // A browser plays from it: the page loads and reaches the game scene.
+  await game.page.goto(url + 'index.html');
+  await game.until('the game scene', () => game.page.evaluate(() => (window.Module && Module.hunch &&
+    Module.hunch.firstFrameMs && Module.ccall('hunch_web_check', 'string', ['string'], ['{"scene":"GamePlay"}'])) ?? 'loading'), 60);
+  return `hunch.wasm ${(wasm.length / 1e6).toFixed(2)} MB sent as ${(gz.body.length / 1e6).toFixed(2)} MB gzip; ` +
+    `ETag and Last-Modified answer 304; the page no-cache, build files immutable; outside paths 404; the game boots from it`;
+});
+
+JOURNEYS.firstvisit = async (game) => {
+  // The test server sends no-cache without validators: the browser may keep a copy but can
+  // never check it, the case where the offline copy used to download everything again.
+  await game.context.close();
+  await game.open({ cached: true });
+  const from = served.hits.length;
+  await game.boot();
+  await game.until('the offline copy', async () => {
+    const s = await offlineState(game);
+    return (s.active && s.controlled && s.caches.includes(`hunch-${BUILD}`)) || JSON.stringify(s);
+  }, 60);
+  const counts = {};
+  for (const h of served.hits.slice(from)) {
+    const file = h.replace(/\?.*$/, '').replace(/^\/$/, '/index.html');
+    counts[file] = (counts[file] || 0) + 1;
+  }
+  // The tab's icon is the browser's own business: its icon loader asks for it again by itself.
+  const twice = Object.entries(counts).filter(([f, n]) => n > 1 && f !== '/icon-192.png');
+  if (twice.length) throw new Error(`fetched more than once: ${twice.map(([f, n]) => `${f} ${n} times`).join(', ')}`);
+  for (const f of ['/index.html', '/hunch.wasm', '/hunch.data', '/hunch.js', '/content.js', '/sw.js'])
+    if (!counts[f]) throw new Error(`${f} never fetched (${JSON.stringify(counts)})`);
+  return `each file fetched once until the offline copy was full: ${Object.keys(counts).sort().join(', ')}`;
 };
 
 // The build folder again under a new build's name: what the next deployment looks like to the
