@@ -392,7 +392,17 @@ JOURNEYS.install = async (game) => {
 
 JOURNEYS.progress = async (game) => {
   if (levelsPending) return 'SKIP: the game does not register the level flow yet';
+  // The page's requests to keep its storage, counted (the browser's own call still runs).
+  await game.context.addInitScript(() => {
+    window.hunchPersistAsked = 0;
+    if (!navigator.storage || !navigator.storage.persist) return;
+    const real = navigator.storage.persist.bind(navigator.storage);
+    navigator.storage.persist = () => { window.hunchPersistAsked++; return real(); };
+  });
+  const persistAsked = () => game.page.evaluate(() => window.hunchPersistAsked);
   await game.boot();
+  await game.storageSettled();
+  if (await persistAsked()) throw new Error('persistent storage asked for before there was any progress');
   // Phones' browsers hold sound back until the player touches the page, and the page resumes
   // it on that touch: the stroke is the first touch. (Headless chromium may let it run before;
   // what counts is that it runs after.)
@@ -404,6 +414,8 @@ JOURNEYS.progress = async (game) => {
     `audio ${await audio()} (before the touch: ${soundBefore})`, 5);
   await game.screenshot('progress-won.png');
   await game.storageSettled();
+  await game.until('persistent storage asked for once level 1 is won', async () => (await persistAsked()) === 1 ||
+    `asked ${await persistAsked()} times`, 5);
   const before = await game.prefs();
   await game.boot([], 'reload');
   const after = await game.prefs();
@@ -809,7 +821,8 @@ const SCREENS = [
   { name: '768x1024', options: phone(768, 1024, { deviceScaleFactor: 2 }) },
   { name: '390x844-notch', options: phone(390, 844), insets: { top: 47, bottom: 34, left: 0, right: 0 } },
   { name: '844x390-landscape', options: phone(844, 390), insets: { top: 0, bottom: 21, left: 47, right: 47 },
-    landscape: true },
+    landscape: 'phone' },
+  { name: '1024x768-tablet-landscape', options: phone(1024, 768), landscape: 'tablet' },
 ];
 
 JOURNEYS.screens = async (_game) => {
@@ -845,8 +858,8 @@ JOURNEYS.screens = async (_game) => {
       });
       if (s.landscape) {
         if (w / h > 0.6) throw new Error(`${s.name}: landscape runs a ${w} x ${h} screen, not the upright game`);
-        if (!hint.shown || !/turn your phone/i.test(hint.text))
-          throw new Error(`${s.name}: no "turn your phone" hint (${JSON.stringify(hint)})`);
+        if (!hint.shown || !new RegExp(`turn your ${s.landscape}`, 'i').test(hint.text))
+          throw new Error(`${s.name}: no "turn your ${s.landscape}" hint (${JSON.stringify(hint)})`);
         if (hint.box[0] + hint.box[2] > box.x + eps) throw new Error(`${s.name}: the hint covers the game`);
       } else if (hint.shown) {
         throw new Error(`${s.name}: the "turn your phone" hint shows on an upright phone`);
@@ -859,6 +872,32 @@ JOURNEYS.screens = async (_game) => {
     }
   }
   return seen.join('; ');
+};
+
+// A phone opened sideways and then turned upright: the game fills the upright screen, as a
+// phone opened upright does, without a reload.
+JOURNEYS.rotate = async (game) => {
+  await game.context.close();
+  game.options = phone(844, 390);
+  await game.open();
+  await game.boot();
+  await game.page.waitForTimeout(500);
+  await game.screenshot('rotate-sideways.png');
+  const sideways = await game.fitted();
+  const navigations = [];
+  game.page.on('framenavigated', (f) => { if (f === game.page.mainFrame()) navigations.push(f.url()); });
+  await game.page.setViewportSize({ width: 390, height: 844 });
+  await game.page.waitForTimeout(800);
+  if (navigations.length) throw new Error(`turning the phone reloaded the page (${navigations.join(', ')})`);
+  const { box } = await game.fitted();
+  if (Math.abs(box.width - 390) > 1 || Math.abs(box.height - 844) > 1)
+    throw new Error(`turned upright, the game is a ${Math.round(box.width)} x ${Math.round(box.height)} box in the 390 x 844 screen`);
+  await game.until('a frame after the turn', () => game.check({ scene: 'GamePlay' }), 5);
+  await game.screenshot('rotate-upright.png');
+  const hint = await game.page.evaluate(() => getComputedStyle(document.getElementById('turn')).display);
+  if (hint !== 'none') throw new Error('the "turn your phone" hint stays on the upright phone');
+  return `sideways ${Math.round(sideways.box.width)} x ${Math.round(sideways.box.height)}, turned upright ` +
+    `${Math.round(box.width)} x ${Math.round(box.height)} (game screen ${(await game.page.evaluate(() => Module.hunch.screen)).join(' x ')}), no reload`;
 };
 
 JOURNEYS.device = async (game) => {
