@@ -146,10 +146,114 @@ struct Session {
     std::unique_ptr<PlatformSystems> systems;
 };
 
+/// What the start-up steps share. On the heap: in the browser each step runs in a task of its
+/// own, after RunGame has been left.
+struct Start {
+    RunOptions o;
+    std::vector<engine::ScriptStep> steps;
+    services::StandInOptions standIns;
+    std::unique_ptr<MemoryLog> memoryLog;
+    FrameLog frameLog;
+    std::string scene;
+    std::unique_ptr<FontSearch> fontSearch;
+    std::unique_ptr<Session> session;
+    int status = 1;
+};
+
+/// The store, the services and the systems; false (the status stays 1) when no store can be
+/// made or a script cannot restore its state.
+bool OpenSession(Start& start) {
+    const RunOptions& o = start.o;
+    // The first screen's pictures decode on a worker while the window and its GL context are
+    // made, which is most of a start-up; the first frame then only uploads them.
+    if (!o.headless) engine::Sprite::PrefetchPicturesOf("scenes/" + start.scene + ".json");
+    start.fontSearch = std::make_unique<FontSearch>(!o.headless);
+
+    engine::Debug::OpenFile(o.dataDir + "/log.txt");
+    engine::Journal::SetDirectory(o.dataDir);
+    auto store = OpenStore(o.dataDir);
+    if (!store) {
+        std::cerr << "hunch: cannot make a preference store, not even in memory\n";
+        return false;
+    }
+    if (std::string err = RestoreRecordedState(*store, o.dataDir); !err.empty()) {
+        std::cerr << "hunch: --script: " << err << "\n";
+        return false;
+    }
+    engine::PlayerPrefs::Use(store.get());
+    GameLanguage::Start(o.lang);
+
+    uint64_t seed =
+        o.seed ? *o.seed
+               : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    engine::Random::InitState(seed);
+    engine::Screen::width = o.screenWidth;
+    engine::Screen::height = o.screenHeight;
+
+    engine::Device::SetDataDir(o.dataDir);
+    if (o.now) engine::Clock::SetStart(*engine::DateTime::Parse(*o.now));
+    if (std::string err = services::ConfigureStandIns(start.standIns); !err.empty())
+        engine::Debug::LogError(err);
+    engine::AutomationHooks::Get().setAdsMode = services::SetAdsMode;
+    engine::AutomationHooks::Get().setNetwork = services::SetNetwork;
+    start.session = std::make_unique<Session>();
+    Session& session = *start.session;
+    session.store = std::move(store);
+    // A window opens the audio device once its first frame shows (the device can take a while
+    // to answer); sounds the first scene starts meanwhile join it then.
+    if (o.headless) session.audio.Start(true);
+    session.memoryLog = std::move(start.memoryLog);
+    std::vector<engine::EngineSystem*> systems{
+        &session.input,    &session.ui,     &engine::PhysicsSystem::Get(),
+        &session.audio,    &session.device, &engine::RenderSystem::Get(),
+        &session.keptPrefs};
+    if (!o.memoryLog.empty()) systems.push_back(session.memoryLog.get());
+    session.systems = std::make_unique<PlatformSystems>(std::move(systems));
+    engine::InstallUiDrawing();
+    InstallAutomationHooks(o.headless);
+
+    if (std::string err = BeginRecording(o, start.scene, *session.store); !err.empty())
+        engine::Debug::LogError(err);
+    engine::AutomationHooks::Get().saveReport = SaveReport;
+    return true;
+}
+
+bool OpenFirstScene(Start& start) {
+    if (engine::Engine::Get().LoadSceneImmediately(start.scene)) return true;
+    std::cerr << "hunch: cannot open scene '" << start.scene << "' (see log.txt)\n";
+    services::Shutdown();
+    engine::PlayerPrefs::Use(nullptr);
+    return false;
+}
+
+/// The frames, then what a run leaves behind.
+void Play(Start& start) {
+    const RunOptions& o = start.o;
+    if (o.headless)
+        start.status = RunHeadless(o, std::move(start.steps), start.frameLog);
+    else
+        start.status = RunWindow(
+            o,
+            [](const SDL_Event& e) {
+                engine::Input::HandleSdlEvent(e);
+                RecordWindowEvent(e);
+            },
+            [audio = &start.session->audio] { audio->Start(false); });
+    KeepLastFrame();
+    EndRecording();
+    start.session->memoryLog->Close();
+    services::Shutdown();
+    ReleaseAutomationHooks();
+    engine::PlayerPrefs::Use(nullptr);
+    engine::Debug::CloseFile();
+}
+
 }  // namespace
 
 int RunGame(const ParsedCommand& command) {
-    RunOptions o = command.options;  // a recording being replayed brings its own
+    auto start = std::make_shared<Start>();
+    RunOptions& o = start->o;
+    o = command.options;  // a recording being replayed brings its own
     if (const char* dir = std::getenv("HUNCH_CONTENT_DIR"); dir && *dir)
         engine::ContentPath::SetRoot(dir);
     else
@@ -157,7 +261,7 @@ int RunGame(const ParsedCommand& command) {
     RegisterAllTypes();
 
     // Everything that can be refused is checked before the store is opened.
-    std::vector<engine::ScriptStep> steps;
+    std::vector<engine::ScriptStep>& steps = start->steps;
     if (!o.scriptPath.empty()) {
         std::string err = engine::ScriptRunner::Load(o.scriptPath, steps);
         if (!err.empty()) {
@@ -170,7 +274,7 @@ int RunGame(const ParsedCommand& command) {
         }
     }
     PrepareRecording(o);
-    services::StandInOptions standIns;
+    services::StandInOptions& standIns = start->standIns;
     standIns.ads = o.ads;
     standIns.network = o.network;
     standIns.remote = o.remote;
@@ -187,14 +291,13 @@ int RunGame(const ParsedCommand& command) {
         std::cerr << "hunch: " << err << "\n";
         return 2;
     }
-    auto memoryLog = std::make_unique<MemoryLog>();
-    if (std::string err; !o.memoryLog.empty() && !memoryLog->Open(o.memoryLog, &err)) {
+    start->memoryLog = std::make_unique<MemoryLog>();
+    if (std::string err; !o.memoryLog.empty() && !start->memoryLog->Open(o.memoryLog, &err)) {
         std::cerr << "hunch: " << err << "\n";
         return 2;
     }
-    FrameLog frameLog;
-    if (std::string err;
-        !o.frameLog.empty() && !frameLog.Open(o.frameLog, o.screenWidth, o.screenHeight, &err)) {
+    if (std::string err; !o.frameLog.empty() &&
+                         !start->frameLog.Open(o.frameLog, o.screenWidth, o.screenHeight, &err)) {
         std::cerr << "hunch: " << err << "\n";
         return 2;
     }
@@ -203,82 +306,17 @@ int RunGame(const ParsedCommand& command) {
         return 1;
     }
 
-    std::string scene = command.scene.empty() ? o.firstScene : command.scene;
-    // The first screen's pictures decode on a worker while the window and its GL context are
-    // made, which is most of a start-up; the first frame then only uploads them.
-    if (!o.headless) engine::Sprite::PrefetchPicturesOf("scenes/" + scene + ".json");
-    FontSearch fontSearch(!o.headless);
+    start->scene = command.scene.empty() ? o.firstScene : command.scene;
 
-    engine::Debug::OpenFile(o.dataDir + "/log.txt");
-    engine::Journal::SetDirectory(o.dataDir);
-    auto store = OpenStore(o.dataDir);
-    if (!store) {
-        std::cerr << "hunch: cannot make a preference store, not even in memory\n";
-        return 1;
-    }
-    if (std::string err = RestoreRecordedState(*store, o.dataDir); !err.empty()) {
-        std::cerr << "hunch: --script: " << err << "\n";
-        return 1;
-    }
-    engine::PlayerPrefs::Use(store.get());
-    GameLanguage::Start(o.lang);
-
-    uint64_t seed =
-        o.seed ? *o.seed
-               : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    engine::Random::InitState(seed);
-    engine::Screen::width = o.screenWidth;
-    engine::Screen::height = o.screenHeight;
-
-    engine::Device::SetDataDir(o.dataDir);
-    if (o.now) engine::Clock::SetStart(*engine::DateTime::Parse(*o.now));
-    if (std::string err = services::ConfigureStandIns(standIns); !err.empty())
-        engine::Debug::LogError(err);
-    engine::AutomationHooks::Get().setAdsMode = services::SetAdsMode;
-    engine::AutomationHooks::Get().setNetwork = services::SetNetwork;
-    // On the heap: in the browser the frames run after this function has been left (see
-    // engine/platform/platform.h), and the systems must outlive them.
-    auto session = std::make_unique<Session>();
-    session->store = std::move(store);
-    // A window opens the audio device once its first frame shows (the device can take a while
-    // to answer); sounds the first scene starts meanwhile join it then.
-    if (o.headless) session->audio.Start(true);
-    session->memoryLog = std::move(memoryLog);
-    std::vector<engine::EngineSystem*> systems{
-        &session->input,    &session->ui,     &engine::PhysicsSystem::Get(),
-        &session->audio,    &session->device, &engine::RenderSystem::Get(),
-        &session->keptPrefs};
-    if (!o.memoryLog.empty()) systems.push_back(session->memoryLog.get());
-    session->systems = std::make_unique<PlatformSystems>(std::move(systems));
-    engine::InstallUiDrawing();
-    InstallAutomationHooks(o.headless);
-
-    if (std::string err = BeginRecording(o, scene, *session->store); !err.empty())
-        engine::Debug::LogError(err);
-    engine::AutomationHooks::Get().saveReport = SaveReport;
-    if (!engine::Engine::Get().LoadSceneImmediately(scene)) {
-        std::cerr << "hunch: cannot open scene '" << scene << "' (see log.txt)\n";
-        services::Shutdown();
-        engine::PlayerPrefs::Use(nullptr);
-        return 1;
-    }
-    int status = 1;
-    if (o.headless)
-        status = RunHeadless(o, std::move(steps), frameLog);
-    else
-        status = RunWindow(
-            o,
-            [](const SDL_Event& e) {
-                engine::Input::HandleSdlEvent(e);
-                RecordWindowEvent(e);
-            },
-            [audio = &session->audio] { audio->Start(false); });
-    KeepLastFrame();
-    EndRecording();
-    session->memoryLog->Close();
-    services::Shutdown();
-    ReleaseAutomationHooks();
-    engine::PlayerPrefs::Use(nullptr);
-    engine::Debug::CloseFile();
-    return status;
+    // Each step in a task of its own in the browser, so the page paints and takes input
+    // between them instead of one long start-up task; one after the other on the desktop.
+    engine::platform::RunSteps({
+        [start] { return OpenSession(*start); },
+        [start] { return OpenFirstScene(*start); },
+        [start] {
+            Play(*start);
+            return true;
+        },
+    });
+    return start->status;
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine::platform {
 
@@ -19,6 +20,13 @@ bool DisplayAvailable();
 /// does not return to its caller, whose stack stays alive for the frames. After the last frame
 /// the page is told that the game has ended.
 void RunFrames(std::function<bool()> frame);
+
+/// Runs `steps` in order until one returns false or none is left.
+/// Desktop: one after the other at once; returns after the last.
+/// Browser: each in a task of its own, so the page paints and answers input between them
+/// instead of sitting in one long task; the call does not return to its caller (as RunFrames),
+/// and the steps, kept for the rest of the page's life, hold what they share.
+void RunSteps(std::vector<std::function<bool()>> steps);
 
 /// True where the platform paces the frames itself (the browser), so the loop must not sleep.
 bool PacesFrames();

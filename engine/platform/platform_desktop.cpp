@@ -13,6 +13,11 @@ void RunFrames(std::function<bool()> frame) {
     }
 }
 
+void RunSteps(std::vector<std::function<bool()>> steps) {
+    for (auto& step : steps)
+        if (!step()) return;
+}
+
 bool PacesFrames() {
     return false;
 }

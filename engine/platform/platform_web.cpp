@@ -71,7 +71,33 @@ void OneFrame() {
     hunch_game_ended();
 }
 
+// The start-up steps, kept for the page's life: the last one starts the frames, which go on
+// using what the steps hold.
+struct Steps {
+    std::vector<std::function<bool()>> steps;
+    size_t next = 0;
+};
+
+Steps& StartSteps() {
+    static auto* steps = new Steps();
+    return *steps;
+}
+
+void RunNextStep(void*) {
+    Steps& s = StartSteps();
+    if (s.next >= s.steps.size()) return;
+    std::function<bool()>& step = s.steps[s.next++];
+    if (step() && s.next < s.steps.size()) emscripten_async_call(RunNextStep, nullptr, 0);
+}
+
 }  // namespace
+
+void RunSteps(std::vector<std::function<bool()>> steps) {
+    StartSteps().steps = std::move(steps);
+    StartSteps().next = 0;
+    emscripten_async_call(RunNextStep, nullptr, 0);
+    emscripten_exit_with_live_runtime();
+}
 
 bool DisplayAvailable() {
     return true;
