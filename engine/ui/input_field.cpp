@@ -39,6 +39,9 @@ void InputField::DeactivateInputField() {
 }
 
 void InputField::OnPointerClick() {
+    // A field that keeps its text between edits would otherwise take nothing more once its
+    // limit is reached, and a phone has no way to select the old text first.
+    if (!isFocused()) selectedAll_ = true;
     ActivateInputField();
 }
 
@@ -46,6 +49,8 @@ void InputField::Append(const std::string& typed) {
     std::string add = Printable(typed);
     if (add.empty()) return;
     std::string before = text;
+    if (selectedAll_) text.clear();
+    selectedAll_ = false;
     text += add;
     if (characterLimit > 0) {
         while (static_cast<int>(DecodeUtf8(text).size()) > characterLimit) PopLastCharacter(text);
@@ -56,13 +61,18 @@ void InputField::Append(const std::string& typed) {
 void InputField::ProcessTyping() {
     Append(Input::inputString());
     if (Input::GetKeyDown(KeyCode::Backspace) && !text.empty()) {
-        PopLastCharacter(text);
+        if (selectedAll_)
+            text.clear();
+        else
+            PopLastCharacter(text);
+        selectedAll_ = false;
         onValueChanged.Invoke(text);
     }
     if (Input::GetKeyDown(KeyCode::Return)) DeactivateInputField();
 }
 
 void InputField::EndEdit() {
+    selectedAll_ = false;
     onEndEdit.Invoke(text);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-/// A one-line text entry. A click gives it the focus; while focused it takes the typed text,
-/// Backspace deletes the last character, Return (or a press elsewhere) ends the edit and
-/// calls onEndEdit. Its label and placeholder are separate Text objects it keeps up to date.
+/// A one-line text entry. A click gives it the focus with its whole text selected, so what is
+/// typed first replaces it (and Backspace clears it); after that typing appends and Backspace
+/// deletes the last character. Return (or a press elsewhere) ends the edit and calls onEndEdit.
+/// Its label and placeholder are separate Text objects it keeps up to date.
 
 #include <string>
 
@@ -42,6 +43,8 @@ class InputField : public Selectable {
 
   private:
     void Append(const std::string& typed);
+    /// The text is selected as a whole: the next edit replaces it.
+    bool selectedAll_ = false;
     void RefreshLabel();
 };
 

@@ -82,6 +82,39 @@ TEST_F(InputFieldTest, APressElsewhereEndsTheEdit) {
     EXPECT_EQ(probe->submitted, "99");
 }
 
+// A second edit: the tap selects the kept text, so the first key replaces it (a full field
+// took nothing more before) or Backspace clears it; later keys append.
+TEST_F(InputFieldTest, ASecondEditReplacesTheKeptText) {
+    field->characterLimit = 4;
+    Tap({540, 960});
+    Input::InjectText("1234");
+    Frame();
+    Key(KeyCode::Return);
+    ASSERT_EQ(probe->submitted, "1234");
+    struct Case {
+        const char* what;
+        bool backspaceFirst;
+        const char* typed;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"typing", false, "7", "78"}, Case{"backspace", true, "5", "58"}}) {
+        SCOPED_TRACE(c.what);
+        Tap({540, 960});
+        ASSERT_TRUE(field->isFocused());
+        if (c.backspaceFirst) {
+            Key(KeyCode::Backspace);
+            EXPECT_EQ(field->text, "");
+        }
+        Input::InjectText(c.typed);
+        Frame();
+        Input::InjectText("8");
+        Frame();
+        EXPECT_EQ(field->text, c.expected);
+        Key(KeyCode::Return);
+        EXPECT_EQ(probe->submitted, c.expected);
+    }
+}
+
 TEST_F(InputFieldTest, TheCharacterLimitCountsCharacters) {
     field->characterLimit = 3;
     Tap({540, 960});
