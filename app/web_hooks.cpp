@@ -41,6 +41,18 @@ EMSCRIPTEN_KEEPALIVE void hunch_web_back() {
     engine::Input::InjectKey(engine::KeyCode::Escape, false);
 }
 
+/// What the page's own text entry took from a phone's keyboard: text, or a key (8 Backspace,
+/// 13 Return) pressed and released.
+EMSCRIPTEN_KEEPALIVE void hunch_web_typed(const char* text, int key) {
+    if (text && *text) engine::Input::InjectText(text);
+    engine::KeyCode code = key == 8    ? engine::KeyCode::Backspace
+                           : key == 13 ? engine::KeyCode::Return
+                                       : engine::KeyCode::None;
+    if (code == engine::KeyCode::None) return;
+    engine::Input::InjectKey(code, true);
+    engine::Input::InjectKey(code, false);
+}
+
 EMSCRIPTEN_KEEPALIVE int hunch_web_pref_int(const char* key, int def) {
     return engine::PlayerPrefs::GetInt(key, def);
 }

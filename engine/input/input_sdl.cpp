@@ -3,6 +3,7 @@
 
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/platform/platform.h"
 #include "engine/input/input_queue.h"
 
 namespace engine {
@@ -147,6 +148,7 @@ void Input::SetWindowToScreen(std::function<Vector2(int, int)> convert) {
 
 void Input::SetTextInputActive(bool active) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;  // headless: text comes from the script
+    platform::SetTextEntry(active);
     if (active)
         SDL_StartTextInput();
     else

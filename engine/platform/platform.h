@@ -28,6 +28,11 @@ void RunFrames(std::function<bool()> frame);
 /// and the steps, kept for the rest of the page's life, hold what they share.
 void RunSteps(std::vector<std::function<bool()>> steps);
 
+/// A text field took (true) or lost (false) the focus. Desktop: nothing (the keyboard is
+/// there). Browser: the page focuses a text entry of its own, which brings up a phone's
+/// keyboard, and passes what is typed into it on to the game.
+void SetTextEntry(bool active);
+
 /// True where the platform paces the frames itself (the browser), so the loop must not sleep.
 bool PacesFrames();
 

@@ -18,6 +18,8 @@ void RunSteps(std::vector<std::function<bool()>> steps) {
         if (!step()) return;
 }
 
+void SetTextEntry(bool) {}
+
 bool PacesFrames() {
     return false;
 }

@@ -71,6 +71,10 @@ void OneFrame() {
     hunch_game_ended();
 }
 
+EM_JS(void, hunch_text_entry, (int active), {
+    if (Module.onHunchTextEntry) Module.onHunchTextEntry(!!active);
+});
+
 // The start-up steps, kept for the page's life: the last one starts the frames, which go on
 // using what the steps hold.
 struct Steps {
@@ -97,6 +101,10 @@ void RunSteps(std::vector<std::function<bool()>> steps) {
     StartSteps().next = 0;
     emscripten_async_call(RunNextStep, nullptr, 0);
     emscripten_exit_with_live_runtime();
+}
+
+void SetTextEntry(bool active) {
+    hunch_text_entry(active ? 1 : 0);
 }
 
 bool DisplayAvailable() {

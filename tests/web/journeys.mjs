@@ -38,7 +38,7 @@ import { execFileSync, spawn } from 'node:child_process';
 
 const SKIP = 77;
 const ALL = ['boot', 'install', 'progress', 'sound', 'loading', 'server', 'firstvisit', 'offline', 'remote', 'screens',
-  'rotate', 'device', 'speed'];
+  'rotate', 'typing', 'device', 'speed'];
 const [webArg, outArg, ...asked] = process.argv.slice(2);
 const webDir = webArg && path.resolve(webArg);
 const outDir = outArg && path.resolve(outArg);
@@ -898,6 +898,52 @@ JOURNEYS.rotate = async (game) => {
   if (hint !== 'none') throw new Error('the "turn your phone" hint stays on the upright phone');
   return `sideways ${Math.round(sideways.box.width)} x ${Math.round(sideways.box.height)}, turned upright ` +
     `${Math.round(box.width)} x ${Math.round(box.height)} (game screen ${(await game.page.evaluate(() => Module.hunch.screen)).join(' x ')}), no reload`;
+};
+
+// The developer's level field on a phone: a tap brings up the keyboard (the page's own text
+// entry takes the focus), what the keyboard types reaches the field, Done ends the edit, and a
+// second use replaces the kept number.
+JOURNEYS.typing = async (game) => {
+  if (levelsPending) return 'SKIP: the game does not register the level flow yet';
+  await game.boot();
+  await playingLevel(game, 1);
+  // Developer mode: eleven taps on its hidden button.
+  const cheat = await game.call('hunch_web_control_center', '#GamePlayManager.Cheat');
+  if (!cheat) throw new Error('no developer-mode button');
+  const at = await game.screenToPage(JSON.parse(cheat));
+  for (let i = 0; i < 11; i++) {
+    await game.tap(at);
+    await game.page.waitForTimeout(120);
+  }
+  await game.until('the developer panel', () => game.check({ '@GamePlayManager.DevMode.active': true }), 5);
+  await game.page.waitForTimeout(300);
+  const field = await game.call('hunch_web_control_center', 'GamePlay/Canvas/DevMode/Input');
+  if (!field) throw new Error('no level field on the developer panel');
+  const fieldAt = await game.screenToPage(JSON.parse(field));
+  const focused = () => game.page.evaluate(() => document.activeElement && document.activeElement.id);
+  const cdp = await game.cdp();
+  const seen = [];
+  for (const [number, expected] of [['1234', '1234'], ['7', '7']]) {
+    await game.tap(fieldAt);
+    await game.until('the keyboard', async () => (await focused()) === 'typing' || `focus on ${await focused()}`, 5);
+    // As a phone's keyboard commits its text, then its Done key.
+    await cdp.send('Input.insertText', { text: number });
+    await game.until(`${expected} in the field`, () => game.check({ 'InputField.text': expected }), 5);
+    await game.page.keyboard.press('Enter');
+    await game.until('the edit ended', async () => (await focused()) !== 'typing' || 'still typing', 5);
+    const text = await game.check({ 'InputField.text': expected });
+    if (text) throw new Error(`after Done: ${text}`);
+    seen.push(expected);
+  }
+  // Backspace on the keyboard: the kept text is selected by the tap, so it clears the field.
+  await game.tap(fieldAt);
+  await game.until('the keyboard', async () => (await focused()) === 'typing' || `focus on ${await focused()}`, 5);
+  await game.page.keyboard.press('Backspace');
+  await game.until('the field cleared', () => game.check({ 'InputField.text': '' }), 5);
+  await cdp.send('Input.insertText', { text: '12' });
+  await game.until('12 in the field', () => game.check({ 'InputField.text': '12' }), 5);
+  return `the keyboard came with each tap on the field; typed ${seen.join(', then ')} (the second replacing the first), ` +
+    'Backspace cleared the kept text, then 12';
 };
 
 JOURNEYS.device = async (game) => {
