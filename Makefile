@@ -55,7 +55,8 @@ test: test-release test-asan test-web
 
 # Each figure with its goal beside it: the benchmark binary, then memory and level loads over
 # every main level played in one run (Next tapped at once, then as a player meets it, each screen
-# lasting its real seconds), then the peak of boot, 5 levels, the menu and a chapter level.
+# lasting its real seconds), then the peak of boot, 5 levels, the menu and a chapter level; last
+# Lighthouse's scores of the web build where it is built (make web, and npm ci in tests/web).
 bench: build
 	$(BUILD)/bin/hunch_bench
 	bench/level_memory.py --hunch $(BUILD)/bin/hunch
@@ -64,6 +65,8 @@ bench: build
 	bench/window_frames.py --hunch $(BUILD)/bin/hunch
 	bench/first_frame.py --hunch $(BUILD)/bin/hunch
 	bench/win_burst.py --hunch $(BUILD)/bin/hunch
+	@# Lighthouse on the web build (build-web/, served compressed); skipped without it.
+	@node tests/web/lighthouse.mjs $(WEB_BUILD) $(WEB_TESTS)/out || [ $$? -eq 77 ]
 
 # Long fuzz runs of every harness (FUZZ_SECONDS each, libFuzzer where clang has it), printing
 # executions and crashes. `make test` runs the same harnesses briefly.

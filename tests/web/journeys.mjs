@@ -9,16 +9,26 @@
 //           console; pause on a hidden tab; the back gesture keeps the page
 // install   the manifest is served and valid (fields, icons that load at their sizes); the
 //           whole download stays within 5 MB gzipped
-// progress  level 1 (Draw) won by a touch stroke, sound after that first touch; a reload
-//           continues at level 2 and keeps every stored key
+// progress  level 1 (Draw) won by a touch stroke, sound after that first touch, persistent
+//           storage asked for after it; a reload continues at level 2 and keeps every stored key
 // offline   after one visit, with the context offline and the server gone, a reload boots to
 //           the game and a stroke wins level 1; then a new build is served: the next start runs
 //           it, CurrentLevel is kept and only the new build's cache is left
+// sound     the sound probed without a user gesture: suspended before the first touch, running
+//           after one tap (touch events only) and again after the background, by headless
+//           chromium's rule and by the phones' (a finger put down is no activation)
+// loading   the loading bar, served gzip and plain: never back, follows the bytes, the one
+//           loading screen until the game scene
+// server    scripts/serve-web: gzip, ETag / Last-Modified and 304s, the game boots from it
+// firstvisit a first visit fetches each file once, from a host sending no-cache without
+//           validators
 // remote    the remote configuration fetched through the browser: a value of the local
 //           server's answer (ads_interval) reaches the game and the store; a malformed answer,
 //           one over the size cap and one that never comes change nothing stored
-// screens   four portrait sizes, a notched phone (safe-area insets) and a landscape phone
-//           (letterboxed, with the hint to turn it); screenshots OUT_DIR/screen-*.png
+// screens   four portrait sizes, a notched phone (safe-area insets), a landscape phone and a
+//           landscape tablet (letterboxed, with the hint to turn it); OUT_DIR/screen-*.png
+// rotate    a phone opened sideways and turned upright fills the screen without a reload
+// typing    the developer's level field through the page's text entry (a phone's keyboard)
 // device    vibration through navigator.vibrate, the quit button ending on the "thanks for
 //           playing" screen, and the store page in a new tab from the rating popup's fifth star
 //           after level 15
