@@ -828,6 +828,7 @@ const SCREENS = [
   { name: '360x640', options: phone(360, 640) },
   { name: '390x844', options: phone(390, 844) },
   { name: '430x932', options: phone(430, 932) },
+  { name: '430x932@3', options: phone(430, 932, { deviceScaleFactor: 3 }) },
   { name: '768x1024', options: phone(768, 1024, { deviceScaleFactor: 2 }) },
   { name: '390x844-notch', options: phone(390, 844), insets: { top: 47, bottom: 34, left: 0, right: 0 } },
   { name: '844x390-landscape', options: phone(844, 390), insets: { top: 0, bottom: 21, left: 47, right: 47 },
@@ -866,6 +867,10 @@ JOURNEYS.screens = async (_game) => {
         const r = t.getBoundingClientRect();
         return { shown: getComputedStyle(t).display !== 'none', text: t.textContent, box: [r.left, r.top, r.width, r.height] };
       });
+      // Upright, the game's pixels are the display's own under its box: never stretched.
+      const dpr = s.options.deviceScaleFactor;
+      if (!s.landscape && Math.abs(w - box.width * dpr) > 2)
+        throw new Error(`${s.name}: a ${w} px wide game screen stretched over ${box.width * dpr} display pixels`);
       if (s.landscape) {
         if (w / h > 0.6) throw new Error(`${s.name}: landscape runs a ${w} x ${h} screen, not the upright game`);
         if (!hint.shown || !new RegExp(`turn your ${s.landscape}`, 'i').test(hint.text))
