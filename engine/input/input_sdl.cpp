@@ -3,8 +3,8 @@
 
 #include "engine/core/time.h"
 #include "engine/input/input.h"
-#include "engine/platform/platform.h"
 #include "engine/input/input_queue.h"
+#include "engine/platform/platform.h"
 
 namespace engine {
 
