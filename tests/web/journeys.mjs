@@ -813,7 +813,7 @@ JOURNEYS.remote = async (game) => {
     if (held) throw new Error(`after the ${name} answer: ${held}`);
   };
   await keep('bad', /remote config: fetch from .*bad\.json.* failed: the answer is not valid JSON/, 10);
-  await keep('huge', /remote config: fetch from .*huge\.json.* failed: the answer is larger than 262144 bytes/, 10);
+  await keep('huge', /remote config: fetch from .*huge\.json.* failed: the answer's body is larger than 262144 bytes/, 10);
   const start = Date.now();
   await keep('never', /remote config: fetch from .*never\.json.* failed: no whole answer within 5 s/, 12);
   const waited = (Date.now() - start) / 1000;
