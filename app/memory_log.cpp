@@ -26,6 +26,17 @@ ProcessMemory ProcessMemory::Read() {
     return m;
 }
 
+namespace {
+
+std::string Timings(double loadMs, double longestMs) {
+    char extra[96];
+    std::snprintf(extra, sizeof extra, ",\"load_ms\":%.2f,\"longest_frame_ms\":%.2f", loadMs,
+                  longestMs);
+    return extra;
+}
+
+}  // namespace
+
 bool MemoryLog::Open(const std::string& path, std::string* error) {
     file_ = std::fopen(path.c_str(), "w");
     if (!file_ && error) *error = "--memory-log: cannot write '" + path + "'";
@@ -38,6 +49,8 @@ MemoryLog::~MemoryLog() {
 
 void MemoryLog::OnSceneLoaded() {
     Write("scene");
+    sceneLoadMs_ = sceneLongestMs_ = 0;
+    sceneFramesSeen_ = 0;
 }
 
 void MemoryLog::EndFrame() {
@@ -48,6 +61,12 @@ void MemoryLog::EndFrame() {
             ? 0
             : std::chrono::duration<double, std::milli>(now - lastFrameEnd_).count();
     lastFrameEnd_ = now;
+    if (sceneFramesSeen_ < kSceneOpenFrames) {
+        ++sceneFramesSeen_;
+        sceneLoadMs_ += frameMs;
+        sceneLongestMs_ = std::max(sceneLongestMs_, frameMs);
+        if (sceneFramesSeen_ == kSceneOpenFrames) Write("opened", Timings(sceneLoadMs_, sceneLongestMs_));
+    }
     auto* manager = engine::World::Get().FindObjectOfType<GamePlayManager>(false);
     const LevelManager* current = manager ? manager->currentLevelManager() : nullptr;
     if (!current) return;
@@ -68,10 +87,7 @@ void MemoryLog::EndFrame() {
     }
     if (!written_ && engine::Time::frameCount - levelOpenedAt_ >= kSettleFrames) {
         written_ = true;
-        char extra[96];
-        std::snprintf(extra, sizeof extra, ",\"load_ms\":%.2f,\"longest_frame_ms\":%.2f", loadMs_,
-                      longestMs_);
-        Write("level", extra);
+        Write("level", Timings(loadMs_, longestMs_));
     }
 }
 

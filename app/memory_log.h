@@ -5,7 +5,10 @@
 /// it holds. A level's line also says how long it took to open: the wall time from the end of the
 /// frame before it to the end of its first drawn frame (two frames: a level is built between
 /// frames, by a tap, and drawn in the next), and the longer of the two frames. A window's frame
-/// also waits for its turn on the display, headless ones do not. Off by default: the figures
+/// also waits for its turn on the display, headless ones do not. A scene's line ("scene") is
+/// followed, three frames later, by one with the same timings of its opening ("opened"): the
+/// frame that loads it, its first, and the one after, which sees the first one drawn in a
+/// window. Off by default: the figures
 /// differ from run to run, so they stay out of the journals that must repeat byte for byte.
 
 #include <chrono>
@@ -39,6 +42,10 @@ class MemoryLog : public engine::EngineSystem {
     double loadMs_ = 0;
     double longestMs_ = 0;
     int loadFramesSeen_ = kLoadFrames;
+    static constexpr int kSceneOpenFrames = 3;
+    double sceneLoadMs_ = 0;
+    double sceneLongestMs_ = 0;
+    int sceneFramesSeen_ = kSceneOpenFrames;
 };
 
 /// Resident and peak resident memory of this process in bytes (0 where the system does not

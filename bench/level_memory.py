@@ -10,8 +10,12 @@ over memory after the first (the pictures the game holds, and its resident memor
   bench/level_memory.py --hunch build/bin/hunch            # the figures
   bench/level_memory.py --hunch build/bin/hunch --check    # and the growth limit (make test)
   bench/level_memory.py --journey                          # boot, 5 levels, the menu, a chapter level
+  bench/level_memory.py --full                             # every level, the menu, every chapter
   bench/level_memory.py --window                           # the same in a window under Xvfb
   bench/level_memory.py --paced                            # level loads as a player meets them
+
+The menu's opening (the frame that loads it and the two after it, the first of them drawn in a
+window) is timed too, each time it opens.
 
 Each level's line also says how long it took to open (the work of the frame that builds it and
 of its first frame). Headless, frames run faster than the clock, so the win screen is over in
@@ -83,6 +87,35 @@ def journey_script(levels: list[bot.Level], answers: list[list[dict]], paced: bo
     return steps
 
 
+def open_menu(paced: bool) -> list[dict]:
+    return [{"click": "#GamePlayManager.ClickButtonMenu"}, {"until": {"scene": "Menu1"}, "timeout": 5},
+            *screen_wait(2.0, PACED_MENU_SECONDS, paced)]
+
+
+def full_script(levels: list[bot.Level], answers: list[list[dict]], paced: bool = False) -> list[dict]:
+    """Every main level in order, then the menu, then each chapter from its card in the menu, all its
+    levels one after the other, and back to the menu."""
+    main_levels = [(lv, a) for lv, a in zip(levels, answers) if lv.chapter is None]
+    steps = sequence_script([lv for lv, _ in main_levels], [a for _, a in main_levels], paced)[:-1]
+    steps += open_menu(paced)
+    for index, chapter in enumerate(bot.CHAPTERS):
+        chapter_levels = [(lv, a) for lv, a in zip(levels, answers) if lv.chapter == chapter]
+        steps.append({"click": f"#MenuManager.ClickButtonSelectChapter({index})"})
+        for i, (level, answer) in enumerate(chapter_levels):
+            steps += [{"until": {"scene": "GamePlay", "GameManager.currentChapter": chapter,
+                                 "GamePlayManager.currentLevel": level.number,
+                                 "GamePlayManager.gameState": "Playing"}, "timeout": 30},
+                      {"wait": 0.5}, *answer,
+                      {"until": {"GamePlayManager.gameState": "Win"}, "timeout": bot.WIN_TIMEOUT},
+                      *screen_wait(WIN_SCREEN_SECONDS, PACED_WIN_SECONDS, paced)]
+            if i + 1 < len(chapter_levels):
+                steps += [{"until": {"@GamePlayManager.btnNext.active": True}, "timeout": 10},
+                          {"click": "@GamePlayManager.btnNext"}]
+        steps += open_menu(paced)
+    steps.append({"wait": SETTLE_SECONDS})
+    return steps
+
+
 def main(argv: list[str]) -> int:
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--hunch", type=Path, default=REPO / "build" / "bin" / "hunch")
@@ -93,6 +126,8 @@ def main(argv: list[str]) -> int:
     ap.add_argument("--jobs", type=int, default=3)
     ap.add_argument("--journey", action="store_true",
                     help="boot, the first 5 levels, the menu and a chapter's first level: the peak")
+    ap.add_argument("--full", action="store_true",
+                    help="every main level, the menu, and every chapter's levels from the menu: the peak")
     ap.add_argument("--window", action="store_true", help="in a window under Xvfb (xvfb-run), not headless")
     ap.add_argument("--paced", action="store_true",
                     help="the boot, win and menu screens last their real seconds before the next level")
@@ -103,7 +138,8 @@ def main(argv: list[str]) -> int:
         print(f"level_memory: no game at {args.hunch}", file=sys.stderr)
         return 2
 
-    levels = sorted((lv for lv in bot.discover(REPO / "content") if lv.chapter is None), key=lambda lv: lv.number)
+    everything = bot.discover(REPO / "content")
+    levels = sorted((lv for lv in everything if lv.chapter is None), key=lambda lv: lv.number)
     if args.journey:
         args.levels = args.levels or 5
     if args.levels:
@@ -111,6 +147,9 @@ def main(argv: list[str]) -> int:
     if len(levels) < 2:
         print("level_memory: needs at least two levels", file=sys.stderr)
         return 2
+    if args.full:
+        levels += [lv for chapter in bot.CHAPTERS
+                   for lv in sorted((lv for lv in everything if lv.chapter == chapter), key=lambda lv: lv.number)]
     work = args.work.resolve()
     runner = bot.Runner(args.hunch.resolve(), work / "probes", None, None)
     try:
@@ -127,13 +166,20 @@ def main(argv: list[str]) -> int:
     if args.no_prefetch:
         env = {**env, "HUNCH_PREFETCH": "0"}
     extra = ["Unlock_Chapter_Cheating=1"] if args.journey else []
+    if args.full:
+        extra = [f"Unlock_Chapter_{chapter}=1" for chapter in bot.CHAPTERS]
     seeded = subprocess.run([str(args.hunch), "--data-dir", str(data), "prefs", "set", "CurrentLevel=1", "MaxLevel=1", "KeyStar=5",
                              *bot.SEEN_TUTORIALS, *extra], capture_output=True, text=True, env=env)
     if seeded.returncode != 0:
         print(f"level_memory: cannot seed the store: {seeded.stderr.strip()}", file=sys.stderr)
         return 1
     script = work / "sequence.json"
-    steps = journey_script(levels, answers, args.paced) if args.journey else sequence_script(levels, answers, args.paced)
+    if args.full:
+        steps = full_script(levels, answers, args.paced)
+    elif args.journey:
+        steps = journey_script(levels, answers, args.paced)
+    else:
+        steps = sequence_script(levels, answers, args.paced)
     script.write_text(json.dumps(steps, indent=0))
     log = work / "memory.jsonl"
     command = [str(args.hunch), "--data-dir", str(data), "--seed", "7", "--now", "2026-12-01T09:00:00",
@@ -155,8 +201,12 @@ def main(argv: list[str]) -> int:
     # One line a level opened, in play order: the first from the boot screen, then one after each
     # win, and in the journey the chapter's level from the menu last.
     rows = [line for line in lines if line["event"] == "level"]
-    sources = ["boot"] + ["win"] * (len(levels) - 1) + (["menu"] if args.journey else [])
-    names = [str(lv.number) for lv in levels] + (["Cheating 1"] if args.journey else [])
+    if args.full:
+        sources = ["boot"] + ["menu" if lv.chapter and lv.number == 1 else "win" for lv in levels[1:]]
+        names = [f"{lv.chapter} {lv.number}" if lv.chapter else str(lv.number) for lv in levels]
+    else:
+        sources = ["boot"] + ["win"] * (len(levels) - 1) + (["menu"] if args.journey else [])
+        names = [str(lv.number) for lv in levels] + (["Cheating 1"] if args.journey else [])
     if len(rows) != len(sources):
         print(f"level_memory: the memory log has {len(rows)} level lines for {len(sources)} levels [log {log}]",
               file=sys.stderr)
@@ -169,6 +219,14 @@ def main(argv: list[str]) -> int:
               f"{line['cached_sprites']:>8} {line.get('load_ms', 0):>8.1f} {line.get('longest_frame_ms', 0):>17.1f}")
     print(f"{'end':>10} {'':>5} {end['rss'] / MB:>8.1f} {end['texture_bytes'] / MB:>12.1f} {end['cached_sprites']:>8}")
     where = "in a window (Xvfb)" if args.window else "headless"
+    menu_opens = [line for line in lines if line["event"] == "opened" and line["scene"] == "Menu1"]
+    if menu_opens:
+        frames = [line["longest_frame_ms"] for line in menu_opens]
+        print(f"menu opened ({len(frames)}): longest frame median {sorted(frames)[len(frames) // 2]:.1f} ms, "
+              f"worst {max(frames):.1f} ms (goal <= 20)")
+    if args.full:
+        print(f"every level ({len(levels)}), the menu and every chapter, {where}: peak rss "
+              f"{end['peak_rss'] / MB:.1f} MB (goal <= 80), final rss {end['rss'] / MB:.1f} MB")
     if args.journey:
         print(f"boot + {len(levels)} levels + menu + a chapter level, {where}: peak rss "
               f"{end['peak_rss'] / MB:.1f} MB (goal <= 80), final rss {end['rss'] / MB:.1f} MB")
