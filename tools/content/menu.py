@@ -206,7 +206,12 @@ scene = {"name": "Menu1", "children": [
     obj("Main Camera", [{"type": "Camera", "orthographicSize": 10.67, "backgroundColor": LEAF,
                          "clearFlags": "SolidColor", "depth": -1}],
         tag="MainCamera", transform={"position": [0, 0, -10]}),
-    obj("Background", [{"type": "SpriteRenderer", "sprite": "art/menu/bg.svg", "sortingOrder": -10}],
+    # Drawn at half size and scaled up, as the levels' backgrounds are: flat and large, it reads the
+    # same, and takes a quarter of the pixels to rasterise and hold. The outer object is the one the
+    # menu moves and scales for tall screens.
+    obj("Background", children=[
+        obj("Picture", [{"type": "SpriteRenderer", "sprite": "art/menu/bg.svg", "sortingOrder": -10}],
+            transform={"scale": [2, 2, 1]})],
         transform={"position": [0.15, 0.4, 0]}),
     obj("Canvas", [{"type": "Canvas", "sortingOrder": 0},
                    {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
