@@ -65,7 +65,8 @@ void MemoryLog::EndFrame() {
         ++sceneFramesSeen_;
         sceneLoadMs_ += frameMs;
         sceneLongestMs_ = std::max(sceneLongestMs_, frameMs);
-        if (sceneFramesSeen_ == kSceneOpenFrames) Write("opened", Timings(sceneLoadMs_, sceneLongestMs_));
+        if (sceneFramesSeen_ == kSceneOpenFrames)
+            Write("opened", Timings(sceneLoadMs_, sceneLongestMs_));
     }
     auto* manager = engine::World::Get().FindObjectOfType<GamePlayManager>(false);
     const LevelManager* current = manager ? manager->currentLevelManager() : nullptr;

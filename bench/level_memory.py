@@ -78,8 +78,7 @@ def sequence_script(levels: list[bot.Level], answers: list[list[dict]], paced: b
 def journey_script(levels: list[bot.Level], answers: list[list[dict]], paced: bool = False) -> list[dict]:
     """The first levels, then the menu, then the first level of a chapter."""
     steps = sequence_script(levels, answers, paced)[:-1]
-    steps += [{"click": "#GamePlayManager.ClickButtonMenu"},
-              {"until": {"scene": "Menu1"}, "timeout": 5}, *screen_wait(2.0, PACED_MENU_SECONDS, paced),
+    steps += [*open_menu(paced),
               {"click": "#MenuManager.ClickButtonSelectChapter(0)"},
               {"until": {"scene": "GamePlay", "GameManager.currentChapter": "Cheating",
                          "GamePlayManager.gameState": "Playing"}, "timeout": 10},
@@ -88,8 +87,9 @@ def journey_script(levels: list[bot.Level], answers: list[list[dict]], paced: bo
 
 
 def open_menu(paced: bool) -> list[dict]:
+    # The frames of its opening run at once, as a tap's do: paced, their figures would hold the pacing.
     return [{"click": "#GamePlayManager.ClickButtonMenu"}, {"until": {"scene": "Menu1"}, "timeout": 5},
-            *screen_wait(2.0, PACED_MENU_SECONDS, paced)]
+            {"frames": 2}, *screen_wait(2.0, PACED_MENU_SECONDS, paced)]
 
 
 def full_script(levels: list[bot.Level], answers: list[list[dict]], paced: bool = False) -> list[dict]:

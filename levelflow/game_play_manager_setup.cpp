@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scheduler.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/text.h"
 #include "levelflow/game_play_manager.h"
 #include "levelflow/level_numbers.h"
@@ -23,6 +24,8 @@ namespace {
 constexpr int32_t kLastUnshiftedTemplate = 432;
 const engine::Vector3 kShiftedLevelPosition(0, -0.7f, 0);
 constexpr float kTutorialHintDelay = 0.1f;
+constexpr const char* kMenuScene = "scenes/Menu1.json";
+constexpr float kMenuPrefetchDelay = 1.5f;
 
 /// Labels hold the string tables' key, so they follow a change of language.
 void SetText(const engine::Ref<engine::Text>& label, levelflow::TextKey text) {
@@ -36,6 +39,12 @@ void GamePlayManager::Start() {
     ListBackSteps();
     SetupLevel();
     CheckCheat();
+    // The menu button opens the menu at once: its pictures decode while the levels are played
+    // (they stay decoded for as long as this scene shows). Asked for once the levels the menu
+    // decoded for its other buttons have been let go (the first sweep, a second in), so that
+    // they do not take the room these need.
+    engine::Scheduler::Get().InvokeCall(
+        *this, [] { engine::Sprite::PrefetchShownPicturesOf(kMenuScene); }, kMenuPrefetchDelay);
 }
 
 void GamePlayManager::SetupLevel() {

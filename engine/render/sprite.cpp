@@ -23,6 +23,8 @@
 #include <thread>
 #endif
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/content_path.h"
 #include "engine/render/image_io.h"
 
@@ -308,6 +310,45 @@ std::vector<std::string> Sprite::PicturesNamedIn(std::string_view text) {
             paths.emplace_back(path);
     }
     return paths;
+}
+
+namespace {
+
+bool IsPicturePath(std::string_view path) {
+    return path.starts_with("art/") && (path.ends_with(".svg") || path.ends_with(".png"));
+}
+
+void AddPicturesOfValue(const nlohmann::json& value, std::vector<std::string>& paths) {
+    if (value.is_string()) {
+        const auto& path = value.get_ref<const std::string&>();
+        if (IsPicturePath(path) && std::find(paths.begin(), paths.end(), path) == paths.end())
+            paths.push_back(path);
+    } else if (value.is_structured()) {
+        for (const auto& item : value) AddPicturesOfValue(item, paths);
+    }
+}
+
+void AddShownPictures(const nlohmann::json& object, std::vector<std::string>& paths) {
+    if (!object.is_object()) return;
+    if (auto active = object.find("active"); active != object.end() && *active == false) return;
+    if (auto components = object.find("components"); components != object.end())
+        AddPicturesOfValue(*components, paths);
+    if (auto children = object.find("children"); children != object.end() && children->is_array())
+        for (const auto& child : *children) AddShownPictures(child, paths);
+}
+
+}  // namespace
+
+std::vector<std::string> Sprite::PicturesShownIn(std::string_view json) {
+    std::vector<std::string> paths;
+    const nlohmann::json root = nlohmann::json::parse(json, nullptr, false);
+    if (!root.is_discarded()) AddShownPictures(root, paths);
+    return paths;
+}
+
+size_t Sprite::PrefetchShownPicturesOf(std::string_view contentFile) {
+    auto text = ContentPath::ReadText(contentFile);
+    return text ? Prefetch(PicturesShownIn(*text)) : 0;
 }
 
 size_t Sprite::PrefetchPicturesOf(std::string_view contentFile, bool materialsToo) {

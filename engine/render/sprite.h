@@ -57,6 +57,13 @@ class Sprite {
     /// The content paths of pictures ("art/....svg" or ".png") that a content file's text
     /// names, each once, in the order they first appear.
     static std::vector<std::string> PicturesNamedIn(std::string_view text);
+    /// The pictures of a scene or template (its JSON text) that show as soon as it opens: those
+    /// named by objects that start active and whose parents do too, each once, in the order they
+    /// appear. Pictures of popups that start hidden are left out. Text that is not JSON gives none.
+    static std::vector<std::string> PicturesShownIn(std::string_view json);
+    /// Prefetch of the pictures a scene shows as it opens ("scenes/Menu1.json"); 0 when it cannot
+    /// be read. A scene the player may go to next is decoded ahead this way while another shows.
+    static size_t PrefetchShownPicturesOf(std::string_view contentFile);
     /// Prefetch of every picture a content file (a level template, "Levels/Level12.json")
     /// names, and with `materialsToo` of every picture the materials it names
     /// ("materials/....json") name; 0 when it cannot be read.

@@ -250,5 +250,30 @@ TEST(PicturesNamedIn, FindsEachPictureOnceInOrder) {
     for (const NamedCase& c : cases) EXPECT_EQ(Sprite::PicturesNamedIn(c.text), c.paths) << c.text;
 }
 
+struct ShownCase {
+    const char* json;
+    std::vector<std::string> paths;
+};
+
+TEST(PicturesShownIn, LeavesOutWhatStartsHidden) {
+    const std::vector<ShownCase> cases{
+        // A hidden popup's pictures, and its children's, wait until it opens.
+        {R"({"name": "Menu", "children": [
+              {"name": "Bg", "components": [{"type": "SpriteRenderer", "sprite": "art/bg.svg"}]},
+              {"name": "Popup", "active": false,
+               "components": [{"type": "Image", "sprite": "art/panel.svg"}],
+               "children": [{"name": "Close", "components": [{"sprite": "art/close.svg"}]}]},
+              {"name": "Card", "active": true, "components": [{"frames": ["art/a.png", "art/bg.svg"]}],
+               "children": [{"name": "Lock", "components": [{"sprite": "art/lock.svg"}]}]}]})",
+         {"art/bg.svg", "art/a.png", "art/lock.svg"}},
+        // Names outside components, and paths of other kinds, are not pictures that show.
+        {R"({"name": "art/x.svg", "components": [{"clip": "art/a/clip.json", "s": "sounds/art/y.svg"}]})",
+         {}},
+        {R"({"components": [{"sprite": "art/a.svg"}], "children": [{"active": false}])", {}},
+        {"", {}},
+    };
+    for (const ShownCase& c : cases) EXPECT_EQ(Sprite::PicturesShownIn(c.json), c.paths) << c.json;
+}
+
 }  // namespace
 }  // namespace rendertest
