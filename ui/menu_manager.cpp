@@ -42,12 +42,24 @@ void MenuManager::Start() {
 }
 
 // The level each button opens decodes while the menu shows, so it opens without a stall: the
-// tap-to-start button's first, as the likeliest; then the open chapters'.
+// tap-to-start button's first, as the likeliest; then the open chapters', those still being
+// played before those completed (where the room for decoding ahead runs out, it is theirs that
+// are left to decode on the tap).
 void MenuManager::PrefetchLevelsBehindButtons() {
     PrefetchOpeningLevel(Chapter::Max);
-    for (int32_t i = 0; i < chapter_table::kChapterCount; ++i)
-        if (chapter_table::IsUnlocked(static_cast<Chapter>(i)))
-            PrefetchOpeningLevel(static_cast<Chapter>(i));
+    // A missing row was reported when the chapter's state was shown; it counts as not completed.
+    const auto& rows = GameManager::Instance()->listChapter;
+    auto completed = [&rows](Chapter chapter) {
+        const auto row = static_cast<size_t>(chapter);
+        return row < rows.size() && chapter_table::IsCompleted(chapter, rows[row].maxLevel);
+    };
+    for (const bool completedOnes : {false, true}) {
+        for (int32_t i = 0; i < chapter_table::kChapterCount; ++i) {
+            const auto chapter = static_cast<Chapter>(i);
+            if (chapter_table::IsUnlocked(chapter) && completed(chapter) == completedOnes)
+                PrefetchOpeningLevel(chapter);
+        }
+    }
 }
 
 // The first-visit bubble and hand have done their work once the player presses anything.

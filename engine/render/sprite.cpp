@@ -55,9 +55,10 @@ struct Decoded {
 };
 
 // Pictures decoded ahead may hold this many bytes of pixels in all: the next level's art fits
-// (the largest level is ~16 MB), and so does one chapter's next to it, but a menu with every
-// chapter open does not decode five levels at once.
-constexpr size_t kAheadBudgetBytes = 32u << 20;
+// (the largest level is ~15 MB) beside the menu's (~9 MB), and a menu with every chapter open
+// can have the game scene's pictures, the next main level and each chapter's first level decoded
+// at once (~39 MB at most: the chapters' backgrounds are drawn at half size).
+constexpr size_t kAheadBudgetBytes = 40u << 20;
 // Threads decoding ahead. Two would make a level's art ready in about half the time (level 24:
 // 82 against 162 ms in bench/art_bench.cpp), but pictures rasterised side by side came out a
 // shade different now and then (screenshots differing by 1-3 in a channel from run to run), and

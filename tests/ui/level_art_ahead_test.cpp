@@ -80,6 +80,39 @@ TEST_F(LevelArtAheadTest, EveryWayIntoTheGameSceneFindsItsLevelReady) {
     ExpectOpenedReady("LevelsChapterCheating/Level1");
 }
 
+TEST_F(LevelArtAheadTest, WithEveryChapterOpenEveryCardFindsItsLevelReady) {
+    // The largest main level behind the start button and every chapter open: all their levels
+    // must fit in what may be decoded ahead at once.
+    PlayerPrefs::SetInt("CurrentLevel", 24);
+    PlayerPrefs::SetInt("MaxLevel", 24);
+    const std::vector<std::string> chapters{"Cheating", "Human", "Circle", "Around"};
+    for (const std::string& chapter : chapters) PlayerPrefs::SetInt("Unlock_Chapter_" + chapter, 1);
+    // As in play: the boot screen, the game scene (whose materials then stay loaded), the menu.
+    ASSERT_TRUE(engine::Engine::Get().LoadSceneImmediately("Boot"));
+    RunFrames(2);
+    ArriveIn("GamePlay");
+    BackToMenu();
+    EXPECT_EQ(Count("Levels/Level24"), PicturesOf("Levels/Level24").size());
+    for (const std::string& chapter : chapters) {
+        const std::string level = "LevelsChapter" + chapter + "/Level1";
+        EXPECT_EQ(Count(level), PicturesOf(level).size()) << level;
+    }
+    MenuManager::Instance()->ClickButtonSelectChapter(3);
+    ExpectOpenedReady("LevelsChapterAround/Level1");
+}
+
+TEST_F(LevelArtAheadTest, TheMenuIsReadyOnceALevelHasBeenPlayedForTwoSeconds) {
+    PlayerPrefs::SetInt("CurrentLevel", 4);
+    PlayerPrefs::SetInt("MaxLevel", 4);
+    ASSERT_TRUE(engine::Engine::Get().LoadSceneImmediately("GamePlay"));
+    RunSeconds(2);
+    auto menu = engine::ContentPath::ReadText("scenes/Menu1.json");
+    ASSERT_TRUE(menu);
+    const auto pictures = Sprite::PicturesShownIn(*menu);
+    EXPECT_GT(pictures.size(), 5u);
+    for (const std::string& picture : pictures) EXPECT_TRUE(Sprite::IsReady(picture)) << picture;
+}
+
 TEST_F(LevelArtAheadTest, WithDecodeAheadOffTheMenuLeavesLevelsToTheirLoad) {
     // The check above would pass if every picture simply stayed cached; this one shows that it
     // is the menu that readies them.

@@ -13,6 +13,11 @@ def svg(w, h, *body):
             % (w, h, w, h)) + "\n".join(body) + "\n</svg>\n"
 
 
+def half_size_svg(w, h, *body):
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
+            % (w // 2, h // 2, w, h)) + "\n".join(body) + "\n</svg>\n"
+
+
 def f(x):
     return ("%.1f" % x).rstrip("0").rstrip(".")
 
@@ -147,8 +152,11 @@ def cloud(cx, cy, s=1.0):
 
 
 def frame(sky, ground, horizon, extras=(), w=1160, h=1480):
-    """The level frame: a rounded sky with a ground band from `horizon` (pixels from the top)."""
-    return svg(w, h,
+    """The level frame: a rounded sky with a ground band from `horizon` (pixels from the top).
+    Drawn at half size and scaled up by its template (chapter_templates.background), as the main
+    levels' backgrounds are: the level's largest picture takes a quarter of the pixels, and the
+    menu can have every chapter's first level decoded at once."""
+    return half_size_svg(w, h,
                rect(6, 6, w - 12, h - 12, sky, 48),
                path("M6 %s Q%s %s %s %s Q%s %s %s %s L%s %s Q%s %s %s %s L54 %s Q6 %s 6 %s Z" % (
                    horizon, w * 0.3, horizon - 50, w * 0.55, horizon, w * 0.8, horizon + 45, w - 6, horizon - 20,

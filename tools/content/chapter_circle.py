@@ -161,7 +161,7 @@ def level3():
     # Pale rays in the dawn sky show where the sun belongs.
     first = [sprite("Flowers", A + "flowers_closed.svg", (0, -2.2), 2, scale=1.4),
              sprite("Rays", A + "sun_rays.svg", (0, 4.6), 1)]
-    success = [sprite("Day", A + "garden_day.svg", (0, 2.05), -9),
+    success = [sprite("Day", A + "garden_day.svg", (0, 2.05), -9, scale=2),  # a half-size frame
                looping("FlowersOpen", A + "flowers_open.svg", (0, -2.2), 2, nod(2, 1.2), scale=1.4),
                # The sun is the player's loop, filled, with rays that turn; its face goes to the
                # middle of whatever circle was drawn.

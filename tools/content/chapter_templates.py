@@ -25,7 +25,8 @@ def wall(name, w, h):
 
 
 def background(art):
-    return {"name": "Background", "transform": {"position": [0, 2.05, 0]},
+    # Its picture is drawn at half size (chapter_art.frame).
+    return {"name": "Background", "transform": {"position": [0, 2.05, 0], "scale": [2, 2, 1]},
             "components": [{"type": "SpriteRenderer", "sprite": art, "sortingOrder": -10}]}
 
 
