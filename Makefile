@@ -62,6 +62,7 @@ bench: build
 	bench/level_memory.py --hunch $(BUILD)/bin/hunch
 	bench/level_memory.py --hunch $(BUILD)/bin/hunch --paced
 	bench/level_memory.py --hunch $(BUILD)/bin/hunch --journey --paced
+	bench/level_memory.py --hunch $(BUILD)/bin/hunch --full --paced
 	bench/window_frames.py --hunch $(BUILD)/bin/hunch
 	bench/first_frame.py --hunch $(BUILD)/bin/hunch
 	bench/win_burst.py --hunch $(BUILD)/bin/hunch
