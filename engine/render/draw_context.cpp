@@ -82,6 +82,56 @@ bool SameColor(const SDL_Color& a, const SDL_Color& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
+/// Untextured upright rectangles in one opaque colour (the paint reveal's brush squares) filled
+/// straight into the software surface, as SDL's software renderer itself fills them: it takes
+/// two triangles that make an upright rectangle for a filled rectangle, cut to whole pixels
+/// (left and top toward zero, width and height toward zero but at least one pixel). Each
+/// rectangle must come as four corners (bottom-left, bottom-right, top-left, top-right, y down)
+/// and the triangles (0, 1, 2) and (1, 3, 2) of them, the way SDL recognises; anything else gives
+/// false, having drawn nothing, and goes to SDL.
+bool FillUprightRects(SDL_Renderer* renderer, SDL_Surface* surface,
+                      const std::vector<SDL_Vertex>& v, std::span<const int> idx, BlendMode blend) {
+    if (v.empty() || v.size() % 4 != 0 || idx.size() != v.size() / 4 * 6 ||
+        surface->format->BytesPerPixel != 4)
+        return false;
+    if (blend != BlendMode::Alpha && blend != BlendMode::Opaque) return false;
+    const SDL_Color color = v[0].color;
+    if (color.a != 255) return false;
+    // SDL scales and offsets positions by the renderer's scale and viewport: only the plain case.
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer, &viewport);
+    if (scaleX != 1 || scaleY != 1 || viewport.x != 0 || viewport.y != 0) return false;
+    static std::vector<SDL_Rect> rects;  // main thread only, like Scratch()
+    rects.clear();
+    for (size_t q = 0; q < v.size(); q += 4) {
+        const int b = static_cast<int>(q);
+        const int expected[6] = {b, b + 1, b + 2, b + 1, b + 3, b + 2};
+        for (int k = 0; k < 6; ++k)
+            if (idx[q / 4 * 6 + k] != expected[k]) return false;
+        for (size_t k = q; k < q + 4; ++k)
+            if (!SameColor(v[k].color, color)) return false;
+        const SDL_FPoint bl = v[q].position, br = v[q + 1].position, tl = v[q + 2].position,
+                         tr = v[q + 3].position;
+        if (bl.x != tl.x || br.x != tr.x || bl.y != br.y || tl.y != tr.y) return false;
+        if (!(br.x > bl.x) || !(bl.y > tl.y)) return false;
+        const float width = br.x - bl.x, height = bl.y - tl.y;
+        rects.push_back({static_cast<int>(tl.x), static_cast<int>(tl.y),
+                         std::max(static_cast<int>(width), 1),
+                         std::max(static_cast<int>(height), 1)});
+    }
+    SDL_RenderFlush(renderer);
+    SDL_Rect clip{0, 0, surface->w, surface->h};
+    if (SDL_RenderIsClipEnabled(renderer)) SDL_RenderGetClipRect(renderer, &clip);
+    const Uint32 pixel = SDL_MapRGBA(surface->format, color.r, color.g, color.b, 255);
+    for (const SDL_Rect& r : rects) {
+        SDL_Rect fill;
+        if (SDL_IntersectRect(&r, &clip, &fill)) SDL_FillRect(surface, &fill, pixel);
+    }
+    return true;
+}
+
 /// An unrotated textured rectangle (the common sprite and image case) goes through the exact
 /// scaled copy instead of the triangle rasteriser. False when the quad is anything else.
 // The texture's pixels between the texture coordinates (u0, t0) and (u1, t1); false when the
@@ -387,6 +437,8 @@ void DrawContext::Submit(SDL_Texture* texture, const DrawVertex* vertices, size_
             AddTriangle(out[indices[i]], out[indices[i + 1]], out[indices[i + 2]], 5, split);
         SDL_RenderGeometry(renderer_, texture, split.data(), static_cast<int>(split.size()),
                            nullptr, 0);
+    } else if (surface_ && FillUprightRects(renderer_, surface_, out, indices, blend)) {
+        // filled by rows
     } else {
         SDL_RenderGeometry(renderer_, texture, out.data(), static_cast<int>(out.size()),
                            indices.data(), static_cast<int>(indices.size()));
