@@ -63,6 +63,7 @@ bench: build
 	bench/level_memory.py --hunch $(BUILD)/bin/hunch --paced
 	bench/level_memory.py --hunch $(BUILD)/bin/hunch --journey --paced
 	bench/level_memory.py --hunch $(BUILD)/bin/hunch --full --paced
+	bench/mode_frames.py --hunch $(BUILD)/bin/hunch
 	bench/window_frames.py --hunch $(BUILD)/bin/hunch
 	bench/first_frame.py --hunch $(BUILD)/bin/hunch
 	bench/win_burst.py --hunch $(BUILD)/bin/hunch

@@ -34,7 +34,10 @@ void PaintGoal::Update() {
     if (reported_ || !reveal || !reveal->revealTexture()) return;
     ModeHost* host = ModeHost::Require("PaintGoal");
     if (!host || host->playState() != GameState::Playing) return;
-    revealed_ = paint::RevealedShare(reveal->revealTexture()->view(), kSamples);
+    const engine::RenderTexture& texture = *reveal->revealTexture();
+    const engine::PixelRect& changed = texture.lastChange();
+    revealed_ = counter_.Update(texture.view(), kSamples, texture.contentVersion(), changed.x0,
+                                changed.y0, changed.x1, changed.y1);
     if (revealed_ < share) return;
     reported_ = true;
     if (LevelManager* level = host->levelInPlay())

@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "modes/drag/paint_quads.h"
 
 class PlayController;
 
@@ -28,4 +29,5 @@ class PaintGoal : public engine::Component {
     friend struct OtherModesRegistration;
     float revealed_ = 0;
     bool reported_ = false;
+    paint::RevealCounter counter_;  // reads only what each frame's wiping touched
 };

@@ -33,4 +33,59 @@ float RevealedShare(const engine::PixelView& alpha, int samples) {
     return static_cast<float>(revealed) / static_cast<float>(columns * rows);
 }
 
+namespace {
+
+// The samples whose texel positions lie in [from, to), as a range of indices into `at`
+// (ascending).
+std::pair<int, int> SamplesWithin(const std::vector<int>& at, int from, int to) {
+    const auto first = std::lower_bound(at.begin(), at.end(), from);
+    const auto last = std::lower_bound(first, at.end(), to);
+    return {static_cast<int>(first - at.begin()), static_cast<int>(last - at.begin())};
+}
+
+}  // namespace
+
+void RevealCounter::Recount(const engine::PixelView& alpha, int columnFrom, int columnTo,
+                            int rowFrom, int rowTo) {
+    for (int j = rowFrom; j < rowTo; ++j)
+        for (int i = columnFrom; i < columnTo; ++i) {
+            uint8_t& sample = revealed_[static_cast<size_t>(j) * columns_ + i];
+            const uint8_t now = alpha.at(x_[i], y_[j]).a >= kRevealedAlpha ? 1 : 0;
+            count_ += now - sample;
+            sample = now;
+        }
+}
+
+float RevealCounter::Update(const engine::PixelView& alpha, int samples, uint64_t version,
+                            int changedX0, int changedY0, int changedX1, int changedY1) {
+    if (!alpha.data || alpha.width <= 0 || alpha.height <= 0 || samples <= 0) {
+        counted_ = false;
+        return 0;
+    }
+    const int columns = std::min(samples, alpha.width), rows = std::min(samples, alpha.height);
+    const bool sameGrid = counted_ && columns == columns_ && rows == rows_ &&
+                          alpha.width == width_ && alpha.height == height_;
+    if (sameGrid && version == version_) {
+        // nothing drawn since
+    } else if (sameGrid && version == version_ + 1) {
+        const auto [i0, i1] = SamplesWithin(x_, changedX0, changedX1);
+        const auto [j0, j1] = SamplesWithin(y_, changedY0, changedY1);
+        Recount(alpha, i0, i1, j0, j1);
+    } else {
+        columns_ = columns, rows_ = rows, width_ = alpha.width, height_ = alpha.height;
+        x_.resize(static_cast<size_t>(columns));
+        y_.resize(static_cast<size_t>(rows));
+        // The same texel centres as RevealedShare reads.
+        for (int i = 0; i < columns; ++i)
+            x_[i] = static_cast<int>((i + 0.5f) * alpha.width / columns);
+        for (int j = 0; j < rows; ++j) y_[j] = static_cast<int>((j + 0.5f) * alpha.height / rows);
+        revealed_.assign(static_cast<size_t>(columns) * rows, 0);
+        count_ = 0;
+        Recount(alpha, 0, columns, 0, rows);
+        counted_ = true;
+    }
+    version_ = version;
+    return static_cast<float>(count_) / static_cast<float>(columns_ * rows_);
+}
+
 }  // namespace paint

@@ -37,4 +37,25 @@ constexpr uint8_t kRevealedAlpha = 128;
 /// An empty view or a non-positive `samples` gives 0.
 float RevealedShare(const engine::PixelView& alpha, int samples);
 
+/// RevealedShare kept up to date from what changed: the grid's samples are read once, and after
+/// that only those inside the pixels a drawing touched. Fed with every change of the texture
+/// (its version and the rectangle that changed, top row 0), it gives what RevealedShare would;
+/// a change it was not shown (the version moved by more than one), another size or another
+/// grid makes it read every sample again.
+class RevealCounter {
+  public:
+    float Update(const engine::PixelView& alpha, int samples, uint64_t version, int changedX0,
+                 int changedY0, int changedX1, int changedY1);
+
+  private:
+    void Recount(const engine::PixelView& alpha, int columnFrom, int columnTo, int rowFrom,
+                 int rowTo);
+    int columns_ = 0, rows_ = 0, width_ = 0, height_ = 0;
+    uint64_t version_ = 0;
+    bool counted_ = false;
+    std::vector<int> x_, y_;         // each sample column's texel x, each row's texel y
+    std::vector<uint8_t> revealed_;  // one a sample, row by row
+    int count_ = 0;
+};
+
 }  // namespace paint

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -75,6 +78,46 @@ TEST(PaintQuads, RevealedShareCountsTheWholeSurface) {
     for (const auto& c : cases) {
         const engine::PixelView view{c.texels.data(), c.w, c.h, c.w};
         EXPECT_NEAR(paint::RevealedShare(view, c.samples), c.share, 1e-6) << c.name;
+    }
+}
+
+// Squares painted and wiped away again at random over a texture, some changes not shown to the
+// counter: after every step it must give what a full count gives.
+TEST(PaintQuads, TheRevealCounterFollowsAFullCountThroughEveryChange) {
+    struct GridCase {
+        int w, h, samples;
+    };
+    for (const GridCase grid : {GridCase{512, 512, 64}, GridCase{100, 37, 64}, GridCase{8, 8, 8}}) {
+        std::vector<engine::Color32> texels(static_cast<size_t>(grid.w) * grid.h);
+        const engine::PixelView view{texels.data(), grid.w, grid.h, grid.w};
+        std::mt19937 random(11);
+        auto below = [&random](int n) {
+            return static_cast<int>(random() % static_cast<unsigned>(n));
+        };
+        paint::RevealCounter counter;
+        uint64_t version = 1;
+        auto paint = [&](int x0, int y0, int x1, int y1, uint8_t alpha) {
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x) texels[static_cast<size_t>(y) * grid.w + x].a = alpha;
+        };
+        for (int step = 0; step < 300; ++step) {
+            // Now and then a change passes unseen: the next read is told only of the one after.
+            if (step % 11 == 5) {
+                paint(below(grid.w / 2), below(grid.h / 2), grid.w, grid.h, 200);
+                ++version;
+            }
+            int x0 = below(grid.w), y0 = below(grid.h);
+            int x1 = std::min(grid.w, x0 + 1 + below(grid.w / 3 + 1));
+            int y1 = std::min(grid.h, y0 + 1 + below(grid.h / 3 + 1));
+            const bool rubOut = step % 7 == 3, wholeClear = step % 50 == 49;
+            if (wholeClear) x0 = y0 = 0, x1 = grid.w, y1 = grid.h;
+            paint(x0, y0, x1, y1,
+                  wholeClear || rubOut ? 0 : static_cast<uint8_t>(100 + below(156)));
+            ++version;
+            EXPECT_FLOAT_EQ(counter.Update(view, grid.samples, version, x0, y0, x1, y1),
+                            paint::RevealedShare(view, grid.samples))
+                << grid.w << "x" << grid.h << " step " << step;
+        }
     }
 }
 
