@@ -53,9 +53,20 @@ void MemoryLog::OnSceneLoaded() {
     sceneFramesSeen_ = 0;
 }
 
+void MemoryLog::BeginFrame() {
+    frameBegan_ = std::chrono::steady_clock::now();
+}
+
 void MemoryLog::EndFrame() {
     if (!file_) return;
     const auto now = std::chrono::steady_clock::now();
+    if (frameBegan_.time_since_epoch().count() != 0) {
+        const double workMs = std::chrono::duration<double, std::milli>(now - frameBegan_).count();
+        if (workMs > longestWorkMs_) {
+            longestWorkMs_ = workMs;
+            longestWorkFrame_ = static_cast<long long>(engine::Time::frameCount);
+        }
+    }
     const double frameMs =
         lastFrameEnd_.time_since_epoch().count() == 0
             ? 0
@@ -94,7 +105,10 @@ void MemoryLog::EndFrame() {
 
 void MemoryLog::Close() {
     if (!file_) return;
-    Write("end");
+    char extra[96];
+    std::snprintf(extra, sizeof extra, ",\"longest_work_ms\":%.2f,\"longest_work_frame\":%lld",
+                  longestWorkMs_, longestWorkFrame_);
+    Write("end", extra);
     std::fclose(file_);
     file_ = nullptr;
 }

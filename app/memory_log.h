@@ -8,7 +8,8 @@
 /// also waits for its turn on the display, headless ones do not. A scene's line ("scene") is
 /// followed, three frames later, by one with the same timings of its opening ("opened"): the
 /// frame that loads it, its first, and the one after, which sees the first one drawn in a
-/// window. Off by default: the figures
+/// window. The closing line also gives the longest frame's own work over the whole run
+/// (`longest_work_ms`, `longest_work_frame`). Off by default: the figures
 /// differ from run to run, so they stay out of the journals that must repeat byte for byte.
 
 #include <chrono>
@@ -25,6 +26,7 @@ class MemoryLog : public engine::EngineSystem {
     ~MemoryLog() override;
 
     void OnSceneLoaded() override;
+    void BeginFrame() override;
     void EndFrame() override;
     /// Writes the closing line ("end") and closes the file; later calls do nothing.
     void Close();
@@ -46,6 +48,11 @@ class MemoryLog : public engine::EngineSystem {
     double sceneLoadMs_ = 0;
     double sceneLongestMs_ = 0;
     int sceneFramesSeen_ = kSceneOpenFrames;
+    // The longest frame's own work over the run (its start to its end: what pacing waits and a
+    // window's presenting leave out), and its number; on the closing line.
+    std::chrono::steady_clock::time_point frameBegan_{};
+    double longestWorkMs_ = 0;
+    long long longestWorkFrame_ = 0;
 };
 
 /// Resident and peak resident memory of this process in bytes (0 where the system does not

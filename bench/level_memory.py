@@ -13,6 +13,7 @@ over memory after the first (the pictures the game holds, and its resident memor
   bench/level_memory.py --full                             # every level, the menu, every chapter
   bench/level_memory.py --window                           # the same in a window under Xvfb
   bench/level_memory.py --paced                            # level loads as a player meets them
+  bench/level_memory.py --full --paced --in-frames         # the browser's way of decoding ahead
 
 The menu's opening (the frame that loads it and the two after it, the first of them drawn in a
 window) is timed too, each time it opens.
@@ -131,6 +132,8 @@ def main(argv: list[str]) -> int:
     ap.add_argument("--window", action="store_true", help="in a window under Xvfb (xvfb-run), not headless")
     ap.add_argument("--paced", action="store_true",
                     help="the boot, win and menu screens last their real seconds before the next level")
+    ap.add_argument("--in-frames", action="store_true",
+                    help="decode ahead on the main thread, one picture a frame, as the browser build does")
     ap.add_argument("--no-prefetch", action="store_true",
                     help="levels load their art when they open, not during the win screen before")
     args = ap.parse_args(argv)
@@ -165,6 +168,8 @@ def main(argv: list[str]) -> int:
     env = runner.env()
     if args.no_prefetch:
         env = {**env, "HUNCH_PREFETCH": "0"}
+    if args.in_frames:
+        env = {**env, "HUNCH_DECODE_AHEAD": "frames"}
     extra = ["Unlock_Chapter_Cheating=1"] if args.journey else []
     if args.full:
         extra = [f"Unlock_Chapter_{chapter}=1" for chapter in bot.CHAPTERS]
@@ -219,6 +224,9 @@ def main(argv: list[str]) -> int:
               f"{line['cached_sprites']:>8} {line.get('load_ms', 0):>8.1f} {line.get('longest_frame_ms', 0):>17.1f}")
     print(f"{'end':>10} {'':>5} {end['rss'] / MB:>8.1f} {end['texture_bytes'] / MB:>12.1f} {end['cached_sprites']:>8}")
     where = "in a window (Xvfb)" if args.window else "headless"
+    if "longest_work_ms" in end:
+        print(f"longest frame of the whole run (its own work, headless, no drawing): {end['longest_work_ms']:.1f} ms "
+              f"at frame {end['longest_work_frame']} (goal <= 20)")
     menu_opens = [line for line in lines if line["event"] == "opened" and line["scene"] == "Menu1"]
     if menu_opens:
         frames = [line["longest_frame_ms"] for line in menu_opens]
@@ -241,6 +249,8 @@ def main(argv: list[str]) -> int:
            else "unpaced: Next tapped the moment it shows, the worst case")
     if args.no_prefetch:
         how += "; decode ahead off"
+    if args.in_frames:
+        how += "; decoded ahead one picture a frame on the main thread, as in the browser"
     for source in ("boot", "win", "menu"):
         loads = [line.get("load_ms", 0) for s_, line in zip(sources, rows) if s_ == source]
         frames = [line.get("longest_frame_ms", 0) for s_, line in zip(sources, rows) if s_ == source]

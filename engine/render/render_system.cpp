@@ -135,6 +135,8 @@ std::string RenderSystem::Screenshot(const std::string& path) {
 
 void RenderSystem::EndFrame() {
     if (presenting_) RenderFrameTo(*presenting_);
+    // Without threads, pictures asked for ahead are decoded here, one a frame.
+    Sprite::DecodeAheadSlice();
     if (++framesSinceSweep_ >= kSweepFrames) {
         framesSinceSweep_ = 0;
         const size_t dropped = Sprite::SweepIdle();

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <fstream>
 #include <optional>
 #include <unordered_map>
@@ -66,19 +67,6 @@ constexpr size_t kAheadBudgetBytes = 40u << 20;
 constexpr size_t kDefaultDecodeThreads = 1;
 
 #ifdef HUNCH_NO_DECODE_THREAD
-struct Pending {
-    Decoded result;  // never filled: nothing is decoded ahead
-    uint64_t scene = 0;
-    size_t bytes = 0;
-};
-Decoded Take(Pending& pending) {
-    return std::move(pending.result);
-}
-struct Prefetched {
-    std::unordered_map<std::string, Pending> byPath;  // stays empty
-    uint64_t sceneLoads = 0;
-    uint64_t oldestWanted = 0;
-};
 void WaitForWorkers() {}
 void ForgetQueued(const std::vector<std::string>&) {}
 #else
@@ -161,21 +149,52 @@ class DecodePool {
     std::vector<std::thread> threads_;
 };
 
+#endif
+
+// A picture asked for ahead: on a worker, or (without threads, or when asked to) waiting for a
+// frame's slice of the main thread.
 struct Pending {
-    std::future<Decoded> result;
-    uint64_t scene = 0;  // scene loads counted when it was last asked for
-    size_t bytes = 0;    // what its header claims
+#ifndef HUNCH_NO_DECODE_THREAD
+    std::future<Decoded> result;  // valid when a worker has it
+#endif
+    std::optional<Decoded> decoded;  // decoded in a frame's slice
+    std::string full;                // its file, for that slice
+    uint64_t scene = 0;              // scene loads counted when it was last asked for
+    size_t bytes = 0;                // what its header claims
 };
 Decoded Take(Pending& pending) {
-    return pending.result.get();  // waits only if no worker has got there yet
+    if (pending.decoded) return std::move(*pending.decoded);
+#ifndef HUNCH_NO_DECODE_THREAD
+    if (pending.result.valid())
+        return pending.result.get();  // waits only if no worker has got there yet
+#endif
+    Decoded decoded;  // its slice has not come yet: decoded now, as without asking ahead
+    decoded.image = DecodeImageFile(pending.full, 0, 0, &decoded.error);
+    return decoded;
 }
 struct Prefetched {
     std::unordered_map<std::string, Pending> byPath;
+    std::deque<std::string> slices;  // paths waiting for a frame's slice, in the order asked
     uint64_t sceneLoads = 0;
     uint64_t oldestWanted = 0;  // decodes ahead asked for before this many scene loads go
+#ifndef HUNCH_NO_DECODE_THREAD
     DecodePool pool;
-};
+    // Decode in frames' slices of the main thread, as the browser does (for measurements).
+    bool inFrames = [] {
+        const char* way = std::getenv("HUNCH_DECODE_AHEAD");
+        return way && std::string_view(way) == "frames";
+    }();
 #endif
+};
+
+bool DecodesInFrames(const Prefetched& ahead) {
+#ifdef HUNCH_NO_DECODE_THREAD
+    (void)ahead;
+    return true;
+#else
+    return ahead.inFrames;
+#endif
+}
 
 // Picture buffers are megabytes, allocated on the worker and freed on the main thread. Left to
 // itself the C library raises its threshold for giving such blocks their own pages after the
@@ -202,6 +221,7 @@ void WaitForWorkers() {
 void ForgetQueued(const std::vector<std::string>& paths) {
     Ahead().pool.Forget(paths);
 }
+#endif
 
 size_t BytesAhead() {
     size_t bytes = 0;
@@ -220,7 +240,6 @@ size_t ClaimedBytes(const std::string& fullPath) {
     return static_cast<size_t>(std::ceil(size.width)) *
            static_cast<size_t>(std::ceil(size.height)) * sizeof(Color32);
 }
-#endif
 
 // Whether a picture asked for ahead when `askedAt` scene loads had been counted is still
 // wanted: asked for while this scene shows, or while the one before it showed until this one's
@@ -249,17 +268,16 @@ void DropUnwantedAhead(bool sceneLoaded) {
 }  // namespace
 
 size_t Sprite::Prefetch(const std::vector<std::string>& paths) {
-#ifdef HUNCH_NO_DECODE_THREAD
-    // Decoding here would stall the win screen instead.
-    (void)paths;
-    return 0;
-#else
     // Off for a side-by-side measurement of level loads (bench/level_memory.py).
     if (const char* off = std::getenv("HUNCH_PREFETCH"); off && std::string_view(off) == "0")
         return 0;
     auto& ahead = Ahead();
+    const bool inFrames = DecodesInFrames(ahead);
     size_t bytesAhead = BytesAhead();
+#ifndef HUNCH_NO_DECODE_THREAD
     std::vector<DecodeJob> jobs;
+#endif
+    size_t started = 0;
     for (const std::string& path : paths) {
         if (Failures().count(path)) continue;
         if (auto it = Cache().find(path); it != Cache().end()) {
@@ -275,14 +293,49 @@ size_t Sprite::Prefetch(const std::vector<std::string>& paths) {
         const size_t bytes = ClaimedBytes(*full);
         if (bytesAhead > 0 && bytesAhead + bytes > kAheadBudgetBytes) break;
         bytesAhead += bytes;
-        DecodeJob job{path, *full, {}};
-        ahead.byPath.emplace(path, Pending{job.result.get_future(), ahead.sceneLoads, bytes});
-        jobs.push_back(std::move(job));
+        Pending pending;
+        pending.full = *full;
+        pending.scene = ahead.sceneLoads;
+        pending.bytes = bytes;
+        ++started;
+        if (inFrames) {
+            ahead.slices.push_back(path);
+        } else {
+#ifndef HUNCH_NO_DECODE_THREAD
+            DecodeJob job{path, *full, {}};
+            pending.result = job.result.get_future();
+            jobs.push_back(std::move(job));
+#endif
+        }
+        ahead.byPath.emplace(path, std::move(pending));
     }
-    if (jobs.empty()) return 0;
-    const size_t started = jobs.size();
-    ahead.pool.Post(std::move(jobs));
+#ifndef HUNCH_NO_DECODE_THREAD
+    if (!jobs.empty()) ahead.pool.Post(std::move(jobs));
+#endif
     return started;
+}
+
+bool Sprite::DecodeAheadSlice() {
+    auto& ahead = Ahead();
+    while (!ahead.slices.empty()) {
+        const std::string path = std::move(ahead.slices.front());
+        ahead.slices.pop_front();
+        auto it = ahead.byPath.find(path);
+        if (it == ahead.byPath.end() || it->second.decoded) continue;  // dropped, or taken
+        Decoded decoded;
+        decoded.image = DecodeImageFile(it->second.full, 0, 0, &decoded.error);
+        it->second.decoded = std::move(decoded);
+        return true;
+    }
+    return false;
+}
+
+void Sprite::SetDecodeAheadInFrames(bool inFrames) {
+#ifndef HUNCH_NO_DECODE_THREAD
+    DropPrefetched();
+    Ahead().inFrames = inFrames;
+#else
+    (void)inFrames;
 #endif
 }
 
@@ -296,7 +349,11 @@ void Sprite::SetDecodeThreads(size_t count) {
 
 bool Sprite::IsReady(std::string_view path) {
     const std::string key(path);
-    return Cache().count(key) || Ahead().byPath.count(key);
+    if (Cache().count(key)) return true;
+    auto& ahead = Ahead();
+    auto it = ahead.byPath.find(key);
+    // On a worker it counts once asked for; in frames' slices, once its slice has come.
+    return it != ahead.byPath.end() && (!DecodesInFrames(ahead) || it->second.decoded);
 }
 
 std::vector<std::string> Sprite::PicturesNamedIn(std::string_view text) {
@@ -389,6 +446,7 @@ void Sprite::WaitForPrefetch() {
 void Sprite::DropPrefetched() {
     WaitForWorkers();
     Ahead().byPath.clear();
+    Ahead().slices.clear();
 }
 
 size_t Sprite::ReleaseDrawnPixels() {

@@ -39,7 +39,8 @@ class Sprite {
     static size_t SweepIdle();
     /// Sprites in the cache now.
     static size_t cachedCount();
-    /// Starts decoding these content paths off the main thread (where the platform has threads),
+    /// Starts decoding these content paths off the main thread (where the platform has threads;
+    /// else one a frame, see SetDecodeAheadInFrames),
     /// so that a later Load of one of them only turns its pixels into a texture: the next
     /// level's art while the win screen shows. Paths already cached, failed or on their way
     /// are skipped (one cached or on its way counts as asked for again: it stays for the next
@@ -51,8 +52,16 @@ class Sprite {
     static size_t Prefetch(const std::vector<std::string>& paths);
     /// How many threads decode ahead (0: the game's own choice; for measurements).
     static void SetDecodeThreads(size_t count);
+    /// Where the platform has no threads (the browser), pictures asked for ahead are decoded on
+    /// the main thread, one a frame (DecodeAheadSlice), so that no single frame rasterises a
+    /// level's art. This turns that way on or off where there are threads too (tests, and
+    /// HUNCH_DECODE_AHEAD=frames for measurements); what was asked for ahead is dropped.
+    static void SetDecodeAheadInFrames(bool inFrames);
+    /// A frame's slice of decoding ahead: the next picture waiting for one, on the calling
+    /// thread. False when none waits (always with decoding on workers).
+    static bool DecodeAheadSlice();
     /// Whether a Load of `path` now would not decode it on the main thread: it is cached, or
-    /// decoded or being decoded ahead.
+    /// decoded or being decoded ahead (in frames' slices: decoded).
     static bool IsReady(std::string_view path);
     /// The content paths of pictures ("art/....svg" or ".png") that a content file's text
     /// names, each once, in the order they first appear.

@@ -65,6 +65,32 @@ TEST_F(PictureCacheTest, APictureDecodedAheadIsTheSameAsOneDecodedOnLoad) {
     EXPECT_EQ(Sprite::Prefetch({kTree}), 0u) << "already cached";
 }
 
+// The browser's way: no worker, one picture a frame on the main thread, in the order asked.
+TEST_F(PictureCacheTest, InFramesEachSliceDecodesOnePictureInTheOrderAsked) {
+    auto direct = Texture2D::Load(kTree);
+    ASSERT_TRUE(direct);
+    Sprite::SetDecodeAheadInFrames(true);
+    EXPECT_EQ(Sprite::Prefetch({kTree, kStar}), 2u);
+    EXPECT_FALSE(Sprite::IsReady(kTree)) << "nothing is decoded before its frame's slice";
+    EXPECT_TRUE(Sprite::DecodeAheadSlice());
+    EXPECT_TRUE(Sprite::IsReady(kTree));
+    EXPECT_FALSE(Sprite::IsReady(kStar));
+    // Taken before its slice: decoded on load, and its slice then has nothing to do.
+    auto star = Sprite::Load(kStar);
+    ASSERT_TRUE(star);
+    EXPECT_FALSE(Sprite::DecodeAheadSlice());
+    auto tree = Sprite::Load(kTree);
+    ASSERT_TRUE(tree);
+    EXPECT_EQ(tree->texture()->GetPixels32(), direct->GetPixels32());
+    // A picture no longer wanted is dropped with its slice.
+    Sprite::ClearCache();
+    EXPECT_EQ(Sprite::Prefetch({kStar}), 1u);
+    Sprite::PruneCache();
+    Sprite::PruneCache();
+    EXPECT_FALSE(Sprite::DecodeAheadSlice());
+    Sprite::SetDecodeAheadInFrames(false);
+}
+
 TEST_F(PictureCacheTest, AMaterialsPictureIsDecodedAheadThroughTheFilesThatNameIt) {
     UseContent({{"scenes/Game.json", R"({"sprite": "art/a.svg", "material": "materials/m.json"})"},
                 {"materials/m.json", R"({"shader": "Sprite", "_MainTex": "art/b.svg"})"},
