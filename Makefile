@@ -63,6 +63,7 @@ bench: build
 	bench/level_memory.py --hunch $(BUILD)/bin/hunch --paced
 	bench/level_memory.py --hunch $(BUILD)/bin/hunch --journey --paced
 	bench/level_memory.py --hunch $(BUILD)/bin/hunch --full --paced
+	bench/level_memory.py --hunch $(BUILD)/bin/hunch --full --paced --in-frames
 	bench/mode_frames.py --hunch $(BUILD)/bin/hunch
 	bench/window_frames.py --hunch $(BUILD)/bin/hunch
 	bench/first_frame.py --hunch $(BUILD)/bin/hunch
