@@ -35,6 +35,9 @@
 // speed     main-thread time per frame idle (level 5, where nothing moves), during a stroke
 //           (level 1) and an eraser rub (level 3), frames per second, and the same at a 4x CPU
 //           throttle with the first frame's time (Chrome's own metrics)
+// art       the longest frame (the game's own frame work on the page's main thread) while the
+//           win screen shows (the next level's pictures decoded one a frame), as the next level
+//           opens, while a level is played (the menu's pictures decoded) and as the menu opens
 //
 // Each journey prints PASSED or FAILED with what it saw; the page's console goes to
 // OUT_DIR/<journey>-console.txt. The last line counts them. Exit status: 0 all passed, 1 one
@@ -48,7 +51,7 @@ import { execFileSync, spawn } from 'node:child_process';
 
 const SKIP = 77;
 const ALL = ['boot', 'install', 'progress', 'sound', 'loading', 'server', 'firstvisit', 'offline', 'remote', 'screens',
-  'rotate', 'typing', 'device', 'speed'];
+  'rotate', 'typing', 'device', 'speed', 'art'];
 const [webArg, outArg, ...asked] = process.argv.slice(2);
 const webDir = webArg && path.resolve(webArg);
 const outDir = outArg && path.resolve(outArg);
@@ -1134,6 +1137,65 @@ JOURNEYS.speed = async (game) => {
   fs.writeFileSync(path.join(outDir, 'speed.txt'), `${figures}\n${over.length ? 'past the goals: ' + over.join('; ') : 'within the goals'}\n`);
   if (failing.length && SPEED_ENFORCED) throw new Error(`${failing.join('; ')} (${figures})`);
   return over.length ? `${figures}; NOT YET within the goals: ${over.join('; ')}` : figures;
+};
+
+// --- art ---------------------------------------------------------------------------------------
+// No frame may hold more than this much of the game's own work, wherever the player goes: the
+// browser has no threads to decode pictures on, so they are decoded one a frame ahead of need.
+const ART_GOAL_MS = 20;
+
+// Each animation frame's callback timed: the game's main loop runs in them, one frame each.
+function timeFrames() {
+  window.hunchLongestFrame = 0;
+  const real = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (callback) => real((t) => {
+    const began = performance.now();
+    try {
+      callback(t);
+    } finally {
+      window.hunchLongestFrame = Math.max(window.hunchLongestFrame, performance.now() - began);
+    }
+  });
+}
+
+async function longestFrameOver(game, during) {
+  await game.page.evaluate(() => { window.hunchLongestFrame = 0; });
+  await during();
+  return game.page.evaluate(() => window.hunchLongestFrame);
+}
+
+async function tapControl(game, target, what) {
+  let at = '';
+  await game.until(what, async () => (at = await game.call('hunch_web_control_center', target)) !== '' ||
+    `${target} not shown`, 10);
+  await game.tap(await game.screenToPage(JSON.parse(at)));
+}
+
+JOURNEYS.art = async (game) => {
+  if (levelsPending) return 'SKIP: the game does not register the level flow yet';
+  await game.context.addInitScript(timeFrames);
+  await game.boot();
+  await winLevel1(game);
+  const winScreen = await longestFrameOver(game, () => game.page.waitForTimeout(2500));
+  const nextLevel = await longestFrameOver(game, async () => {
+    await tapControl(game, '@GamePlayManager.btnNext', 'the next button');
+    await playingLevel(game, 2);
+    await game.page.waitForTimeout(200);
+  });
+  const playing = await longestFrameOver(game, () => game.page.waitForTimeout(3000));
+  const menu = await longestFrameOver(game, async () => {
+    await tapControl(game, '#GamePlayManager.ClickButtonMenu', 'the menu button');
+    await game.until('the menu', () => game.check({ scene: 'Menu1' }), 10);
+    await game.page.waitForTimeout(500);
+  });
+  const f = (x) => x.toFixed(1);
+  const figures = `longest frame: win screen ${f(winScreen)} ms, level 2 opening ${f(nextLevel)} ms, level 2 ` +
+    `played ${f(playing)} ms, menu opening ${f(menu)} ms (goal <= ${ART_GOAL_MS})`;
+  fs.writeFileSync(path.join(outDir, 'art.txt'), `${figures}\n`);
+  if (!(winScreen > 0 && menu > 0)) throw new Error(`no frames timed (${figures})`);
+  const over = Object.entries({ 'win screen': winScreen, 'level opening': nextLevel, playing, 'menu opening': menu })
+    .filter(([, ms]) => ms > ART_GOAL_MS).map(([what, ms]) => `${what} ${f(ms)} ms`);
+  return over.length ? `${figures}; NOT YET within the goal: ${over.join(', ')}` : figures;
 };
 
 // --- run ---------------------------------------------------------------------------------------
