@@ -1,11 +1,11 @@
 #include "engine/audio/sdl_audio_device.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <cmath>
 #include <vector>
 
+#include "engine/audio/mixer_library.h"
 #include "engine/audio/stderr_silencer.h"
 
 namespace engine {
@@ -20,7 +20,7 @@ class SdlSound : public DeviceSound {
   public:
     SdlSound(Mix_Chunk* chunk, double length) : chunk_(chunk), length_(length) {}
     // Safe after the device closed too: SDL_mixer then only frees the samples.
-    ~SdlSound() override { Mix_FreeChunk(chunk_); }
+    ~SdlSound() override { Mixer().FreeChunk(chunk_); }
     double lengthSeconds() const override { return length_; }
     Mix_Chunk* chunk() const { return chunk_; }
 
@@ -40,7 +40,7 @@ class SdlStream : public DeviceSound {
   public:
     SdlStream(Mix_Music* music, double length) : music_(music), length_(length) {}
     // Freeing the music that plays halts it first.
-    ~SdlStream() override { Mix_FreeMusic(music_); }
+    ~SdlStream() override { Mixer().FreeMusic(music_); }
     double lengthSeconds() const override { return length_; }
     Mix_Music* music() const { return music_; }
 
@@ -52,7 +52,8 @@ class SdlStream : public DeviceSound {
 double ChunkSeconds(const Mix_Chunk& chunk) {
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    if (!Mix_QuerySpec(&frequency, &format, &channels) || frequency <= 0 || channels <= 0) return 0;
+    if (!Mixer().QuerySpec(&frequency, &format, &channels) || frequency <= 0 || channels <= 0)
+        return 0;
     int bytesPerFrame = SDL_AUDIO_BITSIZE(format) / 8 * channels;
     return bytesPerFrame > 0 ? static_cast<double>(chunk.alen) / bytesPerFrame / frequency : 0;
 }
@@ -63,24 +64,25 @@ int MixVolume(float volume) {
 
 class SdlAudioDevice : public AudioDevice {
   public:
-    SdlAudioDevice() : owners_(static_cast<size_t>(Mix_AllocateChannels(kMixChannels)) + 1, 0) {}
+    SdlAudioDevice()
+        : owners_(static_cast<size_t>(Mixer().AllocateChannels(kMixChannels)) + 1, 0) {}
     ~SdlAudioDevice() override {
-        Mix_HaltMusic();
-        Mix_HaltChannel(-1);
-        Mix_CloseAudio();
-        Mix_Quit();
+        Mixer().HaltMusic();
+        Mixer().HaltChannel(-1);
+        Mixer().CloseAudio();
+        Mixer().Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     std::shared_ptr<DeviceSound> Load(const std::string& fullPath, std::string* error) override {
-        if (Mix_Music* music = Mix_LoadMUS(fullPath.c_str())) {
-            double length = Mix_MusicDuration(music);
+        if (Mix_Music* music = Mixer().LoadMUS(fullPath.c_str())) {
+            double length = Mixer().MusicDuration(music);
             if (length >= kStreamFromSeconds) return std::make_shared<SdlStream>(music, length);
-            Mix_FreeMusic(music);
+            Mixer().FreeMusic(music);
         }
-        Mix_Chunk* chunk = Mix_LoadWAV(fullPath.c_str());
+        Mix_Chunk* chunk = Mixer().LoadWAV(fullPath.c_str());
         if (!chunk) {
-            if (error) *error = Mix_GetError();
+            if (error) *error = SDL_GetError();
             return nullptr;
         }
         return std::make_shared<SdlSound>(chunk, ChunkSeconds(*chunk));
@@ -88,16 +90,16 @@ class SdlAudioDevice : public AudioDevice {
 
     Voice Play(const DeviceSound& sound, bool loop, float volume) override {
         if (const auto* stream = dynamic_cast<const SdlStream*>(&sound)) {
-            if (Mix_PlayMusic(stream->music(), loop ? -1 : 1) != 0) return {};
-            Mix_VolumeMusic(MixVolume(volume));
+            if (Mixer().PlayMusic(stream->music(), loop ? -1 : 1) != 0) return {};
+            Mixer().VolumeMusic(MixVolume(volume));
             Voice voice{kStreamChannel, AudioOutput::NextPlayId()};
             owners_[kStreamChannel] = voice.play;
             return voice;
         }
         Mix_Chunk* chunk = static_cast<const SdlSound&>(sound).chunk();
-        int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        int channel = Mixer().PlayChannel(-1, chunk, loop ? -1 : 0);
         if (channel < 0 || static_cast<size_t>(channel) >= owners_.size()) return {};
-        Mix_Volume(channel, MixVolume(volume));
+        Mixer().Volume(channel, MixVolume(volume));
         Voice voice{channel, AudioOutput::NextPlayId()};
         owners_[static_cast<size_t>(channel)] = voice.play;
         return voice;
@@ -106,30 +108,30 @@ class SdlAudioDevice : public AudioDevice {
     void SetVolume(const Voice& voice, float volume) override {
         if (!Owns(voice)) return;
         if (voice.channel == kStreamChannel)
-            Mix_VolumeMusic(MixVolume(volume));
+            Mixer().VolumeMusic(MixVolume(volume));
         else
-            Mix_Volume(voice.channel, MixVolume(volume));
+            Mixer().Volume(voice.channel, MixVolume(volume));
     }
     void Pause(const Voice& voice) override {
         if (!Owns(voice)) return;
         if (voice.channel == kStreamChannel)
-            Mix_PauseMusic();
+            Mixer().PauseMusic();
         else
-            Mix_Pause(voice.channel);
+            Mixer().Pause(voice.channel);
     }
     void Resume(const Voice& voice) override {
         if (!Owns(voice)) return;
         if (voice.channel == kStreamChannel)
-            Mix_ResumeMusic();
+            Mixer().ResumeMusic();
         else
-            Mix_Resume(voice.channel);
+            Mixer().Resume(voice.channel);
     }
     void Stop(const Voice& voice) override {
         if (!Owns(voice)) return;
         if (voice.channel == kStreamChannel)
-            Mix_HaltMusic();
+            Mixer().HaltMusic();
         else
-            Mix_HaltChannel(voice.channel);
+            Mixer().HaltChannel(voice.channel);
     }
 
   private:
@@ -139,8 +141,8 @@ class SdlAudioDevice : public AudioDevice {
             static_cast<size_t>(voice.channel) >= owners_.size())
             return false;
         if (owners_[static_cast<size_t>(voice.channel)] != voice.play) return false;
-        return voice.channel == kStreamChannel ? Mix_PlayingMusic() || Mix_PausedMusic()
-                                               : Mix_Playing(voice.channel);
+        return voice.channel == kStreamChannel ? Mixer().PlayingMusic() || Mixer().PausedMusic()
+                                               : Mixer().Playing(voice.channel);
     }
 
     std::vector<uint64_t> owners_;  // per channel: the play id of the sound last started on it
@@ -151,8 +153,8 @@ bool OpenWithCurrentDriver(std::string* error) {
         if (error) *error = SDL_GetError();
         return false;
     }
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkFrames) != 0) {
-        if (error) *error = Mix_GetError();
+    if (Mixer().OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkFrames) != 0) {
+        if (error) *error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -162,7 +164,8 @@ bool OpenWithCurrentDriver(std::string* error) {
 }  // namespace
 
 std::unique_ptr<AudioDevice> OpenSdlAudioDevice(std::string* error, std::string* note) {
-    Mix_Init(MIX_INIT_OGG);
+    if (!LoadMixerLibrary(error)) return nullptr;
+    Mixer().Init(MIX_INIT_OGG);
     std::string first;
     bool opened = false;
     {
@@ -176,7 +179,7 @@ std::unique_ptr<AudioDevice> OpenSdlAudioDevice(std::string* error, std::string*
         std::string second;
         if (!OpenWithCurrentDriver(&second)) {
             if (error) *error = first + "; dummy driver: " + second;
-            Mix_Quit();
+            Mixer().Quit();
             return nullptr;
         }
         if (note) *note = "no output device (" + first + "); sound goes to SDL's dummy driver";

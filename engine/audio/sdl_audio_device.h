@@ -1,5 +1,5 @@
 #pragma once
-/// The output device through SDL_mixer. Only this file pair knows SDL_mixer.
+/// The output device through SDL_mixer. Only this file pair and mixer_library know SDL_mixer.
 
 #include <memory>
 #include <string>
