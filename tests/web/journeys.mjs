@@ -35,9 +35,9 @@
 // speed     main-thread time per frame idle (level 5, where nothing moves), during a stroke
 //           (level 1) and an eraser rub (level 3), frames per second, and the same at a 4x CPU
 //           throttle with the first frame's time (Chrome's own metrics)
-// art       the longest frame (the game's own frame work on the page's main thread) while the
-//           win screen shows (the next level's pictures decoded one a frame), as the next level
-//           opens, while a level is played (the menu's pictures decoded) and as the menu opens
+// art       the longest frame (the game's own frame work on the page's main thread) while level 1
+//           is played (the menu's pictures decoded one a frame), while its win screen shows (the
+//           next level's), as the next level opens, while it is played and as the menu opens
 //
 // Each journey prints PASSED or FAILED with what it saw; the page's console goes to
 // OUT_DIR/<journey>-console.txt. The last line counts them. Exit status: 0 all passed, 1 one
@@ -1175,6 +1175,11 @@ JOURNEYS.art = async (game) => {
   if (levelsPending) return 'SKIP: the game does not register the level flow yet';
   await game.context.addInitScript(timeFrames);
   await game.boot();
+  // Level 1 played for the first seconds: the menu's pictures are decoded meanwhile.
+  const firstLevel = await longestFrameOver(game, async () => {
+    await playingLevel(game, 1);
+    await game.page.waitForTimeout(3000);
+  });
   await winLevel1(game);
   const winScreen = await longestFrameOver(game, () => game.page.waitForTimeout(2500));
   const nextLevel = await longestFrameOver(game, async () => {
@@ -1189,11 +1194,11 @@ JOURNEYS.art = async (game) => {
     await game.page.waitForTimeout(500);
   });
   const f = (x) => x.toFixed(1);
-  const figures = `longest frame: win screen ${f(winScreen)} ms, level 2 opening ${f(nextLevel)} ms, level 2 ` +
+  const figures = `longest frame: level 1 played ${f(firstLevel)} ms, win screen ${f(winScreen)} ms, level 2 opening ${f(nextLevel)} ms, level 2 ` +
     `played ${f(playing)} ms, menu opening ${f(menu)} ms (goal <= ${ART_GOAL_MS})`;
   fs.writeFileSync(path.join(outDir, 'art.txt'), `${figures}\n`);
   if (!(winScreen > 0 && menu > 0)) throw new Error(`no frames timed (${figures})`);
-  const over = Object.entries({ 'win screen': winScreen, 'level opening': nextLevel, playing, 'menu opening': menu })
+  const over = Object.entries({ 'level 1 played': firstLevel, 'win screen': winScreen, 'level opening': nextLevel, playing, 'menu opening': menu })
     .filter(([, ms]) => ms > ART_GOAL_MS).map(([what, ms]) => `${what} ${f(ms)} ms`);
   return over.length ? `${figures}; NOT YET within the goal: ${over.join(', ')}` : figures;
 };
