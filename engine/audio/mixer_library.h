@@ -10,12 +10,31 @@
 
 namespace engine {
 
-#define HUNCH_MIXER_FUNCTIONS(X)                                                                \
-    X(Init)                                                                                     \
-    X(Quit) X(OpenAudio) X(CloseAudio) X(QuerySpec) X(AllocateChannels) X(LoadMUS) X(FreeMusic) \
-        X(MusicDuration) X(PlayMusic) X(VolumeMusic) X(PauseMusic) X(ResumeMusic) X(HaltMusic)  \
-            X(PlayingMusic) X(PausedMusic) X(LoadWAV) X(FreeChunk) X(PlayChannel) X(Volume)     \
-                X(Pause) X(Resume) X(HaltChannel) X(Playing)
+#define HUNCH_MIXER_FUNCTIONS(X) \
+    X(Init)                      \
+    X(Quit)                      \
+    X(OpenAudio)                 \
+    X(CloseAudio)                \
+    X(QuerySpec)                 \
+    X(AllocateChannels)          \
+    X(LoadMUS)                   \
+    X(FreeMusic)                 \
+    X(MusicDuration)             \
+    X(PlayMusic)                 \
+    X(VolumeMusic)               \
+    X(PauseMusic)                \
+    X(ResumeMusic)               \
+    X(HaltMusic)                 \
+    X(PlayingMusic)              \
+    X(PausedMusic)               \
+    X(LoadWAV)                   \
+    X(FreeChunk)                 \
+    X(PlayChannel)               \
+    X(Volume)                    \
+    X(Pause)                     \
+    X(Resume)                    \
+    X(HaltChannel)               \
+    X(Playing)
 
 struct MixerLibrary {
 #define HUNCH_MIXER_MEMBER(name) decltype(&Mix_##name) name = nullptr;
