@@ -6,7 +6,7 @@ import re
 
 from common import POINT_RADIUS, arc, points_parent, ring, with_ends, write_playtest
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
+from content_out import OUT as ROOT  # noqa: E402  (content/, or $HUNCH_CONTENT_OUT)
 
 
 def sprite(name, art, pos, order=1, scale=None, active=True):

@@ -1,6 +1,6 @@
 import os
 from kit.palette import C
-CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
+from content_out import OUT as CONTENT  # noqa: E402  (content/, or $HUNCH_CONTENT_OUT)
 import os, json
 INK=C("ink"); PAPER=C("paper"); SKY=C("sky"); LEAF=C("leaf"); SUN=C("sun"); BERRY=C("berry"); PLUM=C("plum")
 SKIN=C("skin"); WOOD=C("oak"); DARK_LEAF=C("backdrop.leaf.3"); NIGHT=C("backdrop.ink.2"); WHITE=C("white")

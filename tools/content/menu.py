@@ -3,7 +3,7 @@ import json
 import os
 import re
 
-CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
+from content_out import OUT as CONTENT  # noqa: E402  (content/, or $HUNCH_CONTENT_OUT)
 
 INK = "#2B2D42"; PAPER = "#FFF8F0"; PLUM = "#6D597A"; BERRY = "#E76F51"; LEAF = "#7BC47F"
 CHAPTERS = ["Cheating", "Human", "Circle", "Around"]

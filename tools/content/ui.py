@@ -1,5 +1,5 @@
 import os
-CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
+from content_out import OUT as CONTENT  # noqa: E402  (content/, or $HUNCH_CONTENT_OUT)
 import os
 INK="#2B2D42"; PAPER="#FFF8F0"; SKY="#8ECAE6"; LEAF="#7BC47F"; SUN="#FFB703"; BERRY="#E76F51"; PLUM="#6D597A"
 out=os.path.join(CONTENT, "art/gameplay"); os.makedirs(out, exist_ok=True)

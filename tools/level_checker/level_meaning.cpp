@@ -290,7 +290,9 @@ bool MeaningCheck::ReadMentions(const std::string& name, Mentions& out, std::str
     const auto text = ReadFile(std::filesystem::path(content_) / file);
     if (!text) {
         breach = "has no mentions list " + file +
-                 " (who and what its quest names; written by tools/content/mentions.py)";
+                 " (who and what its quest names: the `mentions` of its source under "
+                 "content/levels-src/, "
+                 "written by tools/content/build_levels.py)";
         return false;
     }
     try {

@@ -2,9 +2,10 @@
 /// Checks that guard what a level means rather than how it is built: its pictures keep to the
 /// game's palette, they fit the picture budget once decoded, and every character or thing its
 /// quest names is in the picture. The palette is written by tools/content/kit/palette.py into
-/// content/art/kit/palette.json; the mentions lists, by tools/content/mentions.py into
-/// content/mentions/<Dir>/LevelN.json: {"dad": ["Dad"], "keys": ["Items/KeyGold", ...]}, each
-/// word of the English quest with the objects (paths from the level's root) that show it.
+/// content/art/kit/palette.json; the mentions lists, by tools/content/build_levels.py from each
+/// level source's `mentions` into content/mentions/<Dir>/LevelN.json: {"dad": ["Dad"], "keys":
+/// ["Items/KeyGold", ...]}, each word of the English quest with the objects (paths from the level's
+/// root) that show it.
 
 #include <cstddef>
 #include <map>

@@ -1,0 +1,114 @@
+"""Level sources made into templates: what the answer declares reaches the template, and a source
+that contradicts itself is refused with its file and the path at fault."""
+import copy
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "content"))
+from level_source import Expander, SourceError, controller  # noqa: E402
+
+BASE = {"note": "n", "quest": {"en": "e", "zh": "z"}, "mentions": {}, "art": "art/levels/level9",
+        "background": {"art": "bg.svg"}, "win": {"emoji": "Tym", "icon": [3, 6]}}
+
+DELETE = dict(BASE, mode="Delete", nodes=[
+    {"name": "First", "children": [{"name": "Blot", "at": [0, 1], "art": "blot.svg", "rub": [2, 2]},
+                                   {"name": "Words", "at": [0, 2], "art": "words.svg", "rub": [4, 1]}]}],
+    answer={"rubOut": {"First/Blot": 0.6}, "keep": {"First/Words": 0.1}})
+
+TAP = dict(BASE, mode="Tap", nodes=[{"name": "Canvas", "canvas": True, "children": [
+    {"name": "A", "button": {"at": [-100, 600], "size": 200, "image": "a.svg"}},
+    {"name": "B", "button": {"at": [100, 600], "size": 200, "image": "b.svg"}}]}],
+    answer={"order": ["Canvas/B", "Canvas/A"], "call": ["Tutorial:Level2_Tutorial", "ChangeAnimation"]})
+
+SEARCH = dict(BASE, mode="Search", nodes=[
+    {"name": "Destination", "at": [0, 7]},
+    {"name": "Items", "children": [{"name": "Key", "at": [1, 1], "art": "key.svg", "find": 0.5}]},
+    {"name": "Covers", "children": [{"name": "Pillow", "at": [1, 1], "art": "pillow.svg"}]}],
+    answer={"find": ["Items/Key"], "covers": ["Covers/Pillow"], "tray": "Destination"})
+
+
+def expand(src):
+    return Expander(src, 9, "content/levels-src/Main/Level9.json", "level9").template("quest.main.9")
+
+
+def find(node, path):
+    for name in path.split("/"):
+        node = next(c for c in node["children"] if c["name"] == name)
+    return node
+
+
+class Expansion(unittest.TestCase):
+    def test_the_answer_decides_what_goes_and_what_stays(self):
+        t = expand(DELETE)
+        erasers = {n: next(c for c in find(t, f"First/{n}")["components"] if c["type"] == "ObjectEraser")
+                   for n in ("Blot", "Words")}
+        self.assertEqual((erasers["Blot"]["_isAccept"], erasers["Blot"]["_ratio"]), (True, 0.6))
+        self.assertEqual((erasers["Words"]["_isAccept"], erasers["Words"]["_ratio"]), (False, 0.1))
+        self.assertEqual(erasers["Blot"]["_transform"], "First/Blot")
+
+    def test_the_buttons_answer_in_the_order_the_answer_lists_them(self):
+        t = expand(TAP)
+        arg = {n: next(c for c in find(t, f"Canvas/{n}")["components"] if c["type"] == "Button")["onClick"][0]["argument"]
+               for n in ("A", "B")}
+        self.assertEqual(arg, {"B": 1, "A": 2})
+        self.assertEqual(t["components"][0]["mode"], "Drag")   # the scripted levels run on the drag manager
+
+    def test_search_items_are_findable_and_covers_cover(self):
+        t = expand(SEARCH)
+        lm = t["components"][0]
+        self.assertEqual((lm["listObjectItem"], lm["listObjectRemove"], lm["Destination"]),
+                         (["Items/Key"], ["Covers/Pillow"], "Destination"))
+        key = find(t, "Items/Key")
+        self.assertEqual(key["tag"], "ObjectSearch")
+        self.assertIn({"type": "CircleCollider2D", "radius": 0.5, "isTrigger": True}, key["components"])
+        self.assertIn({"type": "LensCover"}, find(t, "Covers/Pillow")["components"])
+
+    def test_a_win_animation_is_named_by_the_manager_and_written_beside(self):
+        src = dict(DELETE, win=dict(DELETE["win"], states=[{"name": "Idle"}, {"name": "Win", "length": 0.5, "tracks": [
+            ["Success", "active", [[0, True]]], ["localScale", [[0, [1, 1, 1]]]]]}]))
+        lm, animator = expand(src)["components"]
+        self.assertEqual((lm["anim"], animator["controller"]), (":Animator", "anim/levels/level9_win.json"))
+        (path, ctl), = Expander(src, 9, "x", "level9").controllers()
+        self.assertEqual(path, "anim/levels/level9_win.json")
+        self.assertEqual(ctl["states"][1]["clip"]["tracks"],
+                         [{"path": "Success", "property": "active", "keys": [[0, True]]},
+                          {"property": "localScale", "keys": [[0, [1, 1, 1]]]}])
+
+    def test_a_stack_shows_each_part_as_its_button_goes(self):
+        states = controller({"build": [["Base", "BtnBase"], ["Top", "BtnTop"]], "done": "Done"})["states"]
+        shown = [{t["path"]: t["keys"][0][1] for t in s["clip"]["tracks"] if t["property"] == "active"} for s in states]
+        self.assertEqual(shown, [
+            {"Base": False, "BtnBase": True, "Top": False, "BtnTop": True, "Done": False},
+            {"Base": True, "BtnBase": False, "Top": False, "BtnTop": True, "Done": False},
+            {"Base": True, "BtnBase": False, "Top": True, "BtnTop": False, "Done": True}])
+
+
+def broken(src, change):
+    src = copy.deepcopy(src)
+    change(src)
+    return src
+
+
+class Refusals(unittest.TestCase):
+    def test_contradictions_are_named(self):
+        cases = [
+            ("answer names a missing picture", broken(SEARCH, lambda s: s["answer"].update(tray="Tray")), "'Tray'"),
+            ("rubbable but not in the answer", broken(DELETE, lambda s: s["answer"].pop("keep")), "First/Words"),
+            ("a typo in a node", broken(DELETE, lambda s: s["nodes"][0]["children"][0].update(atr=[0, 0])), "atr"),
+            ("findable but not looked for", broken(SEARCH, lambda s: s["answer"].update(find=[])), "Items/Key"),
+            ("no quest", broken(DELETE, lambda s: s.pop("quest")), "quest"),
+            ("an unknown mode", broken(DELETE, lambda s: s.update(mode="Swipe")), "Swipe"),
+            ("a choice that cannot win", broken(TAP, lambda s: s["answer"].update(
+                choices=s["answer"].pop("order") + ["Canvas/A"], wins="Canvas/B")), "third"),
+        ]
+        for name, src, says in cases:
+            with self.subTest(name):
+                with self.assertRaises(SourceError) as e:
+                    expand(src)
+                self.assertIn("content/levels-src/Main/Level9.json", str(e.exception))
+                self.assertIn(says, str(e.exception))
+
+
+if __name__ == "__main__":
+    unittest.main()

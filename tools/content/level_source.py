@@ -1,0 +1,262 @@
+"""One level source (content/levels-src/<Sequence>/<name>.json) made into what the game loads: the
+level template and its animator controllers. docs/levels.md describes the source; this module
+only expands it. A source names each picture once, with its place; what the mode needs (the
+eraser on what goes, the glass's covers, the dragged item, the buttons' order) comes from the
+source's `answer`, so the answer is written in one place and the template cannot disagree."""
+
+MODES = ("Draw", "Delete", "Drag", "Search", "Xray", "Tap", "Wipe")
+
+# The mode a level's manager runs: taps and wipes are played by the drag mode's manager (the
+# scripted buttons, the wiped-off paint).
+MANAGER_MODE = {"Tap": "Drag", "Wipe": "Drag"}
+
+
+# What every level source says; one whose template an older generator still writes (`builtBy`)
+# says only the first four.
+REQUIRED_ALWAYS = ("mode", "note", "quest", "mentions")
+REQUIRED = REQUIRED_ALWAYS + ("art", "background", "nodes", "answer", "win")
+
+
+class SourceError(Exception):
+    pass
+
+
+def vec(v, pad):
+    return list(v) + [pad] if len(v) == 2 else list(v)
+
+
+class Expander:
+    def __init__(self, src, number, where, anim_stem):
+        """anim_stem: how this level's animator controllers are named under anim/levels/."""
+        self.src, self.n, self.where, self.anim_stem = src, number, where, anim_stem
+        missing = [k for k in REQUIRED if k not in src]
+        if missing:
+            self.fail(f"the source lacks {', '.join(missing)}")
+        self.art = src.get("art", "").rstrip("/")
+        self.answer = src.get("answer", {})
+        self.paths = {}          # path from the level's root -> node
+        self.rub = {}
+        for accept, key in ((True, "rubOut"), (False, "keep")):
+            for path, ratio in self.answer.get(key, {}).items():
+                self.rub[path] = (accept, ratio)
+        self.covers = set(self.answer.get("covers", []))
+        self.drag = self.answer.get("drag", self.answer.get("with"))
+        self.presses = {}
+        call = self.answer.get("call")
+        for i, path in enumerate(self.answer.get("order", self.answer.get("choices", []))):
+            self.presses[path] = {"target": call[0], "operation": call[1], "argument": i + 1}
+
+    def fail(self, what):
+        raise SourceError(f"{self.where}: {what}")
+
+    def sprite(self, name):
+        return name if "/" in name else f"{self.art}/{name}"
+
+    def controller(self, name):
+        return name if "/" in name else self.anim_path(name)
+
+    def anim_path(self, name):
+        return f"anim/levels/{self.anim_stem}_{name}.json"
+
+    def node(self, spec, parent):
+        path = f"{parent}/{spec['name']}" if parent else spec["name"]
+        known = {"name", "active", "tag", "at", "scale", "art", "order", "flip", "rub", "find", "box",
+                 "anim", "canvas", "stretch", "button", "with", "children"}
+        extra = set(spec) - known
+        if extra:
+            self.fail(f"{path}: unknown keys {sorted(extra)}")
+        self.paths[path] = spec
+        out = {"name": spec["name"]}
+        if "active" in spec:
+            out["active"] = spec["active"]
+        if "find" in spec:
+            out["tag"] = "ObjectSearch"
+        elif "tag" in spec:
+            out["tag"] = spec["tag"]
+        if "at" in spec:
+            out["transform"] = {"position": vec(spec["at"], 0)}
+            if "scale" in spec:
+                s = spec["scale"]
+                out["transform"]["scale"] = vec([s, s] if isinstance(s, (int, float)) else s, 1)
+        comps = []
+        if "art" in spec:
+            sr = {"type": "SpriteRenderer", "sprite": self.sprite(spec["art"]), "sortingOrder": spec.get("order", 1)}
+            if spec.get("flip"):
+                sr["flipX"] = True
+            comps.append(sr)
+        if "rub" in spec:
+            if path not in self.rub:
+                self.fail(f"{path} can be rubbed out, but the answer says neither that it goes nor that it stays")
+            accept, ratio = self.rub[path]
+            comps += [{"type": "BoxCollider2D", "size": spec["rub"]},
+                      {"type": "Animator", "controller": "anim/modes/hint_blink.json", "enabled": False},
+                      {"type": "HintObject"},
+                      {"type": "ObjectEraser", "_isAccept": accept, "_ratio": ratio, "_transform": path}]
+        if "box" in spec:
+            comps.append({"type": "BoxCollider2D", "size": spec["box"]})
+        if "find" in spec:
+            comps += [{"type": "CircleCollider2D", "radius": spec["find"], "isTrigger": True}, {"type": "ItemSearch"}]
+        if path in self.covers:
+            comps.append({"type": "LensCover"})
+        if spec.get("canvas"):
+            comps += [{"type": "Canvas", "sortingOrder": -1},
+                      {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
+                       "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0.5}]
+        if spec.get("stretch"):
+            comps.append({"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]})
+        if "button" in spec:
+            # A button of the level's own, on the screen's bottom edge: `at` in reference pixels
+            # from its middle.
+            b = spec["button"]
+            size = [b["size"], b["size"]] if isinstance(b["size"], (int, float)) else b["size"]
+            comps += [{"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0],
+                       "anchoredPosition": b["at"], "sizeDelta": size},
+                      {"type": "Image", "sprite": self.sprite(b["image"]), "preserveAspect": True}]
+        if "anim" in spec:
+            comps.append({"type": "Animator", "controller": self.controller(spec["anim"])})
+        if path == self.drag:
+            comps.append({"type": "ItemDrag", "smoothFollow": 0.25})
+            if "wipe" in self.answer:
+                comps.append({"type": "PaintObject", "radius": self.answer["brush"]})
+        comps += spec.get("with", [])
+        if path in self.presses:
+            comps.append({"type": "Button", "onClick": [self.presses[path]]})
+        if comps:
+            out["components"] = comps
+        if "children" in spec:
+            out["children"] = [self.node(c, path) for c in spec["children"]]
+        return out
+
+    def manager(self):
+        mode = self.src["mode"]
+        win = self.src["win"]
+        lm = {"type": "LevelManager", "mode": MANAGER_MODE.get(mode, mode), "typeEmoji": win["emoji"],
+              "iconSuccess": "IconSuccess", "textQuest": self.quest_key}
+        a = self.answer
+        if mode == "Search":
+            lm.update(listObjectItem=a["find"], listObjectRemove=a["covers"], Destination=a["tray"])
+        else:
+            lm.update(first="First", success="Success")
+        if mode == "Drag":
+            lm.update(itemDrag=a["drag"], posSuccessDrag=a["to"], hideItem=a["hideItem"], moveOut=a["moveOut"])
+        elif mode == "Wipe":
+            # The wiping item is dragged about freely; the level is won by how much it uncovers.
+            lm.update(itemDrag=a["with"], posSuccessDrag=a["to"], hideItem=False, moveOut=True)
+        elif mode == "Xray":
+            lm.update(itemXray=a["find"], listObjectRemove_Xray=a["covers"], posSuccessXray=a["at"])
+        elif mode == "Tap":
+            lm["hideItem"] = False
+        comps = [lm]
+        if "states" in win:
+            lm["anim"] = ":Animator"
+            comps.append({"type": "Animator", "controller": self.anim_path("win")})
+        return comps
+
+    def wipe_goal(self):
+        """What the wiping item uncovers (a picture whose hidden part it paints in) and the share
+        of it that wins."""
+        a = self.answer
+        return {"name": "Reveal", "components": [
+            {"type": "PlayController", "paintObjects": [a["with"]], "targetSpriteRenderer": a["wipe"],
+             "spriteExternalAlphaMaterial": {"shader": "SpriteExternalAlpha"}, "uvSpaceMaterial": {"shader": "UVSpaceBrush"},
+             "alphaTextureSize": 512},
+            {"type": "PaintGoal", "reveal": "Reveal:PlayController", "share": a["share"]}]}
+
+    def check_answer(self):
+        """Every path the answer names is a node of the picture, and every rubbable or findable
+        picture is in the answer: a typo fails here, not on the phone."""
+        a = self.answer
+        named = list(self.rub) + list(self.covers) + list(self.presses)
+        for key in ("drag", "with", "wipe", "to", "tray", "at"):
+            if key in a:
+                named.append(a[key])
+        named += a["find"] if isinstance(a.get("find"), list) else ([a["find"]] if "find" in a else [])
+        for path in named:
+            if path not in self.paths:
+                self.fail(f"the answer names {path!r}, which is not in the picture")
+        if "choices" in a:
+            # The scripted choice plays the hands of its third button as the winning one.
+            if a.get("wins") not in a["choices"] or a["choices"].index(a["wins"]) != 2:
+                self.fail("a choice level's winning button is the third of its choices")
+        finds = set(a["find"] if isinstance(a.get("find"), list) else [a.get("find")])
+        for path, spec in self.paths.items():
+            if "find" in spec and path not in finds:
+                self.fail(f"{path} has a search radius but the answer does not look for it")
+
+    def template(self, quest_key):
+        self.quest_key = quest_key
+        src = self.src
+        if src["mode"] not in MODES:
+            self.fail(f"mode {src['mode']!r} is not one of {', '.join(MODES)}")
+        bg = src["background"]
+        children = [{"name": "Background", "transform": {"position": vec(bg.get("at", [0, 2.05]), 0)},
+                     "components": [{"type": "SpriteRenderer", "sprite": self.sprite(bg["art"]), "sortingOrder": -10}]},
+                    {"name": "IconSuccess", "transform": {"position": vec(src["win"]["icon"], 0)}}]
+        children += [self.node(spec, "") for spec in src["nodes"]]
+        if src["mode"] == "Wipe":
+            children.append(self.wipe_goal())
+        self.check_answer()
+        return {"name": f"Level{self.n}", "components": self.manager(), "children": children}
+
+    def controllers(self):
+        """(content path, controller) of the win animation and of any other animation the source names."""
+        out = []
+        named = dict(self.src.get("animations", {}))
+        if "states" in self.src["win"]:
+            named = {"win": self.src["win"]["states"], **named}
+        for name, states in named.items():
+            out.append((self.anim_path(name), controller(states, self.sprite)))
+        return out
+
+
+def controller(states, sprite=lambda name: name):
+    """States as the source writes them, one track a line: [path, property, keys]; or a stack
+    built in order (see `stack_states`)."""
+    if isinstance(states, dict):
+        states = stack_states(states["build"], states["done"])
+    out = []
+    default = states[0]["name"]
+    for s in states:
+        if "default" in s:
+            default = s["name"]
+        state = {"name": s["name"]}
+        if "shake" in s:
+            s = dict(s, **shake_then_show(*map(sprite, s["shake"])))
+        if "tracks" in s:
+            clip = {"length": s["length"]}
+            if "loop" in s:
+                clip["loop"] = s["loop"]
+            # A track without a path moves the animator's own object.
+            clip["tracks"] = [dict(zip(("path", "property", "keys") if len(t) == 3 else ("property", "keys"), t))
+                              for t in s["tracks"]]
+            state["clip"] = clip
+        out.append(state)
+    return {"defaultState": default, "states": out}
+
+
+POP = [[0, [0.6, 0.6, 1]], [0.15, [1.15, 1.15, 1]], [0.3, [1, 1, 1]]]
+
+
+def stack_states(build, done):
+    """Something put together part by part: `build` pairs each part with the button that places
+    it, in the order the answer taps them. State k (1 up) shows the first k-1 parts, each
+    remaining part's button, the finished picture once every part is on, and pops the part just
+    placed."""
+    states = []
+    for k in range(1, len(build) + 2):
+        tracks = []
+        for j, (part, button) in enumerate(build):
+            tracks += [[part, "active", [[0, j < k - 1]]], [button, "active", [[0, j >= k - 1]]]]
+        tracks.append([done, "active", [[0, k == len(build) + 1]]])
+        if k >= 2:
+            tracks.append([build[k - 2][0], "localScale", POP])
+        states.append({"name": str(k), "length": 0.3, "tracks": tracks})
+    return states
+
+
+def shake_then_show(start, shown):
+    """A fist shaken twice, then opened into `shown` (rock, paper, scissors): the animator's own
+    object."""
+    return {"length": 0.9, "tracks": [
+        ["sprite", [[0, start], [0.6, shown]]],
+        ["localEulerAngles", [[0, [0, 0, 0]], [0.15, [0, 0, 25]], [0.3, [0, 0, 0]], [0.45, [0, 0, 25]], [0.6, [0, 0, 0]]]]]}
