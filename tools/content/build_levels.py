@@ -41,8 +41,13 @@ def write_text(rel, text):
         f.write(text)
 
 
-def write_json(rel, data, **kw):
-    write_text(rel, json.dumps(data, indent=2, ensure_ascii=False, **kw) + "\n")
+def write_json(rel, data, compact_numbers=False, **kw):
+    """compact_numbers: a list of numbers on one line, as the chapters' templates have always been
+    written (so moving a level to its source changes none of its bytes)."""
+    text = json.dumps(data, indent=2, ensure_ascii=False, **kw)
+    if compact_numbers:
+        text = re.sub(r"\[\s+([-0-9.,\s]+?)\s+\]", lambda m: "[" + ", ".join(x.strip() for x in m.group(1).split(",")) + "]", text)
+    write_text(rel, text + "\n")
 
 
 def sequences():
@@ -105,9 +110,9 @@ def build():
             if "builtBy" in src:
                 continue
             level = Expander(src, n, where, f"level{n}" if seq == MAIN else f"chapter_{seq.lower()}{n}")
-            write_json(f"{rel}.json", level.template(key))
+            write_json(f"{rel}.json", level.template(key), compact_numbers=seq != MAIN)
             for path, controller in level.controllers():
-                write_json(path, controller)
+                write_json(path, controller, compact_numbers=seq != MAIN)
     write_strings(quests)
     write_boot(counts)
 

@@ -111,25 +111,11 @@ def rock():
 
 
 def level2():
+    """The pictures only: the template and its win are content/levels-src/Around/Level2.json."""
     write_svg(A + "road.svg", road())
     write_svg(A + "car_stuck.svg", car("sad"))
     write_svg(A + "car_happy.svg", car("happy"))
     write_svg(A + "rock.svg", rock())
-    first = [sprite("Car", A + "car_stuck.svg", (-3.3, 0.8), 2)]
-    success = [sprite("CarGoes", A + "car_happy.svg", (-0.5, 0.8), 2)]
-    item = sprite("Rock", A + "rock.svg", (0.6, 0.6), 6)
-    write_json("LevelsChapterAround/Level2.json", drag_level(
-        "Level2", "quest.Around.2", "Like",
-        A + "road.svg", [], first, success, item, (0.6, 0.6), (0, 6.6), hide_item=False, move_out=True,
-        anim="anim/levels/chapter_around2_win.json"))
-    # The car drives on into the place the rock has left, wherever the rock was pushed to.
-    write_json("anim/levels/chapter_around2_win.json", win_controller(
-        [track("Success", "active", [(0, True)]),
-         track("Success/CarGoes", "localPosition", [(0, (-3.3, 0.8, 0)), (0.48, (-1.4, 0.8, 0))])],
-        [track("Success/CarGoes", "localPosition", [(0, (-1.4, 0.8, 0)), (0.5, (-0.5, 0.8, 0))]),
-         track("Success/CarGoes", "localEulerAngles", [(0, (0, 0, 0)), (0.6, (0, 0, 0)), (0.75, (0, 0, 4)),
-                                                        (0.9, (0, 0, 0)), (1.05, (0, 0, 4)), (1.2, (0, 0, 0))])],
-        1.2))
 
 
 def party():

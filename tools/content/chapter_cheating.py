@@ -112,6 +112,7 @@ def level1():
 
 
 def level2():
+    """The pictures only: the template and its win are content/levels-src/Cheating/Level2.json."""
     write_svg(A + "teacher_looks.svg", teacher_front("squint"))
     write_svg(A + "teacher_calm.svg", teacher_front("happy"))
     write_svg(A + "textbook.svg", textbook(False))
@@ -120,17 +121,6 @@ def level2():
     write_svg(A + "big_desk.svg", desk(560))
     write_svg(A + "kid_worried.svg", kid("sad", PLUM, SKY, reach=1))
     write_svg(A + "kid_relieved.svg", kid("happy", PLUM, SKY, reach=1))
-    scene = [sprite("Desk", A + "big_desk.svg", (-0.6, -0.9), 3)]
-    first = [sprite("Teacher", A + "teacher_looks.svg", (3.6, 3.6), 1),
-             sprite("Kid", A + "kid_worried.svg", (-1.0, 1.5), 2),
-             sprite("Textbook", A + "textbook.svg", (-1.4, 0.0), 4)]
-    success = [sprite("TeacherCalm", A + "teacher_calm.svg", (3.6, 3.6), 1),
-               sprite("KidRelieved", A + "kid_relieved.svg", (-1.0, 1.5), 2),
-               sprite("TextbookComic", A + "textbook_comic.svg", (-1.4, 0.1), 4)]
-    item = sprite("Comic", A + "comic.svg", (2.6, -3.1), 6)
-    write_json("LevelsChapterCheating/Level2.json", drag_level(
-        "Level2", "quest.Cheating.2", "Socool",
-        A + "classroom.svg", scene, first, success, item, (-1.4, 0.1), (-3.6, 6.4)))
 
 
 def disguised_kid():

@@ -99,25 +99,11 @@ def beach_ball():
 
 
 def level2():
+    """The pictures only: the template and its win are content/levels-src/Circle/Level2.json."""
     write_svg(A + "sea.svg", sea())
     write_svg(A + "seal_waits.svg", seal(False))
     write_svg(A + "seal_plays.svg", seal(True))
     write_svg(A + "ball.svg", beach_ball())
-    first = [sprite("Seal", A + "seal_waits.svg", (-1.6, 1.8), 2, scale=1.2)]
-    success = [sprite("SealPlays", A + "seal_plays.svg", (-1.6, 1.8), 2, scale=1.2),
-               sprite("BallOnNose", A + "ball.svg", (-1.0, 4.55), 3, scale=0.8)]
-    item = sprite("Ball", A + "ball.svg", (2.6, -2.8), 6, scale=0.8)
-    # The nose tip: sprite (270, 104) at scale 1.2 from the centre (210, 260), at (-0.9, 3.7).
-    write_json("LevelsChapterCircle/Level2.json", drag_level(
-        "Level2", "quest.Circle.2", "Haha",
-        A + "sea.svg", [], first, success, item, (-1.0, 4.55), (2.6, 6.6),
-        anim="anim/levels/chapter_circle2_win.json"))
-    bounce = [(0, (-1.0, 4.55, 0)), (0.2, (-1.0, 5.3, 0)), (0.4, (-1.0, 4.55, 0))]
-    write_json("anim/levels/chapter_circle2_win.json", win_controller(
-        [track("Success", "active", [(0, True)]), track("Success/BallOnNose", "localPosition", bounce)],
-        [track("Success/BallOnNose", "localPosition", bounce + [(0.9, (-1.0, 4.55, 0))]),
-         track("Success/BallOnNose", "localEulerAngles", [(0, (0, 0, 0)), (0.4, (0, 0, 180)), (0.9, (0, 0, 180))])],
-        0.9, True))
 
 
 def garden(dawn):

@@ -93,19 +93,12 @@ def side_table():
 
 
 def level2():
+    """The pictures only: the template and its win are content/levels-src/Human/Level2.json."""
     write_svg(A + "living_room.svg", living_room())
     write_svg(A + "grandma_squints.svg", grandma(False))
     write_svg(A + "grandma_reads.svg", grandma(True))
     write_svg(A + "glasses.svg", glasses())
     write_svg(A + "side_table.svg", side_table())
-    scene = [sprite("Table", A + "side_table.svg", (2.6, -3.6), 2)]
-    first = [sprite("Grandma", A + "grandma_squints.svg", (-1.0, 1.5), 1, scale=1.2)]
-    success = [sprite("GrandmaReads", A + "grandma_reads.svg", (-1.0, 1.5), 1, scale=1.2)]
-    item = sprite("Glasses", A + "glasses.svg", (2.6, -2.5), 6)
-    # Her eyes: the head's centre sits 1.3 above the sprite's centre, at this scale 1.56.
-    write_json("LevelsChapterHuman/Level2.json", drag_level(
-        "Level2", "quest.Human.2", "Like",
-        A + "living_room.svg", scene, first, success, item, (-1.0, 3.0), (2.8, 6.6)))
 
 
 def park():

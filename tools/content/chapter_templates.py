@@ -1,4 +1,5 @@
-"""The chapter levels' templates in the game's content format (Draw and Drag levels)."""
+"""The chapter Draw levels' templates in the game's content format (their Drag levels are built
+from their sources under content/levels-src/ by build_levels.py)."""
 import json
 import math
 import os
@@ -70,46 +71,6 @@ def hop(pos, height, length):
     return {"length": length, "tracks": [{"path": "", "property": "localPosition", "keys": [
         [0, [x, y, 0]], [length * 0.3, [x, round(y + height, 3), 0]], [length * 0.6, [x, y, 0]],
         [length, [x, y, 0]]]}]}
-
-
-def drag_level(name, quest, emoji, bg, scene, first, success, item, target, icon, hide_item=True,
-               move_out=False, anim=None):
-    """anim: the content path of the level's animator controller; its "Win" state then shows the
-    Success pictures itself, in place of the plain swap."""
-    lm = {"type": "LevelManager", "mode": "Drag", "typeEmoji": emoji, "iconSuccess": "IconSuccess",
-          "textQuest": quest, "first": "First", "success": "Success", "itemDrag": item["name"],
-          "posSuccessDrag": "PosSuccessDrag", "hideItem": hide_item, "moveOut": move_out}
-    components = [lm]
-    if anim:
-        lm["anim"] = ":Animator"
-        components.append({"type": "Animator", "controller": anim})
-    item = dict(item)
-    item["components"] = item["components"] + [{"type": "ItemDrag", "smoothFollow": 0.25}]
-    item["components"][0]["sortingOrder"] = 6
-    children = [background(bg),
-                {"name": "IconSuccess", "transform": {"position": [icon[0], icon[1], 0], "scale": [0.6, 0.6, 1]}},
-                {"name": "Scene", "children": scene},
-                {"name": "First", "children": first},
-                {"name": "Success", "active": False, "children": success},
-                {"name": "PosSuccessDrag", "transform": {"position": [target[0], target[1], 0]}},
-                item]
-    return {"name": name, "components": components, "children": children}
-
-
-def win_controller(win_tracks, after_tracks=(), after_length=1.0, loop=False):
-    """An animator controller for a level's win: "Win" (at most 0.5 s, before "WinAnimation"
-    takes over) and, when given, "WinAnimation"."""
-    states = [{"name": "Idle"}, {"name": "Win", "clip": {"length": 0.48, "tracks": list(win_tracks)}}]
-    if after_tracks:
-        states.append({"name": "WinAnimation",
-                       "clip": {"length": after_length, "loop": loop, "tracks": list(after_tracks)}})
-    return {"defaultState": "Idle", "states": states}
-
-
-def track(path, prop, keys):
-    """keys: (time, value) pairs; vectors as tuples, colours as strings, active flags as bools."""
-    return {"path": path, "property": prop,
-            "keys": [[t, list(v) if isinstance(v, tuple) else v] for t, v in keys]}
 
 
 def write_json(rel, data):

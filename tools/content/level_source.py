@@ -192,6 +192,9 @@ class Expander:
         children = [{"name": "Background", "transform": {"position": vec(bg.get("at", [0, 2.05]), 0)},
                      "components": [{"type": "SpriteRenderer", "sprite": self.sprite(bg["art"]), "sortingOrder": -10}]},
                     {"name": "IconSuccess", "transform": {"position": vec(src["win"]["icon"], 0)}}]
+        if "iconScale" in src["win"]:
+            k = src["win"]["iconScale"]
+            children[1]["transform"]["scale"] = [k, k, 1]
         children += [self.node(spec, "") for spec in src["nodes"]]
         if src["mode"] == "Wipe":
             children.append(self.wipe_goal())
