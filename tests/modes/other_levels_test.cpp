@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/audio/audio_types.h"
 #include "engine/core/content_loader.h"
@@ -29,13 +34,31 @@ struct LevelCase {
     GameMode mode;
 };
 
-const LevelCase kLevels[] = {
-    {3, GameMode::Delete},  {6, GameMode::Search},  {11, GameMode::Drag},   {12, GameMode::Xray},
-    {13, GameMode::Delete}, {14, GameMode::Drag},   {15, GameMode::Search}, {16, GameMode::Xray},
-    {17, GameMode::Drag},   {18, GameMode::Delete}, {19, GameMode::Drag},   {20, GameMode::Search},
-    {21, GameMode::Xray},   {22, GameMode::Drag},   {23, GameMode::Delete}, {24, GameMode::Drag},
-    {25, GameMode::Search}, {26, GameMode::Xray},
-};
+// The main sequence's levels other than Draw, as their sources say (the scripted tap levels and the
+// wipe level run on the drag mode's manager).
+std::vector<LevelCase> ShippedLevels() {
+    const std::map<std::string, GameMode> managerOf = {
+        {"Delete", GameMode::Delete}, {"Drag", GameMode::Drag},     {"Tap", GameMode::Drag},
+        {"Wipe", GameMode::Drag},     {"Search", GameMode::Search}, {"Xray", GameMode::Xray}};
+    const std::string dir = std::string(HUNCH_CONTENT_DIR) + "/levels-src/Main/";
+    auto read = [](const std::string& path) {
+        std::ifstream in(path);
+        return nlohmann::json::parse(in, nullptr, false);
+    };
+    std::vector<LevelCase> out;
+    const nlohmann::json order = read(dir + "order.json");
+    if (!order.is_object()) return out;
+    int number = 0;
+    for (const auto& name : order.value("levels", nlohmann::json::array())) {
+        ++number;
+        const nlohmann::json src = read(dir + name.get<std::string>() + ".json");
+        const std::string mode = src.is_object() ? src.value("mode", "") : "";
+        if (managerOf.count(mode)) out.push_back({number, managerOf.at(mode)});
+    }
+    return out;
+}
+
+const std::vector<LevelCase> kLevels = ShippedLevels();
 
 class OtherLevelsTest : public ModesTest, public ::testing::WithParamInterface<LevelCase> {
   protected:
@@ -134,6 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, OtherLevelsTest, ::testing::ValuesIn(kLevels),
                          });
 
 TEST(OtherLevelsNumbers, EachModeHasAtLeastFourLevelsAndOneMoveOut) {
+    ASSERT_FALSE(kLevels.empty()) << "no level sources read from " << HUNCH_CONTENT_DIR;
     std::map<GameMode, int> count;
     for (const auto& c : kLevels) ++count[c.mode];
     EXPECT_GE(count[GameMode::Delete], 4);
