@@ -8,6 +8,7 @@ The game runs on a copy of CONTENT_DIR (links to it) in which one level's file i
 CASES says. The player sees the notice, and the way on the case takes leads to the next level
 (which plays; the broken one stays unwon) or to the menu.
 """
+import json
 import os
 import shutil
 import sys
@@ -16,7 +17,6 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from journeys import SEEN, Journey, expect  # noqa: E402
 
-LAST = 26  # the main sequence's last level
 POPUP = "Canvas/PopupLevelNotLoaded"
 
 # The level file's text (None: no file), the level played, and the way on the player takes.
@@ -24,7 +24,8 @@ CASES = {
     "broken_json": ('{"name": "Level5", "children": [', 5, "next"),
     "too_deep": ("[" * 100000 + "]" * 100000, 5, "menu"),
     "missing": (None, 5, "next"),
-    "last_broken": ('{"name": "Level26", "components": [{"type": "LevelManager", ', LAST, "back"),
+    # The last level's number and name are filled in from the content played.
+    "last_broken": ('{"name": "Level%d", "components": [{"type": "LevelManager", ', "last", "back"),
 }
 
 
@@ -49,6 +50,10 @@ def main():
         sys.exit(__doc__)
     hunch, source, data, case = sys.argv[1], Path(sys.argv[2]).resolve(), Path(sys.argv[3]), sys.argv[4]
     text, level, way = CASES[case]
+    # The main sequence's last level, as its order file lists it.
+    last = len(json.loads((source / "levels-src" / "Main" / "order.json").read_text())["levels"])
+    if level == "last":
+        text, level = text % last, last
     j = Journey(hunch, data)
     content = j.data / "content"
     content_with(source, content, level, text)
@@ -60,7 +65,7 @@ def main():
         {"wait": 0.5},
         {"expect": {f"{POPUP}.active": True, "GamePlayManager.currentLevel": level,
                     f"text:{POPUP}/Content/Title": "This level cannot be opened",
-                    f"{POPUP}/Content/Next.active": level < LAST}},
+                    f"{POPUP}/Content/Next.active": level < last}},
     ]
     if way == "next":
         on = [{"click": f"{POPUP}/Content/Next"},
