@@ -115,6 +115,25 @@ def build():
                 write_json(path, controller, compact_numbers=seq != MAIN)
     write_strings(quests)
     write_boot(counts)
+    for seq, count in counts.items():
+        remove_beyond(seq, count)
+
+
+def remove_beyond(seq, count):
+    """A level taken off the end of a sequence leaves nothing behind: what was written for the
+    numbers past the sequence's end goes (the game never opens them, the checker and the bot
+    would still play them)."""
+    d = level_dir(seq)
+    stem = "level" if seq == MAIN else f"chapter_{seq.lower()}"
+    for folder, pattern in ((d, r"Level(\d+)\.json"), (f"mentions/{d}", r"Level(\d+)\.json"),
+                            (f"playtest/{d}", r"Level(\d+)\.json"), ("anim/levels", stem + r"(\d+)_\w+\.json")):
+        path = out_path(folder)
+        if not os.path.isdir(path):
+            continue
+        for name in sorted(os.listdir(path)):
+            m = re.fullmatch(pattern, name)
+            if m and int(m.group(1)) > count:
+                os.remove(os.path.join(path, name))
 
 
 def write_strings(quests):
