@@ -82,8 +82,12 @@ def level_dir(seq):
     return "Levels" if seq == MAIN else f"LevelsChapter{seq}"
 
 
+def quest_group(seq):
+    return "main" if seq == MAIN else seq
+
+
 def quest_key(seq, n):
-    return f"quest.{'main' if seq == MAIN else seq}.{n}"
+    return f"quest.{quest_group(seq)}.{n}"
 
 
 def build():
@@ -113,7 +117,7 @@ def build():
             write_json(f"{rel}.json", level.template(key), compact_numbers=seq != MAIN)
             for path, controller in level.controllers():
                 write_json(path, controller, compact_numbers=seq != MAIN)
-    write_strings(quests)
+    write_strings(quests, counts)
     write_boot(counts)
     for seq, count in counts.items():
         remove_beyond(seq, count)
@@ -136,12 +140,13 @@ def remove_beyond(seq, count):
                 os.remove(os.path.join(path, name))
 
 
-def write_strings(quests):
-    """Each table keeps its other texts; every quest text is the sources' (a level that left a
-    sequence takes its quest with it)."""
+def write_strings(quests, sequences):
+    """Each table keeps its other texts; every level quest text (`quest.main.N`,
+    `quest.<Chapter>.N`) is the sources' (a level that left a sequence takes its quest with it)."""
+    level_quest = re.compile(r"quest\.(%s)\.\d+" % "|".join(re.escape(quest_group(s)) for s in sequences))
     for lang in ("en", "zh"):
         table = read_json(os.path.join(CONTENT, "Strings", f"{lang}.json"))
-        table = {k: v for k, v in table.items() if not k.startswith("quest.")}
+        table = {k: v for k, v in table.items() if not level_quest.fullmatch(k)}
         for key, text in quests.items():
             if lang not in text:
                 raise SourceError(f"{key}: the source has no {lang} quest")
