@@ -62,6 +62,11 @@ class Expander:
         path = f"{parent}/{spec['name']}" if parent else spec["name"]
         known = {"name", "active", "tag", "at", "scale", "art", "order", "flip", "rub", "find", "box",
                  "anim", "canvas", "stretch", "button", "with", "children"}
+        if "kit" in spec:
+            # Kit pieces ({"kit": "cat", "pose": "sit", "face": "happy", "on": "table.top",
+            # "along": -0.4}) are placed by the art kit's scene (tools/content/kit/scene.py),
+            # by anchor; until it is here a level names its pictures with `art` and `at`.
+            self.fail(f"{path}: kit pieces need the art kit's scene placement, which this checkout lacks")
         extra = set(spec) - known
         if extra:
             self.fail(f"{path}: unknown keys {sorted(extra)}")

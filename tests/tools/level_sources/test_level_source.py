@@ -98,6 +98,7 @@ class Refusals(unittest.TestCase):
             ("a typo in a node", broken(DELETE, lambda s: s["nodes"][0]["children"][0].update(atr=[0, 0])), "atr"),
             ("findable but not looked for", broken(SEARCH, lambda s: s["answer"].update(find=[])), "Items/Key"),
             ("no quest", broken(DELETE, lambda s: s.pop("quest")), "quest"),
+            ("a kit piece before the kit", broken(DELETE, lambda s: s["nodes"].append({"name": "Cat", "kit": "cat"})), "Cat"),
             ("an unknown mode", broken(DELETE, lambda s: s.update(mode="Swipe")), "Swipe"),
             ("a choice that cannot win", broken(TAP, lambda s: s["answer"].update(
                 choices=s["answer"].pop("order") + ["Canvas/A"], wins="Canvas/B")), "third"),
