@@ -31,7 +31,10 @@ MAIN = "Main"
 
 def read_json(path):
     with open(path, encoding="utf-8") as f:
-        return json.load(f)
+        try:
+            return json.load(f)
+        except json.JSONDecodeError as e:
+            raise SourceError(f"{os.path.relpath(path, os.path.dirname(CONTENT))}: not JSON: {e}") from None
 
 
 def write_text(rel, text):
@@ -114,8 +117,13 @@ def build():
             if "builtBy" in src:
                 continue
             level = Expander(src, n, where, f"level{n}" if seq == MAIN else f"chapter_{seq.lower()}{n}")
-            write_json(f"{rel}.json", level.template(key), compact_numbers=seq != MAIN)
-            for path, controller in level.controllers():
+            try:
+                template, controllers = level.template(key), level.controllers()
+            except (KeyError, TypeError, ValueError) as e:
+                # A key its mode needs is missing, or a value has the wrong shape.
+                raise SourceError(f"{where}: {type(e).__name__} {e} (see docs/levels.md for what its mode needs)") from None
+            write_json(f"{rel}.json", template, compact_numbers=seq != MAIN)
+            for path, controller in controllers:
                 write_json(path, controller, compact_numbers=seq != MAIN)
     write_strings(quests, counts)
     write_boot(counts)
@@ -176,5 +184,5 @@ def write_boot(counts):
 if __name__ == "__main__":
     try:
         build()
-    except (SourceError, KeyError, ValueError) as e:
+    except (SourceError, OSError, ValueError) as e:
         sys.exit(f"build_levels: {e}")
