@@ -13,10 +13,11 @@ import subprocess
 import sys
 import tempfile
 
-# In the order a person would run them; each writes under $HUNCH_CONTENT_OUT (the palette takes
-# the folder as its argument).
+# In the order a person would run them; each writes under $HUNCH_CONTENT_OUT (the palette and
+# the kit take the folder as an argument).
 GENERATORS = [
     ["kit/palette.py", "{out}"],
+    ["kit/build.py", "--out", "{out}"],
     ["emoji.py"],
     ["ui.py"],
     ["levels.py"],
