@@ -1,5 +1,6 @@
 """The regeneration check against a small tree: one generator, one folder of generated files."""
 import os
+import shutil
 import sys
 import tempfile
 import textwrap
@@ -20,6 +21,7 @@ class RegenerationCheck(unittest.TestCase):
     def tree(self, shipped, generator=GENERATOR):
         """A repository whose generator writes Levels/Level1.json; `shipped` is content/ as committed."""
         root = tempfile.mkdtemp(prefix="regen-test-")
+        self.addCleanup(shutil.rmtree, root, True)
         os.makedirs(os.path.join(root, "tools", "content"))
         with open(os.path.join(root, "tools", "content", "gen.py"), "w") as f:
             f.write(generator)

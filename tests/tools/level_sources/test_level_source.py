@@ -1,7 +1,9 @@
-"""Level sources made into templates: what the answer declares reaches the template, and a source
-that contradicts itself is refused with its file and the path at fault."""
+"""Level sources made into templates (what the answer declares reaches the template, and a source
+that contradicts itself is refused with its file and the path at fault), and whole builds over a
+small content folder (the counts and texts the order files decide)."""
 import copy
 import os
+import shutil
 import sys
 import unittest
 
@@ -108,6 +110,76 @@ class Refusals(unittest.TestCase):
                 with self.assertRaises(SourceError) as e:
                     expand(src)
                 self.assertIn("content/levels-src/Main/Level9.json", str(e.exception))
+                self.assertIn(says, str(e.exception))
+
+
+class WholeBuild(unittest.TestCase):
+    """build_levels over a small content folder: the counts it writes into Boot.json, the texts it
+    keeps, and the order files it refuses."""
+
+    BOOT = ('{\n  "name": "Boot",\n  "children": [\n    {\n      "name": "GameManager",\n      "components": [\n'
+            '        {\n          "type": "GameManager",\n          "maxLevel": 7,\n          "listChapter": [\n'
+            '            {"chapter_Name": "Human", "level_Unlock": 20, "maxLevel": 9}\n          ],\n'
+            '          "leveltest": 0\n        }\n      ]\n    }\n  ]\n}\n')
+
+    def content(self, main, human, extra_dirs=()):
+        import json
+        import tempfile
+        root = tempfile.mkdtemp(prefix="levels-src-test-")
+        self.addCleanup(shutil.rmtree, root, True)
+        os.makedirs(os.path.join(root, "scenes"))
+        os.makedirs(os.path.join(root, "Strings"))
+        with open(os.path.join(root, "scenes", "Boot.json"), "w") as f:
+            f.write(self.BOOT)
+        for lang in ("en", "zh"):
+            with open(os.path.join(root, "Strings", f"{lang}.json"), "w") as f:
+                json.dump({"quest.main.5": "old", "quest.tip": "kept", "title": "kept"}, f)
+        for seq, names in (("Main", main), ("Human", human)) + tuple((d, []) for d in extra_dirs):
+            os.makedirs(os.path.join(root, "levels-src", seq))
+            with open(os.path.join(root, "levels-src", seq, "order.json"), "w") as f:
+                json.dump({"levels": names}, f)
+            for name in names:
+                if name.startswith("missing"):
+                    continue
+                with open(os.path.join(root, "levels-src", seq, name + ".json"), "w") as f:
+                    json.dump(dict(DELETE, quest={"en": f"{seq} {name}", "zh": "z"}), f)
+        return root
+
+    def build(self, root):
+        import importlib
+        import json
+        os.environ["HUNCH_CONTENT_OUT"] = root
+        import content_out
+        import build_levels
+        importlib.reload(content_out)
+        importlib.reload(build_levels)
+        build_levels.CONTENT, build_levels.SOURCES = root, os.path.join(root, "levels-src")
+        try:
+            build_levels.build()
+        finally:
+            del os.environ["HUNCH_CONTENT_OUT"]
+        with open(os.path.join(root, "scenes", "Boot.json")) as f:
+            boot = f.read()
+        with open(os.path.join(root, "Strings", "en.json")) as f:
+            return boot, json.load(f)
+
+    def test_counts_and_texts_follow_the_order_files(self):
+        root = self.content(["A", "B"], ["C", "D", "E"])
+        boot, en = self.build(root)
+        self.assertEqual(boot, self.BOOT.replace('"maxLevel": 7', '"maxLevel": 2').replace('"maxLevel": 9', '"maxLevel": 3'))
+        self.assertEqual(en, {"quest.main.1": "Main A", "quest.main.2": "Main B", "quest.Human.1": "Human C",
+                              "quest.Human.2": "Human D", "quest.Human.3": "Human E",
+                              "quest.tip": "kept", "title": "kept"})
+        self.assertTrue(os.path.exists(os.path.join(root, "LevelsChapterHuman", "Level3.json")))
+
+    def test_order_files_that_cannot_be_built_are_named(self):
+        cases = [("a listed level without its file", self.content(["A", "missing"], ["C"]), "Main/missing.json"),
+                 ("a level listed twice", self.content(["A", "A"], ["C"]), "listed twice"),
+                 ("a folder that is no sequence", self.content(["A"], ["C"], ["Cheating"]), "Cheating")]
+        for name, root, says in cases:
+            with self.subTest(name):
+                with self.assertRaises(SourceError) as e:
+                    self.build(root)
                 self.assertIn(says, str(e.exception))
 
 
