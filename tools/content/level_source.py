@@ -197,6 +197,11 @@ class Expander:
         children = [{"name": "Background", "transform": {"position": vec(bg.get("at", [0, 2.05]), 0)},
                      "components": [{"type": "SpriteRenderer", "sprite": self.sprite(bg["art"]), "sortingOrder": -10}]},
                     {"name": "IconSuccess", "transform": {"position": vec(src["win"]["icon"], 0)}}]
+        if "scale" in bg:
+            # Backdrops are drawn at a fraction of their on-screen size and scaled up: fewer
+            # pixels to rasterise and hold, for art that has no fine detail to lose.
+            k = bg["scale"]
+            children[0]["transform"]["scale"] = [k, k, 1]
         if "iconScale" in src["win"]:
             k = src["win"]["iconScale"]
             children[1]["transform"]["scale"] = [k, k, 1]
