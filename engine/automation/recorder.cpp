@@ -150,6 +150,8 @@ bool Recorder::ReplaceStart(const nlohmann::ordered_json& start, std::string* er
         return false;
     }
     std::fseek(file_, 0, SEEK_END);
+    // The new start may be far longer than the old (a remote answer): the size cap counts it.
+    bytes_ = rewritten.size();
     return true;
 }
 

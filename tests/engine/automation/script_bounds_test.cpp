@@ -160,18 +160,27 @@ TEST_F(OutputsTest, OnlyARegularFileWithinTheSizeIsReadAsAScript) {
 
 TEST_F(OutputsTest, ARecordingStopsGrowingAtTheSizeAReplayReads) {
     const std::string path = (root_ / "data" / "long.json").string();
-    Recorder recorder;
-    // A start step that leaves room for a few frames only.
+    // A start step that leaves room for a few frames only: written at once, or given later in
+    // place of a small one (a window run's remote answer arrives after its first frames).
     const std::string filler(kMaxScriptBytes - 200, 'x');
-    ASSERT_TRUE(recorder.Open(path, {{"note", filler}}, nullptr));
-    recorder.Start();
-    for (int i = 0; i < 20; ++i) Engine::Get().Frame(0.02f, 1);
-    recorder.Stop();
-    EXPECT_LE(fs::file_size(path), kMaxScriptBytes);
-    std::vector<ScriptStep> steps;
-    ASSERT_EQ(ScriptRunner::Load(path, steps), "") << "what was recorded still replays";
-    EXPECT_GT(steps.size(), 1u);
-    EXPECT_LT(steps.size(), 21u);
+    for (bool givenLater : {false, true}) {
+        Recorder recorder;
+        ASSERT_TRUE(recorder.Open(path, {{"note", givenLater ? "" : filler}}, nullptr));
+        recorder.Start();
+        Engine::Get().Frame(0.02f, 1);
+        std::string error;
+        if (givenLater) {
+            ASSERT_TRUE(recorder.ReplaceStart({{"note", filler}}, &error)) << error;
+        }
+        for (int i = 0; i < 20; ++i) Engine::Get().Frame(0.02f, 1);
+        recorder.Stop();
+        EXPECT_LE(fs::file_size(path), kMaxScriptBytes) << "start given later: " << givenLater;
+        std::vector<ScriptStep> steps;
+        ASSERT_EQ(ScriptRunner::Load(path, steps), "")
+            << "what was recorded still replays; start given later: " << givenLater;
+        EXPECT_GT(steps.size(), 2u);
+        EXPECT_LT(steps.size(), 22u);
+    }
 }
 
 }  // namespace
