@@ -78,7 +78,7 @@ def long_play(hunch: Path, work: Path, minutes: float, samples: list, env: dict)
         _, err = game.communicate()
         status.append(game.returncode)
         if game.returncode not in (0, None, -15):
-            print(f"soak: long play run {runs + 1} exited {game.returncode}: {err.decode(errors="replace")[-300:]}")
+            print(f"soak: long play run {runs + 1} exited {game.returncode}: {err.decode(errors='replace')[-300:]}")
         samples.append(run_samples)
         runs += 1
         rounds += 200
