@@ -2,6 +2,7 @@
 // is there but does not decode when it is first drawn, each with its object's path: neither is
 // left to draw as a plain box in silence.
 #include <SDL.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -22,27 +23,12 @@ namespace {
 
 class ImagePictureTest : public UiTest {};
 
-TEST_F(ImagePictureTest, AMissingPictureIsReportedWithItsObjectWhenCreated) {
-    engine::ContentPath::SetRoot(HUNCH_CONTENT_DIR);
-    const std::string log =
-        (std::filesystem::temp_directory_path() / "hunch_image_picture_test.txt").string();
-    engine::Debug::SetEchoToStderr(false);
-    engine::Debug::OpenFile(log);
-    engine::Prefab prefab{"test", nlohmann::json::parse(R"({"name": "Panel", "children": [
-        {"name": "Hint", "components": [{"type": "Image", "sprite": "art/gameplay/btn_hint.svg"}]},
-        {"name": "Next", "components": [{"type": "Image", "sprite": "art/gameplay/btn_nxet.svg"}]},
-        {"name": "Plain", "components": [{"type": "Image"}]}]})")};
-    ASSERT_NE(engine::Instantiate(prefab), nullptr);
-    engine::Debug::CloseFile();
-    std::ifstream in(log);
-    std::vector<std::string> warnings;
-    for (std::string line; std::getline(in, line);)
-        if (line.find("warning") != std::string::npos) warnings.push_back(line);
-    std::filesystem::remove(log);
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_NE(warnings[0].find("Panel/Next': picture 'art/gameplay/btn_nxet.svg' not found"),
-              std::string::npos)
-        << warnings[0];
+/// A folder of this run's own: other checkouts on the machine run these tests at the same time.
+std::filesystem::path ScratchDir() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "hunch-image-picture-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return {};
+    return pattern;
 }
 
 std::vector<std::string> WarningsIn(const std::string& log) {
@@ -53,10 +39,31 @@ std::vector<std::string> WarningsIn(const std::string& log) {
     return warnings;
 }
 
+TEST_F(ImagePictureTest, AMissingPictureIsReportedWithItsObjectWhenCreated) {
+    engine::ContentPath::SetRoot(HUNCH_CONTENT_DIR);
+    const std::filesystem::path scratch = ScratchDir();
+    ASSERT_FALSE(scratch.empty());
+    const std::string log = (scratch / "log.txt").string();
+    engine::Debug::SetEchoToStderr(false);
+    engine::Debug::OpenFile(log);
+    engine::Prefab prefab{"test", nlohmann::json::parse(R"({"name": "Panel", "children": [
+        {"name": "Hint", "components": [{"type": "Image", "sprite": "art/gameplay/btn_hint.svg"}]},
+        {"name": "Next", "components": [{"type": "Image", "sprite": "art/gameplay/btn_nxet.svg"}]},
+        {"name": "Plain", "components": [{"type": "Image"}]}]})")};
+    ASSERT_NE(engine::Instantiate(prefab), nullptr);
+    engine::Debug::CloseFile();
+    const std::vector<std::string> warnings = WarningsIn(log);
+    std::filesystem::remove_all(scratch);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("Panel/Next': picture 'art/gameplay/btn_nxet.svg' not found"),
+              std::string::npos)
+        << warnings[0];
+}
+
 TEST_F(ImagePictureTest, APictureThatDoesNotDecodeIsReportedWithItsObjectWhenDrawn) {
     namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / "hunch_image_decode_test";
-    fs::remove_all(root);
+    const fs::path root = ScratchDir();
+    ASSERT_FALSE(root.empty());
     fs::create_directories(root / "art");
     SDL_Surface* dot = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(dot, nullptr);
