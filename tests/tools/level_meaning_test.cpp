@@ -167,6 +167,23 @@ INSTANTIATE_TEST_SUITE_P(
                   l["children"][1]["children"][0]["components"] = json::array();
               },
               "mention 'dad': named in the quest but not in the picture"},
+        // Object paths read as the game reads them: "Dad" is the first of its name, "Dad[1]"
+        // the second.
+        Fault{"NamedButOnlyASecondOfItsNameIsShown",
+              [](MeaningTest&, json& l) {
+                  json& scene = l["children"][1]["children"];
+                  scene.push_back(scene[0]);
+                  scene[0]["active"] = false;
+              },
+              "mention 'dad': named in the quest but not in the picture"},
+        Fault{"NamedByItsPositionAmongItsName",
+              [](MeaningTest& t, json& l) {
+                  json& scene = l["children"][1]["children"];
+                  scene.push_back(scene[0]);
+                  scene[0]["active"] = false;
+                  t.Write("mentions/Levels/Level1.json", R"({"dad": ["Scene/Dad[1]"]})");
+              },
+              nullptr},
         Fault{"NamedButAbsent",
               [](MeaningTest&, json& l) { l["children"][1]["children"] = json::array(); },
               "mention 'dad': the level has no object 'Scene/Dad'"},

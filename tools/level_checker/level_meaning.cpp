@@ -75,21 +75,6 @@ bool ShownAtStart(const engine::GameObject& o) {
     return DrawsAPicture(o);
 }
 
-engine::GameObject* FindPath(engine::GameObject& root, const std::string& path) {
-    engine::GameObject* at = &root;
-    std::string_view rest = path;
-    while (at && !rest.empty()) {
-        const size_t slash = rest.find('/');
-        const std::string_view name = rest.substr(0, slash);
-        engine::GameObject* next = nullptr;
-        for (const auto& child : at->children())
-            if (child->name() == name) next = child.get();
-        at = next;
-        rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
-    }
-    return at;
-}
-
 /// The word starts a word of the quest ("key" in "keys", "bunny" in "bunny's").
 bool QuestSays(const std::string& quest, const std::string& word) {
     const std::string q = Lower(quest), w = Lower(word);
@@ -168,7 +153,7 @@ std::vector<std::string> CheckMentions(const std::string& quest, const Mentions&
             out.push_back(named + ": the quest \"" + quest + "\" does not say it");
         if (paths.empty()) out.push_back(named + ": lists no object that shows it");
         for (const std::string& path : paths)
-            if (!FindPath(level, path))
+            if (!level.Find(path))
                 out.push_back(named + ": the level has no object '" + path + "'");
     }
     return out;
@@ -178,12 +163,12 @@ std::vector<std::string> MentionsNotShown(const Mentions& mentions, engine::Game
     std::vector<std::string> out;
     for (const auto& [word, paths] : mentions) {
         const bool shown = std::any_of(paths.begin(), paths.end(), [&](const std::string& path) {
-            engine::GameObject* o = FindPath(level, path);
+            engine::GameObject* o = level.Find(path);
             return o && ShownAtStart(*o);
         });
         // A word whose objects are all missing is the template's fault, named by CheckMentions.
         const bool anyFound = std::any_of(paths.begin(), paths.end(), [&](const std::string& path) {
-            return FindPath(level, path) != nullptr;
+            return level.Find(path) != nullptr;
         });
         if (!shown && anyFound)
             out.push_back("mention '" + word +

@@ -4,8 +4,9 @@
 /// quest names is in the picture. The palette is written by tools/content/kit/palette.py into
 /// content/art/kit/palette.json; the mentions lists, by tools/content/build_levels.py from each
 /// level source's `mentions` into content/mentions/<Dir>/LevelN.json: {"dad": ["Dad"], "keys":
-/// ["Items/KeyGold", ...]}, each word of the English quest with the objects (paths from the level's
-/// root) that show it.
+/// ["Items/KeyGold", ...]}, each word of the English quest with the objects that show it (paths
+/// from the level's root, read as GameObject::Find reads them: "Dad" the first of that name,
+/// "Dad[1]" the second).
 
 #include <cstddef>
 #include <map>
