@@ -537,6 +537,10 @@ int RunReplayCheck(int argc, char** argv) {
                       << steps[i].kind << ") is not a step a recording holds\n";
             return 2;
         }
+    // The replay reads the file again; the parsed steps (many times the text of a long
+    // session) are not held beside its own.
+    const json start = steps.front().body["start"];
+    std::vector<engine::ScriptStep>().swap(steps);
     std::error_code ec;
     if (!fs::is_directory(recordedDir, ec)) {
         std::cerr << "hunch: replay-check: no data dir '" << recordedDir << "'\n";
@@ -570,7 +574,6 @@ int RunReplayCheck(int argc, char** argv) {
         return 1;
     }
     engine::SessionComparison how;
-    const json& start = steps.front().body["start"];
     if (start.contains("journals"))
         for (auto it = start["journals"].begin(); it != start["journals"].end(); ++it)
             how.recordedJournalStart[it.key()] = it.value().get<long long>();
