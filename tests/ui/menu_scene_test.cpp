@@ -183,6 +183,30 @@ TEST_F(MenuSceneTest, GuidanceAndBadgesShowWhereThePlayerStands) {
     EXPECT_EQ(shell_->currentChapter, Chapter::Cheating);
 }
 
+TEST_F(MenuSceneTest, TheSolvedCountReadsApartFromItsLabel) {
+    // The label is right-aligned against the count; with no gap they read as one word.
+    PlayerPrefs::SetInt("MaxLevel", 27);
+    Open();
+    Shot("progress_row");
+    auto row = Find("Canvas/Progress")->GetComponent<engine::RectTransform>()->screenRect();
+    ASSERT_TRUE(row);
+    auto near = [](engine::Color32 p, engine::Color32 ink) {
+        return std::abs(p.r - ink.r) + std::abs(p.g - ink.g) + std::abs(p.b - ink.b) < 60;
+    };
+    const engine::Color32 labelInk{0x6D, 0x59, 0x7A, 255}, countInk{0xE7, 0x6F, 0x51, 255};
+    int labelEnd = -1, countStart = engine::Screen::width;
+    for (int y = static_cast<int>(row->y); y < static_cast<int>(row->y + row->height); ++y)
+        for (int x = static_cast<int>(row->x); x < static_cast<int>(row->x + row->width); ++x) {
+            if (near(Pixel(x, y), labelInk)) labelEnd = std::max(labelEnd, x);
+            if (near(Pixel(x, y), countInk)) countStart = std::min(countStart, x);
+        }
+    ASSERT_GE(labelEnd, 0) << "the label is drawn";
+    ASSERT_LT(countStart, engine::Screen::width) << "the count is drawn";
+    // Clearly more than a space of the label's font (44) apart.
+    EXPECT_GE(countStart - labelEnd, 16)
+        << "label ends at " << labelEnd << ", count starts at " << countStart;
+}
+
 TEST_F(MenuSceneTest, FirstVisitGuidanceStepsAsideAtTheFirstPress) {
     PlayerPrefs::SetInt("Unlock_Chapter_Cheating", 1);
     Open();
