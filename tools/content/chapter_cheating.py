@@ -142,8 +142,11 @@ def guard(mood):
     out += [rect(76, 100, 54, 30, INK, 10, False), rect(150, 100, 54, 30, INK, 10, False),
             line("M130 112 L150 112", 8)]
     if mood == "happy":
-        out += arm(230, 280, 270, 190, INK, 34) + [circle(272, 182, 26, SKIN2),
-                                                   rect(262, 138, 20, 44, SKIN2, 10)]
+        # A thumbs-up: the thumb rises from the top corner nearest the body and the curled
+        # fingers show as creases, so the raised hand never reads as one finger held up.
+        out += arm(230, 280, 268, 200, INK, 34) + [
+            rect(244, 128, 22, 54, SKIN2, 11), rect(244, 170, 56, 48, SKIN2, 14),
+            line("M268 184 L298 184", 5), line("M268 200 L298 200", 5)]
     else:
         out += arm(230, 280, 290, 230, INK, 34) + [rect(270, 170, 56, 76, SKIN2, 20)]
     return svg(340, 460, *out)
