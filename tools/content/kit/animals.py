@@ -30,6 +30,12 @@ class Beast:
     tail: str          # curl, wag, puff
     mouth: str         # cat, dog
     patch: str = ""    # a colour patch over one eye and the back
+    coat_style: str = ""   # "" plain, wool (a fleece of puffs), spikes (a hedgehog's back),
+                           # spots (a cow's patches), shell (a turtle's dome)
+    face_coat: str = ""    # the head's colour when it differs from the coat (a sheep's face)
+    horns: bool = False    # two short horns above the ears (a cow)
+    inner: str = "pink"    # inside the ears
+    limbs: str = ""        # the near legs' colour when it differs from the coat (a turtle's)
 
 
 def _rot(p, deg, about=(0.0, 0.0)):
@@ -40,6 +46,8 @@ def _rot(p, deg, about=(0.0, 0.0)):
 
 def quadruped(name: str, rule: str, z: Beast, note: str = "") -> Character:
     coat, belly, far = C(z.coat), C(z.belly), C(z.far)
+    head_coat = C(z.face_coat or z.coat)
+    limbs = C(z.limbs or z.coat)
     r = z.head_r
 
     def leg(colour):
@@ -54,6 +62,9 @@ def quadruped(name: str, rule: str, z: Beast, note: str = "") -> Character:
 
     def draw_body(c: Canvas, bend):
         L, H = z.body_len, z.body_h
+        if z.coat_style:
+            _styled_body(c, z, coat, belly)
+            return
         c.rrect(-L / 2, -H / 2, L / 2, H / 2, H * 0.48, coat)
         c.path([("M", [(-L * 0.3, -H * 0.46)]), ("Q", [(0, -H * 0.05), (L * 0.3, -H * 0.46)]), ("Z", [])],
                belly, False)
@@ -63,6 +74,9 @@ def quadruped(name: str, rule: str, z: Beast, note: str = "") -> Character:
     def draw_tail(c: Canvas, bend):
         if z.tail == "puff":
             c.circle(0, 0, z.body_h * 0.28, C("paper"))
+            return
+        if z.tail in _TAILS:
+            _TAILS[z.tail](c, z, coat, bend)
             return
         if z.tail == "curl":
             c.tube([(0, 0), (-0.18, 0.12 * bend), (-0.22, 0.42 * bend), (-0.08, 0.55 * bend)], coat, z.leg_w * 0.8)
@@ -78,8 +92,38 @@ def quadruped(name: str, rule: str, z: Beast, note: str = "") -> Character:
             for s in (-1, 1):
                 c.ellipse(s * 0.4 * r, 1.45 * r, 0.26 * r, 0.72 * r, coat)
                 c.ellipse(s * 0.4 * r, 1.45 * r, 0.12 * r, 0.5 * r, C("pink"), False)
-        c.ellipse(0, 0, r * 1.08, r, coat)
-        c.ellipse(0, -0.38 * r, 0.55 * r, 0.36 * r, belly, False)
+        elif z.ears == "round":
+            for s in (-1, 1):
+                c.circle(s * 0.72 * r, 0.78 * r, 0.42 * r, head_coat)
+                c.circle(s * 0.72 * r, 0.78 * r, 0.24 * r, C(z.inner), False)
+        elif z.ears == "small":
+            for s in (-1, 1):
+                c.circle(s * 0.66 * r, 0.72 * r, 0.22 * r, head_coat)
+        elif z.ears == "side":
+            if z.horns:
+                for s in (-1, 1):
+                    c.path([("M", [(s * 0.3 * r, 0.8 * r)]), ("Q", [(s * 0.75 * r, 1.0 * r), (s * 0.8 * r, 1.45 * r)]),
+                            ("Q", [(s * 0.5 * r, 1.2 * r), (s * 0.2 * r, 0.95 * r)]), ("Z", [])], C("cream"))
+            for s in (-1, 1):
+                c.path([("M", [(s * 0.7 * r, 0.55 * r)]), ("Q", [(s * 1.45 * r, 0.75 * r), (s * 1.5 * r, 0.35 * r)]),
+                        ("Q", [(s * 1.2 * r, 0.1 * r), (s * 0.8 * r, 0.2 * r)]), ("Z", [])], head_coat)
+                c.ellipse(s * 1.13 * r, 0.4 * r, 0.2 * r, 0.09 * r, C("pink"), False)
+        elif z.ears == "pig":
+            # Triangles that fold forward over the brow.
+            for s in (-1, 1):
+                c.path([("M", [(s * 0.3 * r, 0.85 * r)]), ("L", [(s * 1.0 * r, 1.15 * r)]),
+                        ("Q", [(s * 1.05 * r, 0.7 * r), (s * 0.75 * r, 0.45 * r)]), ("Z", [])], head_coat)
+                c.path([("M", [(s * 0.5 * r, 0.82 * r)]), ("L", [(s * 0.9 * r, 1.0 * r)]),
+                        ("Q", [(s * 0.92 * r, 0.75 * r), (s * 0.75 * r, 0.62 * r)]), ("Z", [])], C(z.inner), False)
+        c.ellipse(0, 0, r * 1.08, r, head_coat)
+        if z.coat_style == "wool":
+            # A cap of fleece: few big puffs, so it still reads as wool on a small head.
+            for x, y in ((-0.42, 0.72), (0.42, 0.72), (0.0, 0.86)):
+                c.circle(x * r, y * r, 0.4 * r, coat)
+        if z.mouth in ("pig", "cow"):
+            pass                       # the face draws the snout over the head
+        else:
+            c.ellipse(0, -0.38 * r, 0.55 * r, 0.36 * r, belly, False)
         if z.patch:
             c.ellipse(0.38 * r, 0.12 * r, 0.34 * r, 0.32 * r, C(z.patch), False)
         if z.ears == "floppy":
@@ -88,21 +132,30 @@ def quadruped(name: str, rule: str, z: Beast, note: str = "") -> Character:
                         ("Q", [(s * 1.05 * r, -0.5 * r), (s * 0.88 * r, -0.1 * r)]), ("Z", [])], C(z.far))
 
     def tail_tip(bend):
+        if z.tail in _TAIL_TIPS:
+            return {"tail": _TAIL_TIPS[z.tail](z, bend)}
         if z.tail == "puff":
             return {"tail": (0.0, 0.0)}
         if z.tail == "curl":
             return {"tail": (-0.08, 0.55 * bend)}
         return {"tail": (-0.3, 0.42 * bend)}
 
-    top = {"pointed": 1.28, "long": 2.1, "floppy": 1.0}[z.ears] * r
-    layout = FaceLayout(eye_dx=0.42, eye_y=0.12, eye_r=0.21, mouth_y=-0.45, mouth_w=0.34, mouth=z.mouth, nose_y=-0.18)
+    top = {"pointed": 1.28, "long": 2.1, "floppy": 1.0, "round": 1.2, "small": 0.94, "side": 1.0, "none": 1.0, "pig": 1.15}[z.ears] * r
+    if z.coat_style == "wool":
+        top = 1.26 * r
+    if z.horns:
+        top = 1.45 * r
+    # Snouts sit where the nose is, so their mouths go lower.
+    mouth_y = {"pig": -0.66, "cow": -0.7, "mole": -0.62}.get(z.mouth, -0.45)
+    layout = FaceLayout(eye_dx=0.42, eye_y=0.12, eye_r=0.21, mouth_y=mouth_y, mouth_w=0.34, mouth=z.mouth,
+                        nose_y=-0.18 if z.mouth not in ("pig", "cow") else -0.3)
     parts = {
         "tail": Part("tail", draw_tail, 0, tail_tip),
         "leg.back.far": Part("leg.back.far", leg(far), 1, paw("foot.back.far")),
         "leg.front.far": Part("leg.front.far", leg(far), 1, paw("hand.left")),
         "body": Part("body", draw_body, 2, lambda bend: {"back": (0, z.body_h / 2), "body": (0, 0)}),
-        "leg.back": Part("leg.back", leg(coat), 3, paw("foot.back")),
-        "leg.front": Part("leg.front", leg(coat), 3, paw("hand.right")),
+        "leg.back": Part("leg.back", leg(limbs), 3, paw("foot.back")),
+        "leg.front": Part("leg.front", leg(limbs), 3, paw("hand.right")),
         "head": Part("head", draw_head, 4, lambda bend: {"head.top": (0, top), "head": (0, 0),
                                                           "mouth": (0, -0.42 * r), "eyes": (0, 0.1 * r)}),
     }
@@ -110,6 +163,92 @@ def quadruped(name: str, rule: str, z: Beast, note: str = "") -> Character:
         p.rest = 1.0
     return Character(name, "animal", rule, r, layout, parts, lambda ch, pose: _beast_pose(z, pose), note=note,
                      pose_notes=_BEAST_NOTES)
+
+
+def _styled_body(c: Canvas, z: Beast, coat: str, belly: str) -> None:
+    """Bodies that are more than a rounded box: a fleece, a spiny back, a spotted hide, a shell."""
+    L, H = z.body_len, z.body_h
+    if z.coat_style == "wool":
+        # A ring of overlapping puffs around a plain middle: reads as fleece at any size.
+        n = 9
+        for i in range(n):
+            a = 2 * math.pi * i / n
+            c.circle(math.cos(a) * L * 0.4, math.sin(a) * H * 0.36, H * 0.27, coat)
+        c.ellipse(0, 0, L * 0.42, H * 0.4, coat, False)
+    elif z.coat_style == "spikes":
+        c.rrect(-L / 2, -H / 2, L / 2, H / 2, H * 0.48, belly)
+        # Spines fan out over the back and down the rump, darker at their roots.
+        spikes = []
+        for i in range(11):
+            a = math.radians(200 - i * 17)
+            bx, by = math.cos(a) * L * 0.46, math.sin(a) * H * 0.5 + H * 0.02
+            tx, ty = math.cos(a) * L * 0.66, math.sin(a) * H * 0.78 + H * 0.02
+            spikes.append(((bx, by), (tx, ty)))
+        pts = []
+        for i, ((bx, by), (tx, ty)) in enumerate(spikes):
+            pts.append((tx, ty))
+            if i + 1 < len(spikes):
+                (nx, ny), _ = spikes[i + 1]
+                pts.append(((bx + nx) / 2, (by + ny) / 2))
+        pts = [(-L * 0.42, -H * 0.3)] + pts + [(L * 0.38, -H * 0.05)]
+        c.poly(pts, coat)
+        for (bx, by), (tx, ty) in spikes[2:-2]:
+            c.line([(bx * 0.8, by * 0.8), ((bx + tx) / 2, (by + ty) / 2)], C("cocoa"), 0.035)
+    elif z.coat_style == "spots":
+        c.rrect(-L / 2, -H / 2, L / 2, H / 2, H * 0.48, coat)
+        ink = C("ink.soft")
+        c.path([("M", [(-L * 0.3, H * 0.5)]), ("Q", [(-L * 0.05, H * 0.35), (-L * 0.1, 0)]),
+                ("Q", [(-L * 0.25, -H * 0.2), (-L * 0.42, 0)]), ("Q", [(-L * 0.48, H * 0.35), (-L * 0.3, H * 0.5)]),
+                ("Z", [])], ink, False)
+        c.ellipse(L * 0.2, H * 0.1, L * 0.13, H * 0.2, ink, False)
+        c.ellipse(-L * 0.02, -H * 0.32, L * 0.08, H * 0.1, ink, False)
+        c.ellipse(L * 0.1, -H * 0.42, L * 0.08, H * 0.08, C("pink"))
+    elif z.coat_style == "shell":
+        c.rrect(-L * 0.45, -H * 0.5, L * 0.45, -H * 0.15, H * 0.15, belly)
+        c.path([("M", [(-L / 2, -H * 0.25)]), ("C", [(-L * 0.45, H * 0.75), (L * 0.45, H * 0.75), (L / 2, -H * 0.25)]),
+                ("Z", [])], coat)
+        dark = C(z.far)
+        for x0, x1 in ((-0.32, -0.08), (-0.04, 0.2), (0.24, 0.36)):
+            c.path([("M", [(L * x0, -H * 0.1)]), ("Q", [(L * (x0 + x1) / 2, H * 0.3), (L * x1, -H * 0.1)])],
+                   dark, False)
+        c.line([(-L * 0.48, -H * 0.22), (L * 0.48, -H * 0.22)], dark, 0.035)
+
+
+def _tail_thin(c, z, coat, bend):
+    c.curve([("M", [(0, 0)]), ("C", [(-0.25, -0.05 * bend), (-0.35, 0.3 * bend), (-0.2, 0.38 * bend)])],
+            C("ink"), 0.05 + 2 * OUTLINE)
+    c.curve([("M", [(0, 0)]), ("C", [(-0.25, -0.05 * bend), (-0.35, 0.3 * bend), (-0.2, 0.38 * bend)])],
+            C("pink"), 0.05)
+
+
+def _tail_corkscrew(c, z, coat, bend):
+    pts = [(-0.03 - 0.035 * i - 0.05 * math.cos(i * 1.2), 0.05 * bend * math.sin(i * 1.2) + 0.02 * i * bend)
+           for i in range(8)]
+    c.tube(pts, coat, 0.045)
+
+
+def _tail_bushy(c, z, coat, bend):
+    c.path([("M", [(0, 0.04)]), ("Q", [(-0.35, 0.1 * bend), (-0.45, -0.25 * bend)]),
+            ("Q", [(-0.2, -0.25 * bend), (0, -0.06)]), ("Z", [])], coat)
+    c.path([("M", [(-0.34, -0.12 * bend)]), ("Q", [(-0.42, -0.2 * bend), (-0.45, -0.25 * bend)]),
+            ("Q", [(-0.36, -0.25 * bend), (-0.28, -0.2 * bend)]), ("Z", [])], C("paper"), False)
+
+
+def _tail_stub(c, z, coat, bend):
+    c.circle(0, 0, z.leg_w * 0.7, coat)
+
+
+def _tail_tuft(c, z, coat, bend):
+    c.line([(0, 0), (-0.12, -0.25 * bend), (-0.14, -0.5 * bend)], C("ink"), 0.04 + 2 * OUTLINE)
+    c.line([(0, 0), (-0.12, -0.25 * bend), (-0.14, -0.5 * bend)], coat, 0.04)
+    c.ellipse(-0.14, -0.56 * bend, 0.06, 0.09, C("ink.soft"))
+
+
+_TAILS = {"thin": _tail_thin, "corkscrew": _tail_corkscrew, "bushy": _tail_bushy, "stub": _tail_stub,
+          "tuft": _tail_tuft}
+_TAIL_TIPS = {"thin": lambda z, b: (-0.2, 0.38 * b), "corkscrew": lambda z, b: (-0.28, 0.16 * b),
+              "bushy": lambda z, b: (-0.45, -0.25 * b), "stub": lambda z, b: (0.0, 0.0),
+              "tuft": lambda z, b: (-0.14, -0.56 * b)}
 
 
 _BEAST_NOTES = {"point": "a front paw raised forward", "reach": "up on the hind legs, front paws up",

@@ -108,9 +108,17 @@ def draw_face(c: Canvas, r: float, face: str, lay: FaceLayout) -> None:
 def _mouth(c: Canvas, r: float, face: str, lay: FaceLayout, lw: float) -> None:
     ink, berry = C("ink"), C("berry")
     my, w = lay.mouth_y * r, lay.mouth_w * r
-    if lay.mouth in ("cat", "dog"):
+    if lay.mouth in ("cat", "dog", "pig", "cow", "mole"):
         ny = lay.nose_y * r
-        if lay.mouth == "dog":
+        if lay.mouth in ("pig", "cow"):
+            # A flat snout with two nostrils, the mouth under it.
+            sw = 0.5 if lay.mouth == "cow" else 0.36
+            c.ellipse(0, ny, sw * r, 0.26 * r, C("pink"), True, width=lw)
+            for s in (-1, 1):
+                c.ellipse(s * sw * 0.4 * r, ny, 0.06 * r, 0.09 * r, C("rose"), False)
+        elif lay.mouth == "mole":
+            c.ellipse(0, ny - 0.05 * r, 0.26 * r, 0.2 * r, C("pink"), True, width=lw)
+        elif lay.mouth == "dog":
             c.ellipse(0, ny, 0.17 * r, 0.12 * r, ink, False)
         else:
             c.path([("M", [(-0.09 * r, ny + 0.05 * r)]), ("L", [(0.09 * r, ny + 0.05 * r)]),
