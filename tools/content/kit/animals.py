@@ -314,37 +314,82 @@ def _beast_pose(z: Beast, pose: str):
     return out, {"base": (0, None)}
 
 
-def bird(name: str = "bird") -> Character:
-    """A round songbird: the wings are its arms (`hand.right` is the near wing's tip)."""
-    R = 0.22
-    feather, chest, wing = C("sun"), C("cream"), C("sun.dark")
+@dataclass(frozen=True)
+class Plumage:
+    """How one bird differs from the songbird: its colours, size and shape."""
+    feather: str = "sun"
+    chest: str = "cream"
+    wing: str = "sun.dark"
+    legs: str = "sun.dark"
+    tail: str = "sun.dark"
+    size: float = 0.22        # the body's radius
+    tall: float = 1.0         # the body's height over its radius (a penguin stands tall)
+    crest: str = "tuft"       # tuft, comb (a hen's), tufts (an owl's ears), none
+    tail_shape: str = "wedge"  # wedge, up (a duck's or hen's tail raised), none
+    mask: str = ""            # a pale face on a dark head (a penguin's, an owl's discs)
+    leg: float = 0.16         # how long the legs are
+    wide: float = 1.1         # the body's length over its radius (a duck is long)
+    bill: bool = False        # a flat bill instead of a pointed beak
+
+
+def bird(name: str = "bird", look: Plumage = Plumage(), rule: str = "bird", note: str = "a round songbird") -> Character:
+    """A round bird: the wings are its arms (`hand.right` is the near wing's tip)."""
+    R = look.size
+    T = look.tall
+    feather, chest, wing = C(look.feather), C(look.chest), C(look.wing)
+    LEG = look.leg
 
     def draw_body(c: Canvas, bend):
-        c.poly([(-R * 0.8, R * 0.1), (-R * 1.9, R * 0.5), (-R * 1.95, -R * 0.05)], C("sun.dark"))
-        c.ellipse(0, 0, R * 1.1, R, feather)
-        c.ellipse(R * 0.25, -R * 0.25, R * 0.6, R * 0.55, chest, False)
+        if look.tail_shape == "wedge":
+            c.poly([(-R * 0.8, R * 0.1), (-R * 1.9, R * 0.5), (-R * 1.95, -R * 0.05)], C(look.tail))
+        elif look.tail_shape == "up":
+            c.poly([(-R * 0.7, R * 0.2), (-R * 1.45, R * 1.05), (-R * 1.1, R * 0.05)], C(look.tail))
+        c.ellipse(0, 0, R * look.wide, R * T, feather)
+        c.ellipse(R * 0.25, -R * 0.25 * T, R * 0.6, R * 0.55 * T, chest, False)
 
     def draw_wing(c: Canvas, bend):
         c.path([("M", [(0, 0)]), ("Q", [(R * 0.55, -R * 0.25), (R * 0.1, -R * 1.1)]),
                 ("Q", [(-R * 0.45, -R * 0.4), (0, 0)]), ("Z", [])], wing)
 
     def draw_leg(c: Canvas, bend):
-        c.line([(0, 0), (0, -0.16 * bend)], C("sun.dark"), 0.05)
-        c.line([(-0.06, -0.16 * bend), (0.08, -0.16 * bend)], C("sun.dark"), 0.05)
+        c.line([(0, 0), (0, -LEG * bend)], C(look.legs), 0.05)
+        c.line([(-0.06, -LEG * bend), (0.08, -LEG * bend)], C(look.legs), 0.05)
 
     HR = R * 0.95
 
     def draw_head(c: Canvas, bend):
-        c.poly([(-HR * 0.1, HR * 0.8), (HR * 0.05, HR * 1.25), (HR * 0.25, HR * 0.75)], feather)
+        if look.crest == "tuft":
+            c.poly([(-HR * 0.1, HR * 0.8), (HR * 0.05, HR * 1.25), (HR * 0.25, HR * 0.75)], feather)
+        elif look.crest == "comb":
+            # Three lobes in one shape: small separate circles would be all outline.
+            c.path([("M", [(-0.5 * HR, 0.7 * HR)]), ("Q", [(-0.75 * HR, 1.45 * HR), (-0.2 * HR, 1.3 * HR)]),
+                    ("Q", [(-0.05 * HR, 1.85 * HR), (0.2 * HR, 1.35 * HR)]),
+                    ("Q", [(0.7 * HR, 1.55 * HR), (0.5 * HR, 0.75 * HR)]), ("Z", [])], C("berry"))
+        elif look.crest == "tufts":
+            for s in (-1, 1):
+                c.poly([(s * 0.35 * HR, 0.8 * HR), (s * 0.85 * HR, 1.3 * HR), (s * 0.85 * HR, 0.5 * HR)], feather)
         c.circle(0, 0, HR, feather)
+        if look.crest == "comb":
+            c.ellipse(0, -0.68 * HR, 0.14 * HR, 0.2 * HR, C("berry"))
+        if look.mask == "face":
+            c.path([("M", [(0, 0.55 * HR)]), ("Q", [(0.75 * HR, 0.75 * HR), (0.75 * HR, -0.1 * HR)]),
+                    ("Q", [(0.6 * HR, -0.75 * HR), (0, -0.7 * HR)]), ("Q", [(-0.6 * HR, -0.75 * HR), (-0.75 * HR, -0.1 * HR)]),
+                    ("Q", [(-0.75 * HR, 0.75 * HR), (0, 0.55 * HR)]), ("Z", [])], C(look.chest), False)
+        elif look.mask == "discs":
+            for s in (-1, 1):
+                c.circle(s * 0.4 * HR, 0.12 * HR, 0.4 * HR, C(look.chest), False)
 
-    layout = FaceLayout(eye_dx=0.42, eye_y=0.14, eye_r=0.22, mouth_y=-0.3, mouth_w=0.26, mouth="beak", cheeks=True)
+    big_eyes = look.mask == "discs"
+    layout = FaceLayout(eye_dx=0.42 if not big_eyes else 0.4, eye_y=0.14, eye_r=0.22 if not big_eyes else 0.27,
+                        mouth_y=-0.3, mouth_w=0.26 if not big_eyes else 0.18, mouth="bill" if look.bill else "beak",
+                        cheeks=not look.mask)
+    top = {"tuft": 1.1, "comb": 1.6, "tufts": 1.25}.get(look.crest, 1.0)
     parts = {
-        "leg.left": Part("leg.left", draw_leg, 0, lambda b: {"foot.left": (0, -0.16 * b - 0.06)}),
-        "leg.right": Part("leg.right", draw_leg, 0, lambda b: {"foot.right": (0, -0.16 * b - 0.06)}),
+        "leg.left": Part("leg.left", draw_leg, 0, lambda b: {"foot.left": (0, -LEG * b - 0.06)}),
+        "leg.right": Part("leg.right", draw_leg, 0, lambda b: {"foot.right": (0, -LEG * b - 0.06)}),
         "arm.left": Part("arm.left", draw_wing, 1, lambda b: {"hand.left": (R * 0.1, -R * 1.1)}),
-        "body": Part("body", draw_body, 2, lambda b: {"back": (0, R), "body": (0, 0)}),
-        "head": Part("head", draw_head, 5, lambda b: {"head.top": (0, HR * 1.1), "head": (0, 0),
+        "body": Part("body", draw_body, 2, lambda b: {"back": (0, R * T), "body": (0, 0)}),
+        "head": Part("head", draw_head, 5, lambda b: {"head.top": (0, HR * top), "head": (0, 0),
                                                        "mouth": (0, -0.3 * HR), "eyes": (0, 0.14 * HR)}),
         "arm.right": Part("arm.right", draw_wing, 4, lambda b: {"hand.right": (R * 0.1, -R * 1.1)}),
     }
@@ -354,22 +399,24 @@ def bird(name: str = "bird") -> Character:
             "sit": (0, 0), "sleep": (-5, -5)}
 
     def pose_fn(ch, pose):
-        cy = 0.16 + 0.06 + R * 0.95
+        cy = LEG + 0.06 + R * 0.95 * T
         legs = (1.0, 1.0)
         if pose in ("sit", "sleep"):
-            cy, legs = R * 0.92, (0.25, 0.25)
+            cy, legs = R * 0.92 * T, (0.25, 0.25)
         if pose == "walk":
             legs = (0.7, 1.0)
         if pose == "cheer":
             cy += 0.15
-        head = (R * 0.55, cy + R * 0.95 - (0.18 if pose == "sleep" else 0))
+        head = (R * 0.55, cy + R * (0.95 + 1.1 * (T - 1)) - (0.18 * R / 0.22 if pose == "sleep" else 0))
         fl, fr = arms[pose]
-        out = [("leg.left", (-0.04, cy - R * 0.7), 8, legs[0]), ("leg.right", (0.1, cy - R * 0.75), -4, legs[1]),
-               ("arm.left", (-R * 0.45, cy + R * 0.15), -fl * 0.8, 1.0), ("body", (0, cy), 0, None),
-               ("head", head, 0, None), ("arm.right", (-R * 0.3, cy + R * 0.1), fr, 1.0)]
+        k = R / 0.22
+        out = [("leg.left", (-0.04 * k, cy - R * 0.7 * T), 8, legs[0]),
+               ("leg.right", (0.1 * k, cy - R * 0.75 * T), -4, legs[1]),
+               ("arm.left", (-R * 0.45, cy + R * 0.15 * T), -fl * 0.8, 1.0), ("body", (0, cy), 0, None),
+               ("head", head, 0, None), ("arm.right", (-R * 0.3, cy + R * 0.1 * T), fr, 1.0)]
         return out, {"base": (0, None)}
 
-    return Character(name, "animal", "bird", HR, layout, parts, pose_fn, note="a round songbird",
+    return Character(name, "animal", rule, HR, layout, parts, pose_fn, note=note,
                      pose_notes={"point": "a wing out forward", "reach": "both wings up", "sit": "perched, legs hidden",
                                  "sleep": "perched, head sunk"})
 

@@ -2,7 +2,7 @@
 
 from __future__ import annotations
 
-from kit.animals import Beast, bird, fish, quadruped
+from kit.animals import Beast, Plumage, bird, fish, quadruped
 from kit.people import Look, person
 from kit.rig import Character
 
@@ -61,6 +61,18 @@ def _cast() -> dict[str, Character]:
                                             coat_style="shell", face_coat="lime", limbs="lime"),
                   "a green turtle"),
         bird(),
+        bird("hen", Plumage("paper", "cream", "stone.light", "sun.dark", "paper", 0.3, crest="comb", tail_shape="up"),
+             "hen", "a white hen with a red comb"),
+        bird("chick", Plumage("sun.light", "cream", "sun", "sun.dark", "sun", 0.19, tail_shape="none", leg=0.08),
+             "chick", "a fluffy yellow chick"),
+        bird("duck", Plumage("paper", "cream", "stone.light", "sun.dark", "stone.light", 0.28, crest="none",
+                             tail_shape="up", leg=0.1, wide=1.35, bill=True), "duck", "a white duck"),
+        bird("duckling", Plumage("sun", "sun.light", "sun.dark", "sun.dark", "sun.dark", 0.19, crest="none",
+                                 tail_shape="up", leg=0.07, wide=1.3, bill=True), "chick", "a yellow duckling"),
+        bird("penguin", Plumage("ink.soft", "paper", "ink", "sun", "ink", 0.3, tall=1.4, crest="none",
+                                tail_shape="none", mask="face", leg=0.07), "penguin", "a penguin standing tall"),
+        bird("owl", Plumage("chestnut", "cream", "cocoa", "sun.dark", "cocoa", 0.28, tall=1.15, crest="tufts",
+                            tail_shape="none", mask="discs", leg=0.08), "owl", "a brown owl with big eyes"),
         fish(),
     ]
     return {c.name: c for c in people + animals}

@@ -141,6 +141,19 @@ def _mouth(c: Canvas, r: float, face: str, lay: FaceLayout, lw: float) -> None:
         c.curve([("M", [(-w * 0.8, my + 0.04 * r)]), ("Q", [(-w * 0.4, my - 0.12 * r), (0, top)]),
                  ("Q", [(w * 0.4, my - 0.12 * r), (w * 0.8, my + 0.04 * r)])], width=lw)
         return
+    if lay.mouth == "bill":
+        # A duck's flat bill: a wide rounded band, open as a second band under it.
+        open_ = {"happy": 0.14, "surprised": 0.2, "cheeky": 0.1, "worried": 0.04}.get(face, 0.0)
+        bw, bh = w * 1.25, 0.15 * r
+        if open_:
+            c.ellipse(0, my - bh - open_ * r * 0.5, bw * 0.85, bh * 0.9, C("sun.dark"), True, width=lw)
+        c.ellipse(0, my, bw, bh, C("sun"), True, width=lw)
+        for s in (-1, 1):
+            c.circle(s * bw * 0.3, my + bh * 0.25, 0.035 * r, C("sun.dark"), False)
+        if face == "sad":
+            c.curve([("M", [(-bw * 0.6, my - bh * 0.1)]), ("Q", [(0, my + bh * 0.5), (bw * 0.6, my - bh * 0.1)])],
+                    width=lw * 0.6)
+        return
     if lay.mouth == "beak":
         open_ = {"happy": 0.16, "surprised": 0.22, "cheeky": 0.12, "sad": 0.0, "worried": 0.04}.get(face, 0.0)
         sun, dark = C("sun"), C("sun.dark")
