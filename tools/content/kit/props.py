@@ -822,3 +822,7 @@ def _flag(c):
     c.path([("M", [(0.03, 1.95)]), ("Q", [(0.4, 2.05), (0.8, 1.85)]), ("L", [(0.8, 1.4)]), ("Q", [(0.4, 1.6), (0.03, 1.5)]),
             ("Z", [])], C("berry"))
     return {"top": (0, 2.0 + H)}
+
+
+# More props live in their own files by kind; importing them adds them to PROPS.
+from kit import props_creatures  # noqa: E402,F401
