@@ -5,6 +5,7 @@ from __future__ import annotations
 from kit.animals import Beast, Plumage, bird, fish, quadruped
 from kit.people import Look, person
 from kit.rig import Character
+from kit.sea_animals import crab, octopus, seal
 
 
 def _cast() -> dict[str, Character]:
@@ -74,6 +75,9 @@ def _cast() -> dict[str, Character]:
         bird("owl", Plumage("chestnut", "cream", "cocoa", "sun.dark", "cocoa", 0.28, tall=1.15, crest="tufts",
                             tail_shape="none", mask="discs", leg=0.08), "owl", "a brown owl with big eyes"),
         fish(),
+        octopus(),
+        crab(),
+        seal(),
     ]
     return {c.name: c for c in people + animals}
 
