@@ -18,6 +18,8 @@ def _cast() -> dict[str, Character]:
                                           extras=("buttons",)), "a toddler in a romper"),
         person("woman", "adult", Look("skin.tan", "umber", "long", "teal", "plum", "skirt", shoes="umber"),
                "a mother or any grown-up woman"),
+        person("mermaid", "adult", Look("skin.tan", "berry", "long", "lavender", "teal", "tail", sleeves="short"),
+               "the woman with a fish's tail"),
         person("man", "adult", Look("skin", "cocoa", "short", "blue", "navy", "trousers", extras=("collar",)),
                "a father or any grown-up man"),
         person("elder", "elder", Look("skin", "frost", "bald", "olive", "wood.dark", "trousers", shoes="cocoa",

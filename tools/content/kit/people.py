@@ -48,7 +48,7 @@ class Look:
     hair_style: str       # short, spiky, long, bob, bun, pigtails, bald, curl
     top: str
     bottom: str
-    bottom_style: str     # trousers, shorts, skirt, dress, onesie
+    bottom_style: str     # trousers, shorts, skirt, dress, onesie, tail (a mermaid's, in place of legs)
     sleeves: str = "long"
     shoes: str = "ink.soft"
     extras: tuple = ()    # crown, cap, glasses, mustache, beard, cape, tie, collar, buttons, bow, apron, trim, belt
@@ -97,6 +97,8 @@ def person(name: str, build: str, look: Look, note: str = "") -> Character:
         return centre, tip, down, ry
 
     def draw_leg(c: Canvas, bend):
+        if L.bottom_style == "tail":
+            return                  # the body draws the tail; the legs only mark where feet would be
         knee, thigh_f, shin_f, toe = bend
         hip, kn, ank = _leg_geom(b, knee, thigh_f, shin_f)
         c.tube([hip, kn, ank], legs_colour, b.leg_w)
@@ -109,6 +111,8 @@ def person(name: str, build: str, look: Look, note: str = "") -> Character:
             c.ellipse(0, 0, max(b.shoe_rx, b.leg_w * 0.8), ry, shoe)
 
     def leg_points(bend):
+        if L.bottom_style == "tail":
+            return {}               # no feet: `feet` falls to the bottom of the picture
         centre, _, down, ry = shoe_frame(bend)
         return {"foot": (centre[0] + down[0] * (ry + OUTLINE / 2), centre[1] + down[1] * (ry + OUTLINE / 2))}
 
@@ -166,6 +170,8 @@ def person(name: str, build: str, look: Look, note: str = "") -> Character:
                     ("Q", [(hw + 0.12, -drop * 0.5), (hw + 0.2, -drop)]),
                     ("Q", [(0, -drop - 0.1), (-hw - 0.2, -drop)]),
                     ("Q", [(-hw - 0.12, -drop * 0.5), (-hw + 0.02, 0.12)]), ("Z", [])], colour)
+        elif L.bottom_style == "tail":
+            _mermaid_tail(c, b, hw, C(L.bottom), seated=bend == "sit")
         elif L.bottom_style == "shorts":
             c.rrect(-hw, -0.2, hw, 0.1, 0.08, C(L.bottom))
         elif L.bottom_style == "trousers":
@@ -249,11 +255,17 @@ def person(name: str, build: str, look: Look, note: str = "") -> Character:
         return {"head.top": (0, top_of_head), "head": (0, 0), "mouth": (0, layout.mouth_y * r),
                 "eyes": (0, layout.eye_y * r)}
 
+    def body_points(bend):
+        out = {"body": (0, top_h * 0.5), "lap": (0, 0.05)}
+        if L.bottom_style == "tail":
+            out["tail"] = (1.27, 0.2) if bend == "sit" else (0, -b.hip_y + 0.3)
+        return out
+
     parts = {
         "cape": Part("cape", draw_cape, 0),
-        "leg.left": Part("leg.left", draw_leg, 1, lambda bend: {"foot.left": leg_points(bend)["foot"]}),
-        "leg.right": Part("leg.right", draw_leg, 1, lambda bend: {"foot.right": leg_points(bend)["foot"]}),
-        "body": Part("body", draw_body, 3, lambda bend: {"body": (0, top_h * 0.5), "lap": (0, 0.05)}),
+        "leg.left": Part("leg.left", draw_leg, 1, lambda bend: _feet("foot.left", leg_points(bend))),
+        "leg.right": Part("leg.right", draw_leg, 1, lambda bend: _feet("foot.right", leg_points(bend))),
+        "body": Part("body", draw_body, 3, body_points),
         "head": Part("head", draw_head, 4, head_points),
         "arm.left": Part("arm.left", draw_arm, 5, lambda bend: {"hand.left": arm_points(bend)["hand"]}),
         "arm.right": Part("arm.right", draw_arm, 5, lambda bend: {"hand.right": arm_points(bend)["hand"]}),
@@ -266,7 +278,7 @@ def person(name: str, build: str, look: Look, note: str = "") -> Character:
             p.rest = (0, 1, 1, 1)
         elif p.name.startswith("arm"):
             p.rest = (6, "open")
-    return Character(name, "person", build, r, layout, parts, lambda ch, pose: _person_pose(b, pose, parts),
+    return Character(name, "person", build, r, layout, parts, lambda ch, pose: _person_pose(b, pose, parts, L.bottom_style == "tail"),
                      note=note)
 
 
@@ -294,7 +306,37 @@ _LEGS = {
 }
 
 
-def _person_pose(b: Build, pose: str, parts: dict):
+def _feet(key: str, points: dict) -> dict:
+    return {key: points["foot"]} if "foot" in points else {}
+
+
+def _mermaid_tail(c: Canvas, b: Build, hw: float, colour: str, seated: bool) -> None:
+    """A fish's tail from the hips: down to the ground standing, along it to the right seated,
+    ending in a fan of two fins; scales drawn as a few arcs."""
+    dark = C("teal.dark")
+    if seated:
+        c.path([("M", [(-hw, 0.1)]), ("C", [(-hw, -0.12), (0.3, -0.06), (0.9, -0.04)]),
+                ("Q", [(1.2, -0.02), (1.3, 0.12)]), ("L", [(1.22, 0.26)]),
+                ("Q", [(0.95, 0.2), (hw + 0.2, 0.34)]), ("Q", [(hw, 0.34), (hw, 0.1)]), ("Z", [])], colour)
+        for x in (0.55, 0.8):
+            c.curve([("M", [(x, 0.24)]), ("Q", [(x + 0.1, 0.1), (x, -0.02)])], dark, 0.035)
+        tip, turn = (1.27, 0.2), 120
+    else:
+        foot = -b.hip_y + 0.3
+        c.path([("M", [(-hw, 0.1)]), ("C", [(-hw - 0.05, -0.5), (-0.2, foot * 0.7), (-0.07, foot)]),
+                ("L", [(0.07, foot)]), ("C", [(0.2, foot * 0.7), (hw + 0.05, -0.5), (hw, 0.1)]), ("Z", [])], colour)
+        for i in range(3):
+            y = -0.25 - i * (b.hip_y - 0.6) / 3
+            w = hw * (1 - i * 0.22)
+            c.curve([("M", [(-w * 0.6, y)]), ("Q", [(0, y - 0.12), (w * 0.6, y)])], dark, 0.035)
+        tip, turn = (0, foot), 0
+    with c.at(translate(*tip), rotate(turn)):
+        for s in (-1, 1):
+            c.path([("M", [(0, 0.04)]), ("Q", [(s * 0.28, -0.05), (s * 0.42, -0.28)]),
+                    ("Q", [(s * 0.2, -0.22), (0, -0.04)]), ("Z", [])], colour)
+
+
+def _person_pose(b: Build, pose: str, parts: dict, tail: bool = False):
     sit = pose == "sit"
     hip_y = 0.14 + OUTLINE / 2 if sit else b.hip_y
     hx = b.hip_w * 0.27
@@ -304,7 +346,7 @@ def _person_pose(b: Build, pose: str, parts: dict):
     head_y = hip_y + top_h + b.head_r * 0.92
     arm_l, arm_r = _ARMS[pose]
     leg_l, leg_r = _LEGS[pose]
-    out = [("body", (0, hip_y), 0, None), ("head", (0, head_y), 0, None),
+    out = [("body", (0, hip_y), 0, "sit" if sit and tail else None), ("head", (0, head_y), 0, None),
            ("arm.left", (-sx, sy), arm_l[0], arm_l[1:]), ("arm.right", (sx, sy), arm_r[0], arm_r[1:]),
            ("leg.left", (-hx, hip_y), leg_l[0], leg_l[1:]), ("leg.right", (hx, hip_y), leg_r[0], leg_r[1:])]
     if "cape" in parts:
