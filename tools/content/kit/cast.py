@@ -6,6 +6,7 @@ from kit.animals import Beast, Plumage, bird, fish, quadruped
 from kit.people import Look, person
 from kit.rig import Character
 from kit.sea_animals import crab, octopus, seal
+from kit.snowman import snowman
 
 
 def _cast() -> dict[str, Character]:
@@ -77,6 +78,7 @@ def _cast() -> dict[str, Character]:
         bird("owl", Plumage("chestnut", "cream", "cocoa", "sun.dark", "cocoa", 0.28, tall=1.15, crest="tufts",
                             tail_shape="none", mask="discs", leg=0.08), "owl", "a brown owl with big eyes"),
         fish(),
+        snowman(),
         octopus(),
         crab(),
         seal(),

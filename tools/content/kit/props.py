@@ -643,20 +643,6 @@ def _car(c):
     return {"top": (0.1, 1.65 + H, 0.6), "door": (0.2, 0.7)}
 
 
-@prop("snowman", "nature", "a snowman 2 high")
-def _snowman(c):
-    c.circle(0, 0.55, 0.55, C("paper"))
-    c.circle(0, 1.35, 0.4, C("paper"))
-    c.circle(0, 1.95, 0.3, C("paper"))
-    c.poly([(0, 1.92), (0.3, 1.86), (0, 1.82)], C("peach"))
-    for s in (-1, 1):
-        c.circle(s * 0.1, 2.02, 0.035, C("ink"), False)
-    for y in (1.45, 1.25):
-        c.circle(0, y, 0.04, C("ink"), False)
-    c.rrect(-0.3, 1.63, 0.3, 1.76, 0.04, C("berry"))
-    return {"head.top": (0, 2.25 + H), "top": (0, 2.25 + H), "hand.left": (-0.55, 1.45), "hand.right": (0.55, 1.45)}
-
-
 @prop("sandcastle", "beach", "a sand castle")
 def _sandcastle(c):
     c.rrect(-0.6, 0, 0.6, 0.55, 0.03, C("sand"))
