@@ -813,3 +813,4 @@ def _flag(c):
 # More props live in their own files by kind; importing them adds them to PROPS.
 from kit import props_creatures  # noqa: E402,F401
 from kit import props_house  # noqa: E402,F401
+from kit import props_play  # noqa: E402,F401
