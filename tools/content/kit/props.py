@@ -814,3 +814,4 @@ def _flag(c):
 from kit import props_creatures  # noqa: E402,F401
 from kit import props_house  # noqa: E402,F401
 from kit import props_play  # noqa: E402,F401
+from kit import props_outdoors  # noqa: E402,F401
