@@ -310,3 +310,82 @@ def _snow(c):
     _ground_fore(c, "mist")
     return {"ground": (0, GROUND, 5.5), "sky": (0, 6.0, 5.0), "horizon": (0, -1.0, 5.5)}
 
+
+
+@background("space", "space: no ground, stars all round, a ringed planet and a small moon far off")
+def _space(c):
+    # Nothing to stand on: `ground` is kept at the usual line so layouts carry over, but what is
+    # placed there floats. The darkest shade is in the middle, where the level's things are.
+    _fill(c, Y0 - 0.2, Y1 + 0.2, "backdrop.ink.4")
+    _hills(c, 4.5, 1.2, "backdrop.ink.3", outline=False, down=-4.5)
+    c.poly([(X0 - 0.2, -4.5), (X1 + 0.2, -4.5), (X1 + 0.2, 0.5), (X0 - 0.2, 0.5)], C("backdrop.ink.3"), False)
+    _hills(c, -6.5, 0.9, "backdrop.ink.3", phase=1, outline=False, down=-4.4)
+    # A faint band of the galaxy across the sky.
+    c.path([("M", [(X0 - 0.2, 7.0)]), ("Q", [(0, 10.5), (X1 + 0.2, 8.6)]), ("L", [(X1 + 0.2, 9.8)]),
+            ("Q", [(0, 12.0), (X0 - 0.2, 8.4)]), ("Z", [])], C("lavender"), False, opacity=0.18)
+    for x, y in _scatter(90, 23, y0=Y0 + 0.3, y1=Y1 - 0.3):
+        c.circle(x, y, 0.05 + (int(abs(x) * 11) % 3) * 0.025, C("sun.light"), False)
+    for x, y in ((-4.2, 6.2), (3.1, -7.4), (4.8, 2.6), (-2.5, -10.5)):
+        c.poly([(x, y + 0.28), (x + 0.07, y + 0.07), (x + 0.28, y), (x + 0.07, y - 0.07), (x, y - 0.28),
+                (x - 0.07, y - 0.07), (x - 0.28, y), (x - 0.07, y + 0.07)], C("sun.light"), False)
+    # The ringed planet: the back of its ring, the planet, the front of its ring.
+    px, py, pr = 3.4, 7.6, 1.1
+    c.path([("M", [(px - 2.0, py + 0.1)]), ("Q", [(px, py + 1.0), (px + 2.0, py + 0.1)])], None, True, width=0.066)
+    c.curve([("M", [(px - 2.0, py + 0.1)]), ("Q", [(px, py + 1.0), (px + 2.0, py + 0.1)])], C("sand"), 0.16)
+    c.circle(px, py, pr, C("coral.light"))
+    c.path([("M", [(px - pr * 0.95, py + 0.3)]), ("Q", [(px, py + 0.55), (px + pr * 0.95, py + 0.3)]),
+            ("L", [(px + pr * 0.9, py + 0.5)]), ("Q", [(px, py + 0.75), (px - pr * 0.9, py + 0.5)]), ("Z", [])],
+           C("berry"), False, opacity=0.5)
+    c.curve([("M", [(px - 2.0, py + 0.1)]), ("Q", [(px, py - 1.0), (px + 2.0, py + 0.1)])], C("ink"), 0.16 + 0.132)
+    c.curve([("M", [(px - 2.0, py + 0.1)]), ("Q", [(px, py - 1.0), (px + 2.0, py + 0.1)])], C("sand"), 0.16)
+    # A small grey moon with craters, low on the other side.
+    mx, my, mr = -4.3, -8.2, 0.8
+    c.circle(mx, my, mr, C("stone"))
+    for dx, dy, r in ((-0.25, 0.2, 0.18), (0.3, -0.1, 0.22), (0.0, -0.45, 0.12)):
+        c.circle(mx + dx, my + dy, r, C("steel"), False)
+    return {"ground": (0, GROUND, 5.5), "sky": (0, 0.0, 5.0), "planet": (px, py), "moon": (mx, my)}
+
+
+SEA_SURFACE = 3.0
+
+
+@background("sea", "the sea cut away: sky and waves above, under the surface fish water down to a sandy bed")
+def _sea(c):
+    # Above the surface: a beach sky with a cloud.
+    _sky(c, "sky", "backdrop.sky.5", "sky.light")
+    _cloud(c, -3.2, 9.0, 0.9)
+    _cloud(c, 2.6, 6.6, 0.6)
+    c.circle(4.0, 10.4, 0.8, C("sun"), True)
+    # Below it: the water, lighter near the top, with shafts of light.
+    c.poly([(X0 - 0.2, Y0 - 0.2), (X1 + 0.2, Y0 - 0.2), (X1 + 0.2, SEA_SURFACE), (X0 - 0.2, SEA_SURFACE)],
+           C("water.deep"), False)
+    _hills(c, 0.6, 0.35, "water", outline=False, down=SEA_SURFACE)
+    for x in (-3.8, -0.6, 2.8):
+        c.poly([(x, SEA_SURFACE), (x + 1.0, SEA_SURFACE), (x + 0.1, -1.6), (x - 0.8, -1.6)], C("sky.light"), False,
+               opacity=0.22)
+    # The surface: a wave line, a lighter crest band just under it.
+    waves = [("M", [(X0 - 0.3, SEA_SURFACE)])]
+    n = 12
+    w = (X1 - X0 + 0.6) / n
+    for i in range(n):
+        x = X0 - 0.3 + i * w
+        waves.append(("Q", [(x + w / 2, SEA_SURFACE + 0.28), (x + w, SEA_SURFACE)]))
+    c.path(waves + [("L", [(X1 + 0.3, SEA_SURFACE - 0.35)]), ("L", [(X0 - 0.3, SEA_SURFACE - 0.35)]), ("Z", [])],
+           C("backdrop.water.1"), False)
+    c.curve(waves, C("ink"), 0.066)
+    for x, y in _scatter(10, 29, y0=-1.5, y1=SEA_SURFACE - 0.8):
+        c.circle(x, y, 0.1, None, True, stroke=C("sky.light"), width=0.04)
+    # The sea bed, rocks and weed, as in the underwater scene.
+    _hills(c, -2.2, 0.7, "teal.dark", outline=True)
+    _fill(c, Y0 - 0.2, GROUND, "sand", True)
+    for x, w, h in ((-4.4, 1.1, 0.8), (4.2, 1.3, 0.9)):
+        c.path([("M", [(x - w, GROUND)]), ("Q", [(x - w, GROUND + h), (x, GROUND + h)]),
+                ("Q", [(x + w, GROUND + h), (x + w, GROUND)]), ("Z", [])], C("stone"))
+    for x, h in ((-5.3, 2.0), (-3.3, 1.4), (3.2, 1.5), (5.3, 2.1)):
+        pts = [(x + 0.16 * math.sin(i * 0.9), GROUND + h * i / 10) for i in range(11)]
+        c.tube(pts, C("forest"), 0.18)
+    for x, y in _scatter(16, 31, y1=GROUND - 0.5):
+        c.circle(x, y, 0.06, C("honey"), False)
+    _ground_fore(c, "honey")
+    return {"ground": (0, GROUND, 5.5), "seabed": (0, GROUND, 5.5), "surface": (0, SEA_SURFACE, 5.5),
+            "water": (0, 0.0, 5.0), "sky": (0, 7.5, 5.0)}
