@@ -76,7 +76,9 @@ class AnchorPlacement(unittest.TestCase):
                     self.assertNotEqual(p.flip, q.flip)
 
     def test_the_face_sits_on_the_head_in_every_pose_and_cut(self):
-        for name in ("man", "toddler", "cat", "bird", "fish"):
+        # One of each rig and of each way a rig is varied (a tail for legs, plumage, coat styles).
+        for name in ("man", "toddler", "mermaid", "cat", "sheep", "hedgehog", "bird", "penguin", "fish", "octopus",
+                     "crab", "seal", "snowman"):
             for pose in POSES:
                 for cut in ("whole", "parts"):
                     with self.subTest(name=name, pose=pose, cut=cut):
@@ -120,6 +122,24 @@ class AnchorPlacement(unittest.TestCase):
         self.assertEqual(left.picture, right.picture)
         self.assertNotEqual(left.flip, right.flip)
         self.assertAlmostEqual(left.rotation, -right.rotation)
+
+
+class Variants(unittest.TestCase):
+    def test_a_mermaids_tail_reaches_the_ground_or_lies_along_the_seat(self):
+        stand, sit = library.posed("mermaid", "stand").anchors, library.posed("mermaid", "sit").anchors
+        self.assertLess(abs(stand["tail"][1]), 0.35)           # the fins rest on the ground line
+        self.assertLess(abs(stand["tail"][0]), 0.05)           # under her, not to one side
+        self.assertGreater(sit["tail"][0], 0.8)                # seated: out to her right
+        self.assertLess(abs(sit["tail"][1] - sit["seat"][1]), 0.45)   # its fins curl up a little
+        self.assertNotIn("foot.left", stand)
+
+    def test_things_float_on_the_sea_and_stand_on_its_bed(self):
+        s = Scene("sea")
+        boat = s.add("dinghy", on="surface", x=-1.5)
+        s.add("crab", on="seabed", x=1.0)
+        self.assertAlmostEqual(boat.anchor("waterline")[1], s.anchor("surface")[1])
+        self.assertGreater(s.anchor("surface")[1], s.anchor("crab.head.top")[1] + 3)
+        self.assertEqual(s.anchor("crab.base")[1], bgs.GROUND)
 
 
 class Names(unittest.TestCase):
@@ -167,6 +187,18 @@ class Scale(unittest.TestCase):
         self.assertGreater(scale.height("man") / scale.height("kid"), 1.35)
         self.assertGreater(scale.height("kid") / scale.height("cat"), 1.8)
         self.assertLess(scale.prop_height("door"), scale.height("man"))
+
+    def test_animals_keep_their_sizes_against_each_other(self):
+        # (smaller, bigger): each rule alone allows some slack; these orders must still hold.
+        pairs = [("mouse", "cat"), ("mole", "hedgehog"), ("hedgehog", "cat"), ("ant", "bee"), ("chick", "hen"),
+                 ("duckling", "duck"), ("crab", "octopus"), ("cat", "pig"), ("dog", "wolf"), ("sheep", "cow"),
+                 ("wolf", "bear"), ("bear", "cow"), ("snowman", "man"), ("kid", "snowman"), ("penguin", "kid")]
+
+        def size(name):
+            return scale.height(name) if name in CAST else scale.prop_height(name)
+        for small, big in pairs:
+            with self.subTest(f"{small} < {big}"):
+                self.assertLess(size(small), size(big))
 
     def test_a_character_out_of_its_rule_is_refused(self):
         giant = person("giant kid", "adult", Look("skin", "cocoa", "short", "sun", "blue", "shorts"))
