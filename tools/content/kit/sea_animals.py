@@ -152,7 +152,7 @@ def crab(name: str = "crab") -> Character:
 
 
 def seal(name: str = "seal") -> Character:
-    r = 0.22
+    r = 0.26
     coat, belly, dark = C("steel"), C("stone"), C("grey.dark")
 
     def draw_body(c: Canvas, bend):
@@ -175,9 +175,10 @@ def seal(name: str = "seal") -> Character:
     def draw_head(c: Canvas, bend):
         c.circle(0, 0, r, coat)
         c.ellipse(0.02, -0.45 * r, 0.5 * r, 0.36 * r, belly, False)
+        # Whisker spots rather than whiskers: fine lines blur into the face on a phone.
         for s in (-1, 1):
-            c.line([(s * 0.3 * r, -0.45 * r), (s * 0.95 * r, -0.35 * r)], C("ink"), 0.02)
-            c.line([(s * 0.3 * r, -0.55 * r), (s * 0.95 * r, -0.62 * r)], C("ink"), 0.02)
+            for dx, dy in ((0.3, -0.42), (0.38, -0.56)):
+                c.circle(s * dx * r, dy * r, 0.035 * r + 0.004, C("grey.dark"), False)
 
     parts = {
         "arm.left": Part("arm.left", flipper, 0, lambda b: {"hand.left": (0.16, -0.28 * b)}),
