@@ -166,7 +166,7 @@ def backgrounds_sheet(out: Path):
 
 
 def scenes_sheet(out: Path):
-    s = Sheet(0, 0, 13 * 4, 22, 20)
+    s = Sheet(0, 0, 13 * 5, 22, 20)
     demos = []
 
     def kitchen():
@@ -209,7 +209,17 @@ def scenes_sheet(out: Path):
         sc.add("fence", on="ground", x=-4.5, order=-1)
         return sc
 
-    for i, make in enumerate((kitchen, room, classroom, outdoors)):
+    def sea():
+        sc = Scene("sea")
+        sc.add("dinghy", on="surface", x=-1.5)
+        sc.add("mermaid", pose="sit", face="happy", on="dinghy.seat", dx=-0.3)
+        sc.add("octopus", pose="cheer", face="happy", on="seabed", x=-3.0)
+        sc.add("crab", face="surprised", on="seabed", x=1.0)
+        sc.add("turtle", pose="walk", on="seabed", x=3.5, dy=3.0)
+        sc.add("lifebuoy", on="surface", x=3.2, dy=-0.4)
+        return sc
+
+    for i, make in enumerate((kitchen, room, classroom, outdoors, sea)):
         sc = make()
         cx = 6.5 + 13 * i
         s.thing(sc.background, cx, 11)
