@@ -109,12 +109,12 @@ def quadruped(name: str, rule: str, z: Beast, note: str = "") -> Character:
                         ("Q", [(s * 1.2 * r, 0.1 * r), (s * 0.8 * r, 0.2 * r)]), ("Z", [])], head_coat)
                 c.ellipse(s * 1.13 * r, 0.4 * r, 0.2 * r, 0.09 * r, C("pink"), False)
         elif z.ears == "pig":
-            # Triangles that fold forward over the brow.
+            # Ears that stand up from the crown and flop forward at their tips.
             for s in (-1, 1):
-                c.path([("M", [(s * 0.3 * r, 0.85 * r)]), ("L", [(s * 1.0 * r, 1.15 * r)]),
-                        ("Q", [(s * 1.05 * r, 0.7 * r), (s * 0.75 * r, 0.45 * r)]), ("Z", [])], head_coat)
-                c.path([("M", [(s * 0.5 * r, 0.82 * r)]), ("L", [(s * 0.9 * r, 1.0 * r)]),
-                        ("Q", [(s * 0.92 * r, 0.75 * r), (s * 0.75 * r, 0.62 * r)]), ("Z", [])], C(z.inner), False)
+                c.path([("M", [(s * 0.25 * r, 0.85 * r)]), ("Q", [(s * 0.7 * r, 1.45 * r), (s * 1.12 * r, 1.05 * r)]),
+                        ("Q", [(s * 1.0 * r, 0.85 * r), (s * 0.8 * r, 0.5 * r)]), ("Z", [])], head_coat)
+                c.path([("M", [(s * 0.45 * r, 0.9 * r)]), ("Q", [(s * 0.72 * r, 1.25 * r), (s * 0.98 * r, 1.02 * r)]),
+                        ("Q", [(s * 0.85 * r, 0.85 * r), (s * 0.75 * r, 0.7 * r)]), ("Z", [])], C(z.inner), False)
         c.ellipse(0, 0, r * 1.08, r, head_coat)
         if z.coat_style == "wool":
             # A cap of fleece: few big puffs, so it still reads as wool on a small head.
@@ -140,7 +140,7 @@ def quadruped(name: str, rule: str, z: Beast, note: str = "") -> Character:
             return {"tail": (-0.08, 0.55 * bend)}
         return {"tail": (-0.3, 0.42 * bend)}
 
-    top = {"pointed": 1.28, "long": 2.1, "floppy": 1.0, "round": 1.2, "small": 0.94, "side": 1.0, "none": 1.0, "pig": 1.15}[z.ears] * r
+    top = {"pointed": 1.28, "long": 2.1, "floppy": 1.0, "round": 1.2, "small": 0.94, "side": 1.0, "none": 1.0, "pig": 1.18}[z.ears] * r
     if z.coat_style == "wool":
         top = 1.26 * r
     if z.horns:
