@@ -37,7 +37,7 @@ def _tentacle_points(length: float, bend: float) -> list[tuple[float, float]]:
 
 def octopus(name: str = "octopus") -> Character:
     r = 0.3
-    body, dark, spots = C("lilac"), C("plum"), C("lavender")
+    body, spots = C("lilac"), C("lavender")
     L = 0.5
     W = 0.085
 
