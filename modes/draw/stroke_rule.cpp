@@ -20,6 +20,11 @@ constexpr float kCloseGapShare = 0.4f;
 /// 0.79 for a square, about 0.5 for a 3:1 oval), and its narrow side against its wide one.
 constexpr float kMinRoundness = 0.6f;
 constexpr float kMinAspect = 0.5f;
+/// A hand going round a point stops a little short of where it began: this much of a turn
+/// still counts as the whole turn.
+constexpr float kTurnSlack = 0.1f;
+/// Passing this many of an allOf's rules outweighs how far any single rule got.
+constexpr int kAllOfStep = 100;
 
 float Cross(Vector2 a, Vector2 b) {
     return a.x * b.y - a.y * b.x;
@@ -228,8 +233,93 @@ Verdict JudgeLoop(const Rule& rule, std::span<const Vector2> stroke) {
         // Round the thing, not through it: a loop cutting across the region leaves part out.
         if (auto at = FirstInside(*loop, rule.target))
             return Fail(Miss::Crossed, 5, at, rule.target);
+        // Round the thing but not the other: any part of it held is too much.
+        for (const Region& out : rule.exclude) {
+            std::vector<Vector2> probes = out.KeyPoints();
+            probes.push_back(out.centre);
+            for (Vector2 p : probes)
+                if (InPolygon(*loop, p)) return Fail(Miss::HeldExcluded, 6, out.centre, out);
+        }
     }
     return {};
+}
+
+/// The places the stroke goes from one side of the line a-b over to the other within its
+/// length. Sides are read from the points off the line, so a stroke that runs along it or
+/// touches it and turns back is no crossing, and a point right on it is not counted twice.
+std::vector<Vector2> Crossings(std::span<const Vector2> stroke, Vector2 a, Vector2 b) {
+    std::vector<Vector2> out;
+    const Vector2 ab = b - a;
+    const float len2 = ab.sqrMagnitude();
+    auto side = [&](Vector2 p) {
+        const float c = Cross(ab, p - a);
+        return c > 1e-6f ? 1 : c < -1e-6f ? -1 : 0;
+    };
+    int lastSide = 0;
+    size_t last = 0;
+    for (size_t i = 0; i < stroke.size(); ++i) {
+        const int s = side(stroke[i]);
+        if (s == 0) continue;
+        if (lastSide != 0 && s != lastSide) {
+            Vector2 at = stroke[last + 1];  // on the line, when points sat on it between
+            if (i == last + 1) {
+                const Vector2 p = stroke[last], q = stroke[i];
+                const float dp = Cross(ab, p - a), dq = Cross(ab, q - a);
+                at = Vector2::Lerp(p, q, dp / (dp - dq));
+            }
+            const float u = Vector2::Dot(at - a, ab) / len2;
+            if (u >= 0 && u <= 1) out.push_back(at);
+        }
+        lastSide = s;
+        last = i;
+    }
+    return out;
+}
+
+Verdict JudgeCrosses(const Rule& rule, std::span<const Vector2> stroke) {
+    const std::vector<Vector2> crossings = Crossings(stroke, rule.lineFrom, rule.lineTo);
+    const int count = static_cast<int>(crossings.size());
+    const int wanted = std::max(rule.times, 1);
+    // The line glows when the stroke fell short of it; the crossing too many when it overdid.
+    if (count < wanted)
+        return Fail(Miss::NotCrossed, count, std::nullopt,
+                    Region::Polygon({rule.lineFrom, rule.lineTo}, "the line"));
+    if (rule.times > 0 && count > rule.times)
+        return Fail(Miss::CrossedTooOften, rule.times, crossings[static_cast<size_t>(rule.times)]);
+    return {};
+}
+
+Verdict JudgeWinds(const Rule& rule, std::span<const Vector2> stroke) {
+    const Vector2 centre = rule.around.value_or(Vector2());
+    bool reversed = false;
+    if (rule.start) {
+        const bool front = rule.start->Contains(stroke.front());
+        const bool back = rule.eitherEnd && rule.start->Contains(stroke.back());
+        if (!front && !back) return Fail(Miss::MissedStart, 0, std::nullopt, rule.start);
+        reversed = !front;
+    }
+    // The angle swept round the point, counter-clockwise positive; points on it say nothing.
+    float swept = 0;
+    std::optional<float> lastAngle;
+    for (Vector2 p : stroke) {
+        const Vector2 d = p - centre;
+        if (d.sqrMagnitude() < 1e-12f) continue;
+        const float angle = std::atan2(d.y, d.x);
+        if (lastAngle) {
+            float step = angle - *lastAngle;
+            if (step > kPi) step -= 2 * kPi;
+            if (step < -kPi) step += 2 * kPi;
+            swept += step;
+        }
+        lastAngle = angle;
+    }
+    float turns = swept / (2 * kPi);
+    if (reversed) turns = -turns;
+    if (rule.clockwise) turns = -turns;
+    const float needed = rule.turns - kTurnSlack;
+    if (turns >= needed) return {};
+    if (-turns >= needed) return Fail(Miss::WrongWay, 1, centre);
+    return Fail(Miss::NotAround, 1, centre);
 }
 
 }  // namespace
@@ -346,6 +436,14 @@ const char* MissName(Miss miss) {
             return "missed a mark";
         case Miss::TouchedWall:
             return "touched a wall";
+        case Miss::NotCrossed:
+            return "did not cross the line";
+        case Miss::CrossedTooOften:
+            return "crossed the line too often";
+        case Miss::WrongWay:
+            return "went round the wrong way";
+        case Miss::HeldExcluded:
+            return "held what it had to leave out";
     }
     return "?";
 }
@@ -379,6 +477,18 @@ Verdict Judge(const Rule& rule, std::span<const Vector2> stroke) {
             }
             return best ? *best : Fail(Miss::TooShort, 0);
         }
+        case Rule::Kind::AllOf:
+            for (size_t i = 0; i < rule.options.size(); ++i) {
+                Verdict v = Judge(rule.options[i], stroke);
+                if (v.solved()) continue;
+                v.progress += static_cast<int>(i) * kAllOfStep;
+                return v;
+            }
+            return {};
+        case Rule::Kind::Crosses:
+            return JudgeCrosses(rule, stroke);
+        case Rule::Kind::Winds:
+            return JudgeWinds(rule, stroke);
         case Rule::Kind::HiddenPoints:
             break;
     }

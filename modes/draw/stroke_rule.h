@@ -49,6 +49,9 @@ struct Rule {
         Enclose,       // a closed shape holding a region inside
         Through,       // into every one of `stops`
         AnyOf,         // any one of `options`
+        Crosses,       // over the line from `lineFrom` to `lineTo`
+        Winds,         // round `around` in one direction
+        AllOf,         // every one of `options`
     };
     Kind kind = Kind::HiddenPoints;
 
@@ -66,13 +69,27 @@ struct Rule {
     float minSize = 0, maxSize = 1e6f;  // the loop's width and height, averaged
     std::optional<Region> within;
     std::optional<engine::Vector2> around;
-    Region target;  // Enclose
+    Region target;                // Enclose
+    std::vector<Region> exclude;  // Enclose: regions the loop must leave outside
+
+    // Crosses: a cut, a finish line. `times` 0 asks for at least one crossing, else exactly
+    // that many.
+    engine::Vector2 lineFrom, lineTo;
+    int times = 0;
+
+    // Winds (with `around` as the point it goes round).
+    bool clockwise = false;
+    float turns = 1;
+    /// Where the stroke starts; without it the stroke's first point is its start.
+    std::optional<Region> start;
+    /// The stroke may be drawn from either end: the end in `start` is then its start.
+    bool eitherEnd = false;
 
     // Through.
     std::vector<Region> stops;
     bool ordered = false;  // in the listed order, from either end
 
-    std::vector<Rule> options;  // AnyOf
+    std::vector<Rule> options;  // AnyOf, AllOf
 
     bool declared() const { return kind != Kind::HiddenPoints; }
 };
@@ -93,6 +110,10 @@ enum class Miss {
     NotAround,    // a loop that does not hold what it must
     MissedPoint,  // a path mark not entered
     TouchedWall,
+    NotCrossed,      // never went over the line, or too few times
+    CrossedTooOften, // over the line more times than asked
+    WrongWay,        // round the point, but the other way
+    HeldExcluded,    // a loop holding what it had to leave out
 };
 
 const char* MissName(Miss miss);

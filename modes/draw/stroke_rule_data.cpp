@@ -39,6 +39,48 @@ std::string ReadRegionField(const json& j, const char* key, Region& out, bool ne
     return err.empty() ? err : std::string("\"") + key + "\": " + err;
 }
 
+json WriteRegion(const Region& r);
+
+std::string ReadRegionList(const json& j, const char* key, std::vector<Region>& out) {
+    if (!j.contains(key)) return "";
+    if (!j[key].is_array()) return std::string("\"") + key + "\" must be a list of regions";
+    for (size_t i = 0; i < j[key].size(); ++i) {
+        Region r;
+        if (std::string err = ReadRegion(j[key][i], r); !err.empty())
+            return std::string("\"") + key + "\"[" + std::to_string(i) + "]: " + err;
+        out.push_back(std::move(r));
+    }
+    return "";
+}
+
+std::string ReadPoint(const json& j, const char* key, Vector2& out) {
+    float v[2];
+    if (std::string err = ReadNumbers(j, key, 2, v); !err.empty()) return err;
+    out = Vector2(v[0], v[1]);
+    return "";
+}
+
+std::string ReadOptions(const json& j, const char* kind, std::vector<Rule>& out) {
+    if (auto err = UnknownKey(j, {"kind", "options"}, (std::string("an ") + kind + " rule").c_str());
+        !err.empty())
+        return err;
+    if (!j.contains("options") || !j["options"].is_array() || j["options"].empty())
+        return std::string("an ") + kind + " rule needs a non-empty list of \"options\"";
+    for (size_t i = 0; i < j["options"].size(); ++i) {
+        Rule option;
+        if (std::string err = ReadRule(j["options"][i], option); !err.empty())
+            return "\"options\"[" + std::to_string(i) + "]: " + err;
+        out.push_back(std::move(option));
+    }
+    return "";
+}
+
+json WriteRegions(const std::vector<Region>& regions) {
+    json out = json::array();
+    for (const Region& r : regions) out.push_back(WriteRegion(r));
+    return out;
+}
+
 json WriteRegion(const Region& r) {
     json out = json::object();
     if (!r.name.empty()) out["name"] = r.name;
@@ -151,15 +193,7 @@ std::string ReadRule(const json& j, Rule& rule) {
         }
         if (rule.above && rule.below && *rule.above >= *rule.below)
             return "\"above\" must be lower than \"below\", or no stroke can pass";
-        if (j.contains("clear")) {
-            if (!j["clear"].is_array()) return "\"clear\" must be a list of regions";
-            for (size_t i = 0; i < j["clear"].size(); ++i) {
-                Region r;
-                if (!(err = ReadRegion(j["clear"][i], r)).empty())
-                    return "\"clear\"[" + std::to_string(i) + "]: " + err;
-                rule.clear.push_back(std::move(r));
-            }
-        }
+        if (!(err = ReadRegionList(j, "clear", rule.clear)).empty()) return err;
         if (rule.kind == Rule::Kind::Avoid && rule.clear.empty())
             return "an avoid rule needs the regions to keep \"clear\" of";
         if (!(err = ReadNumber(j, "minBulge", rule.minBulge)).empty() ||
@@ -171,7 +205,8 @@ std::string ReadRule(const json& j, Rule& rule) {
     if (kind == "loop" || kind == "enclose") {
         rule.kind = kind == "loop" ? Rule::Kind::Loop : Rule::Kind::Enclose;
         if (!(err = UnknownKey(
-                  j, {"kind", "round", "minSize", "maxSize", "within", "around", "target"},
+                  j,
+                  {"kind", "round", "minSize", "maxSize", "within", "around", "target", "exclude"},
                   "a loop rule"))
                  .empty())
             return err;
@@ -194,9 +229,12 @@ std::string ReadRule(const json& j, Rule& rule) {
             if (!(err = ReadNumbers(j["around"], "around", 2, v)).empty()) return err;
             rule.around = Vector2(v[0], v[1]);
         }
-        if (rule.kind == Rule::Kind::Enclose)
-            return ReadRegionField(j, "target", rule.target, true);
-        if (j.contains("target")) return "\"target\" belongs to an enclose rule";
+        if (rule.kind == Rule::Kind::Enclose) {
+            if (!(err = ReadRegionField(j, "target", rule.target, true)).empty()) return err;
+            return ReadRegionList(j, "exclude", rule.exclude);
+        }
+        for (const char* key : {"target", "exclude"})
+            if (j.contains(key)) return std::string("\"") + key + "\" belongs to an enclose rule";
         return "";
     }
     if (kind == "through") {
@@ -217,21 +255,63 @@ std::string ReadRule(const json& j, Rule& rule) {
         }
         return "";
     }
-    if (kind == "anyOf") {
-        rule.kind = Rule::Kind::AnyOf;
-        if (!(err = UnknownKey(j, {"kind", "options"}, "an anyOf rule")).empty()) return err;
-        if (!j.contains("options") || !j["options"].is_array() || j["options"].empty())
-            return "an anyOf rule needs a non-empty list of \"options\"";
-        for (size_t i = 0; i < j["options"].size(); ++i) {
-            Rule option;
-            if (!(err = ReadRule(j["options"][i], option)).empty())
-                return "\"options\"[" + std::to_string(i) + "]: " + err;
-            rule.options.push_back(std::move(option));
+    if (kind == "anyOf" || kind == "allOf") {
+        rule.kind = kind == "anyOf" ? Rule::Kind::AnyOf : Rule::Kind::AllOf;
+        return ReadOptions(j, kind.c_str(), rule.options);
+    }
+    if (kind == "crosses") {
+        rule.kind = Rule::Kind::Crosses;
+        if (!(err = UnknownKey(j, {"kind", "line", "times"}, "a crosses rule")).empty())
+            return err;
+        if (!j.contains("line") || !j["line"].is_array() || j["line"].size() != 2)
+            return "a crosses rule needs a \"line\" [[x, y], [x, y]]";
+        if (!(err = ReadPoint(j["line"][0], "line end", rule.lineFrom)).empty() ||
+            !(err = ReadPoint(j["line"][1], "line end", rule.lineTo)).empty())
+            return err;
+        if (Vector2::Distance(rule.lineFrom, rule.lineTo) < 1e-3f)
+            return "the \"line\" of a crosses rule has both ends in one place";
+        if (j.contains("times")) {
+            if (!j["times"].is_number_integer() || j["times"].get<int>() < 1)
+                return "\"times\" must be a whole number from 1 up";
+            rule.times = j["times"].get<int>();
         }
         return "";
     }
+    if (kind == "winds") {
+        rule.kind = Rule::Kind::Winds;
+        if (!(err = UnknownKey(j, {"kind", "around", "direction", "turns", "from", "eitherEnd"},
+                               "a winds rule"))
+                 .empty())
+            return err;
+        if (!j.contains("around")) return "a winds rule needs the point it goes \"around\"";
+        Vector2 centre;
+        if (!(err = ReadPoint(j["around"], "around", centre)).empty()) return err;
+        rule.around = centre;
+        const std::string direction =
+            j.contains("direction") && j["direction"].is_string() ? j["direction"].get<std::string>()
+                                                                  : "";
+        if (direction != "clockwise" && direction != "counterclockwise")
+            return "a winds rule needs a \"direction\": \"clockwise\" or \"counterclockwise\"";
+        rule.clockwise = direction == "clockwise";
+        if (!(err = ReadNumber(j, "turns", rule.turns)).empty()) return err;
+        if (rule.turns <= 0) return "\"turns\" must be above 0";
+        if (j.contains("from")) {
+            Region r;
+            if (!(err = ReadRegionField(j, "from", r, true)).empty()) return err;
+            rule.start = std::move(r);
+        }
+        if (j.contains("eitherEnd")) {
+            if (!j["eitherEnd"].is_boolean()) return "\"eitherEnd\" must be true or false";
+            rule.eitherEnd = j["eitherEnd"].get<bool>();
+        }
+        // Read from whichever end suits, any stroke round the point goes the asked way.
+        if (rule.eitherEnd && !rule.start)
+            return "\"eitherEnd\" needs a \"from\" region to tell the start by (a stroke "
+                   "round a point either way is a loop rule with \"around\")";
+        return "";
+    }
     return "unknown stroke rule kind \"" + kind +
-           "\" (connect, avoid, loop, enclose, through or anyOf)";
+           "\" (connect, avoid, loop, enclose, through, crosses, winds, anyOf or allOf)";
 }
 
 json WriteRule(const Rule& rule) {
@@ -246,11 +326,7 @@ json WriteRule(const Rule& rule) {
             out["to"] = WriteRegion(rule.to);
             if (rule.above) out["above"] = *rule.above;
             if (rule.below) out["below"] = *rule.below;
-            if (!rule.clear.empty()) {
-                json clear = json::array();
-                for (const Region& r : rule.clear) clear.push_back(WriteRegion(r));
-                out["clear"] = clear;
-            }
+            if (!rule.clear.empty()) out["clear"] = WriteRegions(rule.clear);
             if (rule.minBulge != 0) out["minBulge"] = rule.minBulge;
             if (rule.rise != 0) out["rise"] = rule.rise;
             return out;
@@ -264,6 +340,7 @@ json WriteRule(const Rule& rule) {
             if (rule.within) out["within"] = WriteRegion(*rule.within);
             if (rule.around) out["around"] = {rule.around->x, rule.around->y};
             if (rule.kind == Rule::Kind::Enclose) out["target"] = WriteRegion(rule.target);
+            if (!rule.exclude.empty()) out["exclude"] = WriteRegions(rule.exclude);
             return out;
         case Rule::Kind::Through: {
             out["kind"] = "through";
@@ -273,8 +350,22 @@ json WriteRule(const Rule& rule) {
             if (rule.ordered) out["ordered"] = true;
             return out;
         }
-        case Rule::Kind::AnyOf: {
-            out["kind"] = "anyOf";
+        case Rule::Kind::Crosses:
+            out["kind"] = "crosses";
+            out["line"] = {{rule.lineFrom.x, rule.lineFrom.y}, {rule.lineTo.x, rule.lineTo.y}};
+            if (rule.times > 0) out["times"] = rule.times;
+            return out;
+        case Rule::Kind::Winds:
+            out["kind"] = "winds";
+            out["around"] = {rule.around->x, rule.around->y};
+            out["direction"] = rule.clockwise ? "clockwise" : "counterclockwise";
+            if (rule.turns != 1) out["turns"] = rule.turns;
+            if (rule.start) out["from"] = WriteRegion(*rule.start);
+            if (rule.eitherEnd) out["eitherEnd"] = true;
+            return out;
+        case Rule::Kind::AnyOf:
+        case Rule::Kind::AllOf: {
+            out["kind"] = rule.kind == Rule::Kind::AnyOf ? "anyOf" : "allOf";
             json options = json::array();
             for (const Rule& r : rule.options) options.push_back(WriteRule(r));
             out["options"] = options;
@@ -295,6 +386,8 @@ std::string ResolveRegions(
     for (Region& r : rule.clear) one(r);
     if (rule.within) one(*rule.within);
     one(rule.target);
+    for (Region& r : rule.exclude) one(r);
+    if (rule.start) one(*rule.start);
     for (Region& r : rule.stops) one(r);
     for (Rule& option : rule.options)
         if (err.empty()) err = ResolveRegions(option, boxOf);

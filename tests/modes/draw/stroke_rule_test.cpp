@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -291,6 +292,198 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+std::string CaseName(const ::testing::TestParamInfo<StrokeCase>& info) {
+    std::string name = info.param.what;
+    std::erase_if(name, [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); });
+    return name;
+}
+
+/// A finish line standing up across the middle.
+Rule FinishLine(int times = 0) {
+    Rule r;
+    r.kind = Rule::Kind::Crosses;
+    r.lineFrom = {0, -1};
+    r.lineTo = {0, 1};
+    r.times = times;
+    return r;
+}
+
+/// Over the finish line, back, and over again, climbing.
+Stroke ThreeTimesOver() {
+    return Line({{-1, -0.6f}, {1, -0.3f}, {-1, 0.1f}, {1, 0.6f}});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Crosses, StrokeRuleTest,
+    ::testing::Values(
+        StrokeCase{"left to right", [] { return FinishLine(); }, Line({{-1, 0}, {1, 0}}),
+                   Miss::None},
+        StrokeCase{"right to left, slanting", [] { return FinishLine(); },
+                   Line({{1, 0.8f}, {-1, -0.6f}}), Miss::None},
+        StrokeCase{"stops short", [] { return FinishLine(); }, Line({{-2, 0}, {-0.2f, 0}}),
+                   Miss::NotCrossed, Vector2(0, 0)},
+        StrokeCase{"goes past its end", [] { return FinishLine(); }, Line({{-1, 1.5f}, {1, 1.5f}}),
+                   Miss::NotCrossed, Vector2(0, 0)},
+        StrokeCase{"touches it and turns back", [] { return FinishLine(1); },
+                   Line({{-1, -0.5f}, {0, 0}, {-1, 0.5f}}), Miss::NotCrossed, Vector2(0, 0)},
+        StrokeCase{"runs along it and back", [] { return FinishLine(1); },
+                   Line({{-1, -0.5f}, {0, -0.5f}, {0, 0.5f}, {-1, 0.5f}}), Miss::NotCrossed},
+        StrokeCase{"over it by a point right on it, once", [] { return FinishLine(1); },
+                   Stroke{{-1, 0}, {0, 0}, {1, 0}}, Miss::None},
+        StrokeCase{"over it along a stretch of it, once", [] { return FinishLine(1); },
+                   Line({{-1, -0.5f}, {0, -0.5f}, {0, 0.5f}, {1, 0.5f}}), Miss::None},
+        StrokeCase{"twice asked: there and back", [] { return FinishLine(2); },
+                   Line({{-1, -0.5f}, {1, 0}, {-1, 0.5f}}), Miss::None},
+        StrokeCase{"twice asked: once", [] { return FinishLine(2); }, Line({{-1, 0}, {1, 0}}),
+                   Miss::NotCrossed, Vector2(0, 0)},
+        StrokeCase{"twice asked: three times", [] { return FinishLine(2); }, ThreeTimesOver(),
+                   Miss::CrossedTooOften},
+        StrokeCase{"at least once: three times", [] { return FinishLine(); }, ThreeTimesOver(),
+                   Miss::None},
+        StrokeCase{"a tap on it", [] { return FinishLine(); }, Stroke{{-0.05f, 0}, {0.05f, 0}},
+                   Miss::TooShort}),
+    CaseName);
+
+TEST(StrokeRuleCrosses, MarksTheCrossingTooMany) {
+    auto v = Judge(FinishLine(2), ThreeTimesOver());
+    ASSERT_EQ(v.miss, Miss::CrossedTooOften);
+    ASSERT_TRUE(v.at);
+    EXPECT_NEAR(v.at->x, 0, 1e-3f);
+    EXPECT_NEAR(v.at->y, 0.35f, 0.05f) << "the third leg's crossing";
+}
+
+/// From `r0` out to `r1` round `c`, `turns` times (negative: clockwise).
+Stroke Spiral(Vector2 c, float r0, float r1, float startDeg, float turns) {
+    Stroke out;
+    const int n = static_cast<int>(std::abs(turns) * 48);
+    for (int i = 0; i <= n; ++i) {
+        const float t = static_cast<float>(i) / n;
+        const float a = startDeg * kPi / 180 + 2 * kPi * turns * t;
+        out.push_back(c + Vector2(std::cos(a), std::sin(a)) * (r0 + (r1 - r0) * t));
+    }
+    return out;
+}
+Stroke Reversed(Stroke s) {
+    std::reverse(s.begin(), s.end());
+    return s;
+}
+
+/// A rope wound counter-clockwise round a post at the origin.
+Rule Winds(bool clockwise = false, float turns = 1) {
+    Rule r;
+    r.kind = Rule::Kind::Winds;
+    r.around = Vector2(0, 0);
+    r.clockwise = clockwise;
+    r.turns = turns;
+    return r;
+}
+/// The rope starts from its knot at (1, 0).
+Rule WindsFromKnot(bool eitherEnd) {
+    return With(Winds(), [&](Rule& r) {
+        r.start = Region::Circle({1, 0}, 0.4f, "knot");
+        r.eitherEnd = eitherEnd;
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Winds, StrokeRuleTest,
+    ::testing::Values(
+        StrokeCase{"once round", [] { return Winds(); }, Ring({0, 0}, 1, 1, 90, 1.05f), Miss::None},
+        StrokeCase{"big, squashed, wobbly", [] { return Winds(); },
+                   Ring({0.5f, 0}, 3, 1.5f, 200, 1.05f, 0.05f), Miss::None},
+        StrokeCase{"small", [] { return Winds(); }, Ring({0, 0}, 0.2f, 0.2f, 0, 1.05f), Miss::None},
+        StrokeCase{"stops a little short", [] { return Winds(); }, Ring({0, 0}, 1, 1, 90, 0.93f),
+                   Miss::None},
+        StrokeCase{"the other way", [] { return Winds(); }, Ring({0, 0}, 1, 1, 90, -1.05f),
+                   Miss::WrongWay},
+        StrokeCase{"clockwise asked, clockwise drawn", [] { return Winds(true); },
+                   Ring({0, 0}, 1, 1, 0, -1.05f), Miss::None},
+        StrokeCase{"clockwise asked, the other way", [] { return Winds(true); },
+                   Ring({0, 0}, 1, 1, 0, 1.05f), Miss::WrongWay},
+        StrokeCase{"half way round", [] { return Winds(); }, Ring({0, 0}, 1, 1, 90, 0.5f),
+                   Miss::NotAround},
+        StrokeCase{"a loop beside the point", [] { return Winds(); },
+                   Ring({3, 0}, 1, 1, 90, 1.05f), Miss::NotAround},
+        StrokeCase{"straight over the point", [] { return Winds(); }, Line({{-1, 0}, {1, 0}}),
+                   Miss::NotAround},
+        StrokeCase{"twice asked, twice round", [] { return Winds(false, 2); },
+                   Spiral({0, 0}, 0.5f, 1.5f, 0, 2.05f), Miss::None},
+        StrokeCase{"twice asked, once round", [] { return Winds(false, 2); },
+                   Ring({0, 0}, 1, 1, 90, 1.05f), Miss::NotAround},
+        StrokeCase{"from the knot", [] { return WindsFromKnot(false); },
+                   Spiral({0, 0}, 1, 2, 0, 1.1f), Miss::None},
+        StrokeCase{"towards the knot, not allowed", [] { return WindsFromKnot(false); },
+                   Reversed(Spiral({0, 0}, 1, 2, 0, 1.1f)), Miss::MissedStart, Vector2(1, 0)},
+        StrokeCase{"towards the knot, allowed", [] { return WindsFromKnot(true); },
+                   Reversed(Spiral({0, 0}, 1, 2, 0, 1.1f)), Miss::None},
+        StrokeCase{"from the knot the other way, allowed ends", [] { return WindsFromKnot(true); },
+                   Spiral({0, 0}, 1, 2, 0, -1.1f), Miss::WrongWay},
+        StrokeCase{"nowhere near the knot", [] { return WindsFromKnot(true); },
+                   Spiral({0, 0}, 2, 3, 90, 1.1f), Miss::MissedStart, Vector2(1, 0)},
+        StrokeCase{"one point", [] { return Winds(); }, Stroke{{1, 0}}, Miss::TooShort}),
+    CaseName);
+
+Rule CatNotDog() {
+    Rule r;
+    r.kind = Rule::Kind::Enclose;
+    r.target = Region::Circle({-1, 0}, 0.5f, "cat");
+    r.exclude = {Region::Circle({1.5f, 0}, 0.5f, "dog"), Region::Box(-1.5f, 2, -0.5f, 3, "bird")};
+    return r;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EncloseExcept, StrokeRuleTest,
+    ::testing::Values(
+        StrokeCase{"round the cat", CatNotDog, Ring({-1, 0}, 1, 1, 90, 1.05f), Miss::None},
+        StrokeCase{"round the cat, clockwise and snug", CatNotDog,
+                   Ring({-1, 0}, 0.8f, 0.8f, 0, -1.05f), Miss::None},
+        StrokeCase{"round cat and dog", CatNotDog, Ring({0.25f, 0}, 2.6f, 1.2f, 90, 1.05f),
+                   Miss::HeldExcluded, Vector2(1.5f, 0)},
+        StrokeCase{"round the cat, cutting into the dog", CatNotDog,
+                   Ring({-0.6f, 0}, 1.9f, 1.2f, 90, 1.05f), Miss::HeldExcluded, Vector2(1.5f, 0)},
+        StrokeCase{"round cat and bird", CatNotDog, Ring({-1, 1.3f}, 1.2f, 2.2f, 90, 1.05f),
+                   Miss::HeldExcluded, Vector2(-1, 2.5f)},
+        StrokeCase{"round the dog only", CatNotDog, Ring({1.5f, 0}, 1, 1, 90, 1.05f),
+                   Miss::NotAround, Vector2(-1, 0)}),
+    CaseName);
+
+/// Across the gap above the wall, and from the left to the right.
+Rule OverTheWall() {
+    Rule cross;
+    cross.kind = Rule::Kind::Crosses;
+    cross.lineFrom = {0, 0.8f};
+    cross.lineTo = {0, 2.5f};
+    Rule r;
+    r.kind = Rule::Kind::AllOf;
+    r.options = {Connect(), cross};
+    return r;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllOf, StrokeRuleTest,
+    ::testing::Values(
+        StrokeCase{"an arch over", OverTheWall, Arc(kL, kR, 1.5f), Miss::None},
+        StrokeCase{"an arch over, backwards", OverTheWall, Arc(kR, kL, 1.2f), Miss::None},
+        StrokeCase{"straight through the wall", OverTheWall, Line({kL, kR}), Miss::NotCrossed,
+                   Vector2(0, 1.65f)},
+        StrokeCase{"over, but short of the end", OverTheWall, Arc(kL, {1, 0}, 1.5f),
+                   Miss::MissedEnd, kR},
+        StrokeCase{"too high over", OverTheWall, Arc(kL, kR, 3.5f), Miss::NotCrossed}),
+    CaseName);
+
+TEST(StrokeRuleAllOf, ExplainsByItsFurthestPartWhenAnOption) {
+    // Of a failed allOf and a plain connect elsewhere, the allOf that got its first part
+    // right explains the miss.
+    Rule elsewhere = Connect();
+    elsewhere.from = Region::Circle({-2, -3}, 0.5f);
+    elsewhere.to = Region::Circle({2, -3}, 0.5f);
+    Rule either;
+    either.kind = Rule::Kind::AnyOf;
+    either.options = {elsewhere, OverTheWall()};
+    auto v = Judge(either, Line({kL, kR}));
+    EXPECT_EQ(v.miss, Miss::NotCrossed);
+}
+
 TEST(HiddenPointsExplain, NamesTheMarkMissedThenTheWallTouched) {
     const std::vector<Vector2> marks{{-2, 0}, {0, 0}, {2, 0}};
     const engine::Rect walls{-5, -3, 10, 6};
@@ -372,7 +565,41 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{R"({"kind": "anyOf", "options": []})", "non-empty list"},
         ReadCase{R"({"kind": "anyOf", "options": [{"kind": "loop", "round": "yes"}]})",
                  "\"options\"[0]: \"round\" must be true or false"},
-        ReadCase{R"({"kind": "loop", "within": {"object": ""}})", "an object's path"}));
+        ReadCase{R"({"kind": "loop", "within": {"object": ""}})", "an object's path"},
+        ReadCase{R"({"kind": "crosses", "line": [[0, -1], [0, 1]], "times": 2})", ""},
+        ReadCase{R"({"kind": "crosses", "line": [[0, -1]]})", "needs a \"line\""},
+        ReadCase{R"({"kind": "crosses", "line": [[0, -1], [0, "1"]]})", "numbers only"},
+        ReadCase{R"({"kind": "crosses", "line": [[1, 1], [1, 1]]})", "both ends in one place"},
+        ReadCase{R"({"kind": "crosses", "line": [[0, -1], [0, 1]], "times": 0})",
+                 "whole number from 1 up"},
+        ReadCase{R"({"kind": "crosses", "line": [[0, -1], [0, 1]], "times": 1.5})",
+                 "whole number from 1 up"},
+        ReadCase{R"({"kind": "winds", "around": [0, 0], "direction": "clockwise", "turns": 2,
+                     "from": {"circle": [1, 0, 0.4]}, "eitherEnd": true})",
+                 ""},
+        ReadCase{R"({"kind": "winds", "around": [0, 0], "direction": "counterclockwise"})", ""},
+        ReadCase{R"({"kind": "winds", "direction": "clockwise"})", "needs the point"},
+        ReadCase{R"({"kind": "winds", "around": [0, 0], "direction": "clockwize"})",
+                 "\"clockwise\" or \"counterclockwise\""},
+        ReadCase{R"({"kind": "winds", "around": [0, 0]})", "needs a \"direction\""},
+        ReadCase{R"({"kind": "winds", "around": [0, 0], "direction": "clockwise", "turns": 0})",
+                 "\"turns\" must be above 0"},
+        ReadCase{R"({"kind": "winds", "around": [0, 0], "direction": "clockwise",
+                     "eitherEnd": true})",
+                 "needs a \"from\" region"},
+        ReadCase{R"({"kind": "enclose", "target": {"circle": [0, 0, 1]},
+                     "exclude": [{"name": "dog", "rect": [2, 0, 3, 1]}]})",
+                 ""},
+        ReadCase{R"({"kind": "enclose", "target": {"circle": [0, 0, 1]}, "exclude": [{}]})",
+                 "\"exclude\"[0]: a region needs exactly one of"},
+        ReadCase{R"({"kind": "loop", "exclude": [{"circle": [0, 0, 1]}]})",
+                 "\"exclude\" belongs to an enclose rule"},
+        ReadCase{R"({"kind": "allOf", "options": [{"kind": "crosses", "line": [[0, 0], [0, 1]]},
+                     {"kind": "through", "regions": [{"circle": [0, 0, 1]}]}]})",
+                 ""},
+        ReadCase{R"({"kind": "allOf", "options": []})", "an allOf rule needs a non-empty list"},
+        ReadCase{R"({"kind": "allOf", "options": [{"kind": "winds"}]})", "\"options\"[0]: "},
+        ReadCase{R"({"kind": "allOf", "option": []})", "unknown key \"option\" in an allOf rule"}));
 
 TEST(StrokeRuleRegions, ObjectRegionsTakeTheirPictureBoxOrSayWhatIsMissing) {
     Rule rule;
@@ -395,6 +622,17 @@ TEST(StrokeRuleRegions, ObjectRegionsTakeTheirPictureBoxOrSayWhatIsMissing) {
                                  missing),
               "");
     EXPECT_NE(drawmode::ResolveRegions(missing, boxes).find("Scene/Nothing"), std::string::npos);
+
+    Rule nested;
+    ASSERT_EQ(drawmode::ReadRule(engine::json::parse(R"({"kind": "allOf", "options": [
+        {"kind": "enclose", "target": {"circle": [5, 5, 1]}, "exclude": [{"object": "Scene/Gift"}]},
+        {"kind": "winds", "around": [0, 0], "direction": "clockwise",
+         "from": {"object": "Scene/Nothing"}}]})"),
+                                 nested),
+              "");
+    EXPECT_NE(drawmode::ResolveRegions(nested, boxes).find("Scene/Nothing"), std::string::npos)
+        << "a winding stroke's start is resolved too";
+    EXPECT_TRUE(nested.options[0].exclude[0].Contains({0.5f, 0.5f})) << "and what to leave out";
 }
 
 }  // namespace
