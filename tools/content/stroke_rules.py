@@ -69,7 +69,11 @@ def connect(frm, to, above=None, below=None, clear=None, min_bulge=0, rise=0):
         rule["rise"] = rise
     return rule
 
-def loop(round_=False, min_size=0, max_size=None, within=None, around=None, target=None):
+def loop(round_=False, min_size=0, max_size=None, within=None, around=None, target=None,
+         exclude=None):
+    """`exclude=[regions]` (with a `target`): none of them may be held, not even in part."""
+    if exclude and not target:
+        raise ValueError("exclude goes with a target: a loop round one thing but not another")
     rule = {"kind": "enclose" if target else "loop"}
     if round_:
         rule["round"] = True
@@ -83,7 +87,35 @@ def loop(round_=False, min_size=0, max_size=None, within=None, around=None, targ
         rule["around"] = list(around)
     if target:
         rule["target"] = target
+    if exclude:
+        rule["exclude"] = list(exclude)
     return rule
+
+def crosses(a, b, times=None):
+    """Goes over the line from a to b: at least once, or exactly `times` times."""
+    rule = {"kind": "crosses", "line": [list(a), list(b)]}
+    if times is not None:
+        rule["times"] = times
+    return rule
+
+def winds(around, clockwise, turns=1, frm=None, either_end=False):
+    """Goes round the point `turns` times (a tenth of a turn short still counts) the given way,
+    read from its first point, or from the end in `frm`; `either_end=True` lets the player
+    start from the stroke's other end, which then must lie in `frm`."""
+    if either_end and not frm:
+        raise ValueError("either_end needs frm: round a point either way is loop(around=...)")
+    rule = {"kind": "winds", "around": list(around),
+            "direction": "clockwise" if clockwise else "counterclockwise"}
+    if turns != 1:
+        rule["turns"] = turns
+    if frm:
+        rule["from"] = frm
+    if either_end:
+        rule["eitherEnd"] = True
+    return rule
+
+def all_of(*rules):
+    return {"kind": "allOf", "options": list(rules)}
 
 def through(regions, ordered=True):
     return {"kind": "through", "regions": regions, "ordered": ordered}
@@ -187,3 +219,98 @@ def loop_strokes(cx, cy, r, squash=0.75, shift=(0.3, -0.2), bigger=1.25, smaller
 
 def careless_swipes(*heights):
     return [(f"swipe across at y {y:g}", across(y)) for y in heights]
+
+def _line_frame(rule):
+    """The crossing line's ends, its middle, its unit direction and the unit normal."""
+    (ax, ay), (bx, by) = rule["line"]
+    L = math.hypot(bx - ax, by - ay)
+    d = ((bx - ax) / L, (by - ay) / L)
+    return (ax, ay), (bx, by), ((ax + bx) / 2, (ay + by) / 2), d, (-d[1], d[0]), L
+
+def _at(p, d, s, n=None, t=0):
+    """p + d * s (+ n * t)."""
+    n = n or (0, 0)
+    return (p[0] + d[0] * s + n[0] * t, p[1] + d[1] * s + n[1] * t)
+
+def _over(m, d, n, depth, times, spread):
+    """Over the line `times` times round m, each pass a little further along it."""
+    pts = []
+    for i in range(times + 1):
+        side = -1 if i % 2 == 0 else 1
+        pts.append(_at(m, n, side * depth, d, spread * (i / max(times, 1) - 0.5)))
+    return pts
+
+def crossing_strokes(rule, depth=1.0):
+    """Sensible strokes for a crosses rule: over the line the asked number of times (once when
+    it asks for at least one), both ways, slanting, off-centre and by a wobbly hand; `depth` is
+    how far each pass goes past the line."""
+    a, b, m, d, n, L = _line_frame(rule)
+    times = rule.get("times", 1)
+    spread = L * 0.4 if times > 1 else 0
+    straight = _over(m, d, n, depth, times, spread)
+    near_a = _at(a, d, L * 0.25)
+    return [("over the middle", resample(straight, 12 * times)),
+            ("the other way", list(reversed(resample(straight, 12 * times)))),
+            ("slanting", resample(_over(m, d, n, depth, times, spread + L * 0.3), 12 * times)),
+            ("near one end", resample(_over(near_a, d, n, depth * 0.7, times, spread / 2), 12 * times)),
+            ("wobbly hand", wobbly(straight, 0.08))]
+
+def crossing_misses(rule, depth=1.0):
+    """Careless strokes for a crosses rule: short of the line, beside it, past its end, and one
+    pass too many or too few where it asks for a number."""
+    a, b, m, d, n, L = _line_frame(rule)
+    out = [("stops short", [_at(m, n, -depth), _at(m, n, -0.2)]),
+           ("along beside it", [_at(a, n, -0.3), _at(b, n, -0.3)]),
+           ("past its end", [_at(b, n, -depth, d, 0.5), _at(b, n, depth, d, 0.5)])]
+    times = rule.get("times")
+    if times:
+        out.append(("once too often", resample(_over(m, d, n, depth, times + 1, L * 0.4), 12 * (times + 1))))
+        if times > 1:
+            out.append(("once too few", resample(_over(m, d, n, depth, times - 1, L * 0.4), 12 * times)))
+    return out
+
+def spiral(c, start, r_end, turns, n=32):
+    """From `start` round c, `turns` times (negative: clockwise), its radius going to r_end."""
+    r0 = math.hypot(start[0] - c[0], start[1] - c[1])
+    a0 = math.atan2(start[1] - c[1], start[0] - c[0])
+    steps = max(8, int(abs(turns) * n))
+    return [(c[0] + (r0 + (r_end - r0) * i / steps) * math.cos(a0 + 2 * math.pi * turns * i / steps),
+             c[1] + (r0 + (r_end - r0) * i / steps) * math.sin(a0 + 2 * math.pi * turns * i / steps))
+            for i in range(steps + 1)]
+
+def winding_strokes(rule, r):
+    """Sensible strokes for a winds rule at about radius r: the asked way round, rings from
+    different places and sizes, or, with a start region, spirals out and in from it (and drawn
+    towards it where either end may start)."""
+    c = rule["around"]
+    sign = -1 if rule["direction"] == "clockwise" else 1
+    turns = rule.get("turns", 1) + 0.08
+    if "from" not in rule:
+        return [("round from the top", ring(c[0], c[1], r, r, 90, sign * turns)),
+                ("round from the left, bigger", ring(c[0], c[1], r * 1.3, r * 1.3, 180, sign * turns)),
+                ("smaller, squashed", ring(c[0], c[1], r * 0.8, r * 0.6, 300, sign * turns)),
+                ("wobbly hand", ring(c[0], c[1], r, r, 30, sign * turns, wobble=0.05)),
+                ("a spiral out", spiral(c, (c[0], c[1] - r * 0.6), r * 1.2, sign * turns))]
+    s = centre(rule["from"])
+    r0 = math.hypot(s[0] - c[0], s[1] - c[1])
+    out = [("out from the start", spiral(c, s, r0 * 1.3, sign * turns)),
+           ("in from the start", spiral(c, s, r0 * 0.7, sign * turns)),
+           ("wobbly hand", wobbly(spiral(c, s, r0 * 1.15, sign * turns), 0.05)),
+           ("off-centre start", spiral(c, toward(s, c, reach(rule["from"]) * 0.4), r0 * 1.2, sign * turns))]
+    if rule.get("eitherEnd"):
+        out.append(("towards the start", list(reversed(spiral(c, s, r0 * 1.3, sign * turns)))))
+    return out
+
+def winding_misses(rule, r):
+    """Careless strokes for a winds rule: the other way round, half way round, a ring beside
+    the point, and, where only one end may start, the right way drawn towards the start."""
+    c = rule["around"]
+    sign = -1 if rule["direction"] == "clockwise" else 1
+    turns = rule.get("turns", 1) + 0.08
+    start = centre(rule["from"]) if "from" in rule else (c[0] + r, c[1])
+    out = [("the other way round", spiral(c, start, r * 1.2, -sign * turns)),
+           ("half way round", spiral(c, start, r * 1.2, sign * 0.5)),
+           ("a ring beside it", ring(c[0] + r * 3, c[1], r * 0.8, r * 0.8, 90, sign * turns))]
+    if "from" in rule and not rule.get("eitherEnd"):
+        out.append(("towards the start", list(reversed(spiral(c, start, r * 1.3, sign * turns)))))
+    return out
