@@ -296,7 +296,8 @@ def winding_strokes(rule, r):
     out = [("out from the start", spiral(c, s, r0 * 1.3, sign * turns)),
            ("in from the start", spiral(c, s, r0 * 0.7, sign * turns)),
            ("wobbly hand", wobbly(spiral(c, s, r0 * 1.15, sign * turns), 0.05)),
-           ("off-centre start", spiral(c, toward(s, c, reach(rule["from"]) * 0.4), r0 * 1.2, sign * turns))]
+           ("off-centre start", spiral(c, toward(s, c, reach(rule["from"]) * 0.4), r0 * 1.2, sign * turns)),
+           ("further out, and round again", spiral(c, s, r0 * 1.6, sign * (turns + 0.5)))]
     if rule.get("eitherEnd"):
         out.append(("towards the start", list(reversed(spiral(c, s, r0 * 1.3, sign * turns)))))
     return out
