@@ -141,6 +141,81 @@ void Disc(std::vector<StrokePiece>& out, const Path& p, const StrokeLook& look) 
     out.push_back(Filled(loop, look.color));
 }
 
+/// A round blob: a line too short to see but as wide as the blob.
+StrokePiece Dot(Vector2 at, float diameter, Color color) {
+    return {{at - Vector2{0.005f, 0}, at + Vector2{0.005f, 0}}, diameter, color, false};
+}
+
+void Moon(std::vector<StrokePiece>& out, const Path& p, const StrokeLook& look) {
+    Path loop = CounterClockwise(p);
+    Outlined(out, loop, look.width, look.color, look, true);
+    out.push_back(Filled(loop, look.color));
+    // The craters keep inside the nearest stretch of the rim, so a squashed moon keeps them.
+    const Vector2 centre = Centre(loop);
+    const float r = InnerRadius(loop, centre);
+    const Color shade = Darker(look.color, 0.9f);
+    out.push_back(Dot(centre + Vector2{-0.35f, 0.25f} * r, r * 0.4f, shade));
+    out.push_back(Dot(centre + Vector2{0.3f, -0.3f} * r, r * 0.25f, shade));
+}
+
+void Hole(std::vector<StrokePiece>& out, const Path& p, const StrokeLook& look) {
+    Path loop = CounterClockwise(p);
+    Outlined(out, loop, look.width, look.color, look, true);
+    out.push_back(Filled(loop, look.color));
+    // Inside the rim the hole goes deeper: a darker band just in from its edge (the left
+    // normal of a counter-clockwise loop points in).
+    out.push_back(
+        {Offset(loop, look.width * 0.75f), look.width * 0.6f, Darker(look.color, 0.6f), true});
+}
+
+void Cloud(std::vector<StrokePiece>& out, const Path& p, const StrokeLook& look) {
+    Path loop = CounterClockwise(p);
+    const auto stations = StationsAlong(loop, look.spacing);
+    // Puffs overlap their neighbours; all the ink goes down first, so it shows only round the
+    // outside, and the fill then covers the puffs' inner halves.
+    const float puff = std::max(look.spacing * 1.6f, look.width);
+    if (look.outlineWidth > 0)
+        for (const Station& s : stations)
+            out.push_back(Dot(s.at, puff + 2 * look.outlineWidth, look.outline));
+    for (const Station& s : stations) out.push_back(Dot(s.at, puff, look.color));
+    out.push_back(Filled(loop, look.color));
+}
+
+void Rails(std::vector<StrokePiece>& out, const Path& p, const StrokeLook& look) {
+    const float half = look.width / 2;
+    const float sleeper = look.spacing * 0.35f;
+    for (const Station& s : StationsAlong(p, look.spacing)) {
+        Path across = Across(s, half);
+        if (look.outlineWidth > 0)
+            out.push_back({across, sleeper + 2 * look.outlineWidth, look.outline, false});
+        out.push_back({across, sleeper, look.color, false});
+    }
+    // The rails run well in from the sleepers' ends, as on a real track.
+    const float rail = std::max(0.035f, look.width * 0.12f);
+    out.push_back({Offset(p, half * 0.6f), rail, look.outline, false});
+    out.push_back({Offset(p, -half * 0.6f), rail, look.outline, false});
+}
+
+void Straw(std::vector<StrokePiece>& out, const Path& p, const StrokeLook& look) {
+    Outlined(out, p, look.width, look.color, look, false);
+    // Stripes slant across the tube; their round ends stay inside its edge.
+    const float stripe = look.spacing * 0.3f;
+    const float half = std::max(0.0f, look.width / 2 - stripe / 2);
+    for (const Station& s : StationsAlong(p, look.spacing)) {
+        const Vector2 n{-s.along.y, s.along.x};
+        const Vector2 slant = (n + s.along * 0.5f).normalized() * half;
+        const Vector2 reach = slant * (half / std::max(1e-6f, Vector2::Dot(slant, n)));
+        out.push_back({{s.at - reach, s.at + reach}, stripe, kPaper, false});
+    }
+}
+
+void Orbit(std::vector<StrokePiece>& out, const Path& p, const StrokeLook& look) {
+    Path loop = CounterClockwise(p);
+    out.push_back({loop, std::max(0.02f, look.width * 0.25f), look.outline, true});
+    for (const Station& s : StationsAlong(loop, look.spacing))
+        out.push_back(Dot(s.at, look.width, look.color));
+}
+
 }  // namespace
 
 Path PrepareStroke(const Path& raw) {
@@ -148,7 +223,7 @@ Path PrepareStroke(const Path& raw) {
 }
 
 bool TurnsAboutCentre(StrokeStyle style) {
-    return style == StrokeStyle::Wheel || style == StrokeStyle::Disc;
+    return style == StrokeStyle::Wheel || style == StrokeStyle::Disc || style == StrokeStyle::Orbit;
 }
 
 std::vector<StrokePiece> DressPieces(StrokeStyle style, const Path& stroke,
@@ -180,6 +255,24 @@ std::vector<StrokePiece> DressPieces(StrokeStyle style, const Path& stroke,
             break;
         case StrokeStyle::Disc:
             Disc(out, stroke, look);
+            break;
+        case StrokeStyle::Moon:
+            Moon(out, stroke, look);
+            break;
+        case StrokeStyle::Hole:
+            Hole(out, stroke, look);
+            break;
+        case StrokeStyle::Cloud:
+            Cloud(out, stroke, look);
+            break;
+        case StrokeStyle::Rails:
+            Rails(out, stroke, look);
+            break;
+        case StrokeStyle::Straw:
+            Straw(out, stroke, look);
+            break;
+        case StrokeStyle::Orbit:
+            Orbit(out, stroke, look);
             break;
     }
     return out;

@@ -22,6 +22,12 @@ enum class StrokeStyle {
     Ribbon,   // a band with a light stripe down its middle
     Wheel,    // a closed tyre with a hub and spokes, about its centre
     Disc,     // a closed loop filled inward, with rays outward: a sun
+    Moon,     // a closed loop filled, with two faint craters and no rays
+    Hole,     // a closed loop filled dark, with a deeper shade inside its rim
+    Cloud,    // a closed loop filled, its edge a row of puffs
+    Rails,    // sleepers across the stroke under two rails: a railway
+    Straw,    // a tube with slanting stripes
+    Orbit,    // a thin closed ring with dots along it
 };
 
 /// What the level sets on the art: sizes in world units.
@@ -54,14 +60,15 @@ Path PrepareStroke(const Path& raw);
 /// The pieces of `stroke` (already prepared) in `style`. None for a stroke without length.
 std::vector<StrokePiece> DressPieces(StrokeStyle style, const Path& stroke, const StrokeLook& look);
 
-/// Where the pieces of a style turn about (the loop's centre for a wheel or a disc), so the
-/// art can sit there and spin.
+/// Where the pieces of a style turn about (the loop's centre for a wheel, a disc or an orbit), so
+/// the art can sit there and spin.
 bool TurnsAboutCentre(StrokeStyle style);
 
 }  // namespace drawmode
 
 template <>
 struct engine::EnumTraits<drawmode::StrokeStyle> {
-    static constexpr std::array<std::string_view, 8> names{"Line",  "Planks", "Rainbow", "Dots",
-                                                           "Tiles", "Ribbon", "Wheel",   "Disc"};
+    static constexpr std::array<std::string_view, 14> names{
+        "Line", "Planks", "Rainbow", "Dots",  "Tiles", "Ribbon", "Wheel",
+        "Disc", "Moon",   "Hole",    "Cloud", "Rails", "Straw",  "Orbit"};
 };

@@ -110,10 +110,10 @@ enum class Miss {
     NotAround,    // a loop that does not hold what it must
     MissedPoint,  // a path mark not entered
     TouchedWall,
-    NotCrossed,      // never went over the line, or too few times
-    CrossedTooOften, // over the line more times than asked
-    WrongWay,        // round the point, but the other way
-    HeldExcluded,    // a loop holding what it had to leave out
+    NotCrossed,       // never went over the line, or too few times
+    CrossedTooOften,  // over the line more times than asked
+    WrongWay,         // round the point, but the other way
+    HeldExcluded,     // a loop holding what it had to leave out
 };
 
 const char* MissName(Miss miss);

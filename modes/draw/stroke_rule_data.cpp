@@ -61,7 +61,8 @@ std::string ReadPoint(const json& j, const char* key, Vector2& out) {
 }
 
 std::string ReadOptions(const json& j, const char* kind, std::vector<Rule>& out) {
-    if (auto err = UnknownKey(j, {"kind", "options"}, (std::string("an ") + kind + " rule").c_str());
+    if (auto err =
+            UnknownKey(j, {"kind", "options"}, (std::string("an ") + kind + " rule").c_str());
         !err.empty())
         return err;
     if (!j.contains("options") || !j["options"].is_array() || j["options"].empty())
@@ -261,8 +262,7 @@ std::string ReadRule(const json& j, Rule& rule) {
     }
     if (kind == "crosses") {
         rule.kind = Rule::Kind::Crosses;
-        if (!(err = UnknownKey(j, {"kind", "line", "times"}, "a crosses rule")).empty())
-            return err;
+        if (!(err = UnknownKey(j, {"kind", "line", "times"}, "a crosses rule")).empty()) return err;
         if (!j.contains("line") || !j["line"].is_array() || j["line"].size() != 2)
             return "a crosses rule needs a \"line\" [[x, y], [x, y]]";
         if (!(err = ReadPoint(j["line"][0], "line end", rule.lineFrom)).empty() ||
@@ -287,9 +287,9 @@ std::string ReadRule(const json& j, Rule& rule) {
         Vector2 centre;
         if (!(err = ReadPoint(j["around"], "around", centre)).empty()) return err;
         rule.around = centre;
-        const std::string direction =
-            j.contains("direction") && j["direction"].is_string() ? j["direction"].get<std::string>()
-                                                                  : "";
+        const std::string direction = j.contains("direction") && j["direction"].is_string()
+                                          ? j["direction"].get<std::string>()
+                                          : "";
         if (direction != "clockwise" && direction != "counterclockwise")
             return "a winds rule needs a \"direction\": \"clockwise\" or \"counterclockwise\"";
         rule.clockwise = direction == "clockwise";

@@ -13,8 +13,8 @@
 /// ("line": [[x, y], [x, y]], "times": exactly so many), "winds" ("around": [x, y],
 /// "direction": "clockwise" or "counterclockwise", "turns", "from": the region it starts in,
 /// "eitherEnd": either end may be that start), "anyOf" and "allOf" ("options": [rules]); an
-/// enclose rule may list regions to "exclude". A region is a "circle" [x, y, r], a "rect" [left, bottom,
-/// right, top], a "polygon" [[x, y], ...] or an "object" path from the level's root, whose
+/// enclose rule may list regions to "exclude". A region is a "circle" [x, y, r], a "rect" [left,
+/// bottom, right, top], a "polygon" [[x, y], ...] or an "object" path from the level's root, whose
 /// picture box it takes. An unknown kind or key, or a malformed region, is a load error that
 /// names it.
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "modes/draw/stroke_follower.h"
@@ -135,6 +136,114 @@ TEST(StrokeDress, ClosedStylesStayRoundTheirLoop) {
             }
         EXPECT_EQ(rays, static_cast<int>(drawmode::StationsAlong(loop, look.spacing).size()));
     }
+}
+
+struct FilledLoopCase {
+    StrokeStyle style;
+    /// How far beyond the loop's radius any piece may reach: puffs stand out, a moon does not.
+    float reachBeyond;
+    /// Pieces drawn after the fill, on it, each inside the loop.
+    int onTop;
+};
+
+class FilledLoopTest : public ::testing::TestWithParam<FilledLoopCase> {};
+
+TEST_P(FilledLoopTest, FillsTheLoopAndKeepsToItsEdge) {
+    const FilledLoopCase& c = GetParam();
+    StrokeLook look;
+    look.width = 0.12f;
+    look.outlineWidth = 0.03f;
+    look.spacing = 0.4f;
+    const std::string name(engine::EnumName(c.style));
+    for (bool clockwise : {false, true}) {
+        auto pieces = drawmode::DressPieces(c.style, Circle({1, 2}, 1.2f, clockwise), look);
+        auto fill = std::find_if(pieces.begin(), pieces.end(), [](auto& p) { return p.fill; });
+        ASSERT_NE(fill, pieces.end()) << name;
+        EXPECT_NEAR(fill->points.front().x, 1, 0.05f) << name << ": fanned from the centre";
+        EXPECT_NEAR(fill->points.front().y, 2, 0.05f) << name;
+        EXPECT_EQ(pieces.end() - fill - 1, c.onTop) << name;
+        for (auto p = fill + 1; p != pieces.end(); ++p)
+            EXPECT_LT(Farthest(*p, {1, 2}) + p->width / 2, 1.2f) << name << ": on top but outside";
+        for (const StrokePiece& p : pieces)
+            EXPECT_LT(Farthest(p, {1, 2}) + p.width / 2, 1.2f + c.reachBeyond)
+                << name << (clockwise ? " clockwise" : "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, FilledLoopTest,
+                         ::testing::Values(FilledLoopCase{StrokeStyle::Moon, 0.1f, 2},
+                                           FilledLoopCase{StrokeStyle::Hole, 0.1f, 1},
+                                           FilledLoopCase{StrokeStyle::Cloud, 0.4f, 0}),
+                         [](const auto& info) {
+                             return std::string(engine::EnumName(info.param.style));
+                         });
+
+TEST(StrokeDress, CloudPuffsStandRoundTheLoopInkFirst) {
+    StrokeLook look;
+    look.outlineWidth = 0.03f;
+    look.spacing = 0.4f;
+    Path loop = Circle({0, 0}, 1.5f, true);
+    auto pieces = drawmode::DressPieces(StrokeStyle::Cloud, loop, look);
+    const size_t puffs = drawmode::StationsAlong(loop, look.spacing).size();
+    ASSERT_EQ(pieces.size(), 2 * puffs + 1);
+    for (size_t i = 0; i < 2 * puffs; ++i) {
+        EXPECT_NEAR(Vector2::Distance(pieces[i].points[0], {0, 0}), 1.5f, 0.05f) << i;
+        EXPECT_GT(pieces[i].width, look.spacing) << "puffs overlap: " << i;
+        const bool ink = i < puffs;
+        EXPECT_EQ(pieces[i].color.r, ink ? look.outline.r : look.color.r) << i;
+    }
+}
+
+TEST(StrokeDress, RailsRunInsideTheSleepers) {
+    StrokeLook look;
+    look.width = 0.5f;
+    look.spacing = 0.5f;
+    auto pieces =
+        drawmode::DressPieces(StrokeStyle::Rails, drawmode::PrepareStroke({{2, 0}, {-2, 0}}), look);
+    // Eight sleepers, no outline, then the two rails.
+    ASSERT_EQ(pieces.size(), 10u);
+    for (size_t i = 0; i < 8; ++i) {
+        EXPECT_NEAR(pieces[i].points[0].x, pieces[i].points[1].x, 1e-4f) << "sleeper " << i;
+        EXPECT_NEAR(std::abs(pieces[i].points[0].y - pieces[i].points[1].y), 0.5f, 1e-4f);
+    }
+    for (size_t i : {8u, 9u}) {
+        EXPECT_NEAR(std::abs(pieces[i].points.front().y), 0.15f, 1e-4f) << "rail " << i;
+        EXPECT_LT(pieces[i].width, pieces[0].width) << "rails are thinner than sleepers";
+    }
+    EXPECT_LT(pieces[8].points.front().y * pieces[9].points.front().y, 0) << "one each side";
+}
+
+TEST(StrokeDress, StrawStripesSlantAndStayInsideTheTube) {
+    StrokeLook look;
+    look.width = 0.4f;
+    look.outlineWidth = 0.03f;
+    look.spacing = 0.5f;
+    for (float sign : {1.0f, -1.0f}) {
+        auto pieces = drawmode::DressPieces(
+            StrokeStyle::Straw, drawmode::PrepareStroke({{-2 * sign, 1}, {2 * sign, 1}}), look);
+        ASSERT_EQ(pieces.size(), 2u + 8u) << "outline, tube, then a stripe per station";
+        for (size_t i = 2; i < pieces.size(); ++i) {
+            const StrokePiece& stripe = pieces[i];
+            EXPECT_GT(std::abs(stripe.points[0].x - stripe.points[1].x), 0.05f) << "slants";
+            for (Vector2 q : stripe.points)
+                EXPECT_LE(std::abs(q.y - 1) + stripe.width / 2, look.width / 2 + 1e-4f)
+                    << "stripe " << i << " pokes out of the tube";
+        }
+    }
+}
+
+TEST(StrokeDress, AnOrbitIsARingOfDotsThatSpins) {
+    StrokeLook look;
+    look.width = 0.2f;
+    look.spacing = 0.6f;
+    Path loop = Circle({0, 1}, 2, false);
+    auto pieces = drawmode::DressPieces(StrokeStyle::Orbit, loop, look);
+    ASSERT_FALSE(pieces.empty());
+    EXPECT_TRUE(pieces.front().loop);
+    EXPECT_LT(pieces.front().width, look.width) << "the ring is fainter than its dots";
+    EXPECT_EQ(pieces.size() - 1, drawmode::StationsAlong(loop, look.spacing).size());
+    EXPECT_TRUE(drawmode::TurnsAboutCentre(StrokeStyle::Orbit));
+    EXPECT_FALSE(drawmode::TurnsAboutCentre(StrokeStyle::Cloud));
 }
 
 TEST(StrokeDress, AFillGoesUnderTheRestAndClosesTheShape) {
