@@ -16,6 +16,9 @@ constexpr std::array<Color, 5> kRainbow{
     Color{0.482f, 0.769f, 0.498f, 1}, Color{0.557f, 0.792f, 0.902f, 1},
     Color{0.427f, 0.349f, 0.478f, 1}};
 constexpr Color kPaper{1.0f, 0.973f, 0.941f, 1};
+/// The palette's leaf and its dark shade, for the leaves on a branch.
+constexpr Color kLeaf{0.482f, 0.769f, 0.498f, 1};
+constexpr Color kLeafDark{0.345f, 0.651f, 0.361f, 1};
 
 /// The finger's own spacing: the smoothing then softens a wobble of the hand, not the shape.
 constexpr float kArtSpacing = 0.1f;
@@ -196,16 +199,50 @@ void Rails(std::vector<StrokePiece>& out, const Path& p, const StrokeLook& look)
     out.push_back({Offset(p, -half * 0.6f), rail, look.outline, false});
 }
 
+/// Slanting stripes across a band `width` wide, their round ends kept inside its edges.
+void Stripes(std::vector<StrokePiece>& out, const Path& p, float width, float spacing,
+             float thickness, float slant, Color color) {
+    const float half = std::max(0.0f, width / 2 - thickness / 2);
+    for (const Station& s : StationsAlong(p, spacing)) {
+        const Vector2 n{-s.along.y, s.along.x};
+        const Vector2 dir = (n + s.along * slant).normalized();
+        const Vector2 reach = dir * (half / std::max(1e-6f, Vector2::Dot(dir, n)));
+        out.push_back({{s.at - reach, s.at + reach}, thickness, color, false});
+    }
+}
+
 void Straw(std::vector<StrokePiece>& out, const Path& p, const StrokeLook& look) {
     Outlined(out, p, look.width, look.color, look, false);
-    // Stripes slant across the tube; their round ends stay inside its edge.
-    const float stripe = look.spacing * 0.3f;
-    const float half = std::max(0.0f, look.width / 2 - stripe / 2);
-    for (const Station& s : StationsAlong(p, look.spacing)) {
-        const Vector2 n{-s.along.y, s.along.x};
-        const Vector2 slant = (n + s.along * 0.5f).normalized() * half;
-        const Vector2 reach = slant * (half / std::max(1e-6f, Vector2::Dot(slant, n)));
-        out.push_back({{s.at - reach, s.at + reach}, stripe, kPaper, false});
+    Stripes(out, p, look.width, look.spacing, look.spacing * 0.3f, 0.5f, kPaper);
+}
+
+void Rope(std::vector<StrokePiece>& out, const Path& p, const StrokeLook& look) {
+    Outlined(out, p, look.width, look.color, look, false);
+    // The strands lie close and steep, a shade darker than the rope.
+    Stripes(out, p, look.width, look.width * 0.7f, std::max(0.015f, look.width * 0.18f), 0.9f,
+            Darker(look.color, 0.75f));
+}
+
+void Branch(std::vector<StrokePiece>& out, const Path& p, const StrokeLook& look) {
+    Outlined(out, p, look.width, look.color, look, false);
+    // A leaf at each station, on alternate sides, pointing on along the branch; the first
+    // and last stations stay bare so the ends read as wood.
+    const auto stations = StationsAlong(p, look.spacing);
+    const float leaf = std::max(look.spacing * 0.8f, look.width * 2);
+    for (size_t i = 1; i + 1 < stations.size(); ++i) {
+        const Station& s = stations[i];
+        const float side = i % 2 ? 1.0f : -1.0f;
+        const Vector2 n = Vector2{-s.along.y, s.along.x} * side;
+        const Vector2 base = s.at + n * (look.width / 2);
+        const Vector2 tip = base + (n + s.along).normalized() * leaf;
+        const float thick = leaf * 0.45f;
+        if (look.outlineWidth > 0)
+            out.push_back({{base, tip}, thick + 2 * look.outlineWidth, look.outline, false});
+        out.push_back({{base, tip}, thick, kLeaf, false});
+        out.push_back({{base, Vector2::Lerp(base, tip, 0.8f)},
+                       std::max(0.012f, thick * 0.12f),
+                       kLeafDark,
+                       false});
     }
 }
 
@@ -273,6 +310,12 @@ std::vector<StrokePiece> DressPieces(StrokeStyle style, const Path& stroke,
             break;
         case StrokeStyle::Orbit:
             Orbit(out, stroke, look);
+            break;
+        case StrokeStyle::Rope:
+            Rope(out, stroke, look);
+            break;
+        case StrokeStyle::Branch:
+            Branch(out, stroke, look);
             break;
     }
     return out;

@@ -28,6 +28,8 @@ enum class StrokeStyle {
     Rails,    // sleepers across the stroke under two rails: a railway
     Straw,    // a tube with slanting stripes
     Orbit,    // a thin closed ring with dots along it
+    Rope,     // a line twisted by short slanting strands: a lasso, a well rope
+    Branch,   // a wooden line with leaves on alternate sides
 };
 
 /// What the level sets on the art: sizes in world units.
@@ -68,7 +70,7 @@ bool TurnsAboutCentre(StrokeStyle style);
 
 template <>
 struct engine::EnumTraits<drawmode::StrokeStyle> {
-    static constexpr std::array<std::string_view, 14> names{
-        "Line", "Planks", "Rainbow", "Dots",  "Tiles", "Ribbon", "Wheel",
-        "Disc", "Moon",   "Hole",    "Cloud", "Rails", "Straw",  "Orbit"};
+    static constexpr std::array<std::string_view, 16> names{
+        "Line", "Planks", "Rainbow", "Dots",  "Tiles", "Ribbon", "Wheel", "Disc",
+        "Moon", "Hole",   "Cloud",   "Rails", "Straw", "Orbit",  "Rope",  "Branch"};
 };

@@ -213,21 +213,47 @@ TEST(StrokeDress, RailsRunInsideTheSleepers) {
     EXPECT_LT(pieces[8].points.front().y * pieces[9].points.front().y, 0) << "one each side";
 }
 
-TEST(StrokeDress, StrawStripesSlantAndStayInsideTheTube) {
+TEST(StrokeDress, StripesSlantAndStayInsideTheTube) {
     StrokeLook look;
     look.width = 0.4f;
     look.outlineWidth = 0.03f;
     look.spacing = 0.5f;
+    for (StrokeStyle style : {StrokeStyle::Straw, StrokeStyle::Rope})
+        for (float sign : {1.0f, -1.0f}) {
+            const std::string name(engine::EnumName(style));
+            auto pieces = drawmode::DressPieces(
+                style, drawmode::PrepareStroke({{-2 * sign, 1}, {2 * sign, 1}}), look);
+            ASSERT_GT(pieces.size(), 2u + 4u) << name << ": outline, tube, then stripes";
+            for (size_t i = 2; i < pieces.size(); ++i) {
+                const StrokePiece& stripe = pieces[i];
+                EXPECT_GT(std::abs(stripe.points[0].x - stripe.points[1].x), 0.05f)
+                    << name << " slants";
+                EXPECT_NE(stripe.color.r, look.color.r) << name << ": stripes show on the tube";
+                for (Vector2 q : stripe.points)
+                    EXPECT_LE(std::abs(q.y - 1) + stripe.width / 2, look.width / 2 + 1e-4f)
+                        << name << " stripe " << i << " pokes out of the tube";
+            }
+        }
+}
+
+TEST(StrokeDress, BranchLeavesAlternateSidesAndPointOn) {
+    StrokeLook look;
+    look.width = 0.16f;
+    look.outlineWidth = 0.02f;
+    look.spacing = 0.5f;
     for (float sign : {1.0f, -1.0f}) {
-        auto pieces = drawmode::DressPieces(
-            StrokeStyle::Straw, drawmode::PrepareStroke({{-2 * sign, 1}, {2 * sign, 1}}), look);
-        ASSERT_EQ(pieces.size(), 2u + 8u) << "outline, tube, then a stripe per station";
-        for (size_t i = 2; i < pieces.size(); ++i) {
-            const StrokePiece& stripe = pieces[i];
-            EXPECT_GT(std::abs(stripe.points[0].x - stripe.points[1].x), 0.05f) << "slants";
-            for (Vector2 q : stripe.points)
-                EXPECT_LE(std::abs(q.y - 1) + stripe.width / 2, look.width / 2 + 1e-4f)
-                    << "stripe " << i << " pokes out of the tube";
+        Path branch = drawmode::PrepareStroke({{-2 * sign, 0}, {2 * sign, 0}});
+        auto pieces = drawmode::DressPieces(StrokeStyle::Branch, branch, look);
+        const size_t leaves = drawmode::StationsAlong(branch, look.spacing).size() - 2;
+        ASSERT_EQ(pieces.size(), 2 + 3 * leaves) << "wood, then ink, leaf and vein per leaf";
+        float lastSide = 0;
+        for (size_t k = 0; k < leaves; ++k) {
+            const StrokePiece& leaf = pieces[2 + 3 * k + 1];
+            const Vector2 base = leaf.points[0], tip = leaf.points[1];
+            EXPECT_GT(std::abs(tip.y), std::abs(base.y)) << "leaf " << k << " grows outward";
+            EXPECT_GT((tip.x - base.x) * sign, 0) << "leaf " << k << " points on along";
+            EXPECT_NE(tip.y > 0 ? 1.0f : -1.0f, lastSide) << "leaf " << k << " on the same side";
+            lastSide = tip.y > 0 ? 1.0f : -1.0f;
         }
     }
 }
