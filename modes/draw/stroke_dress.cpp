@@ -223,6 +223,23 @@ void Rope(std::vector<StrokePiece>& out, const Path& p, const StrokeLook& look) 
             Darker(look.color, 0.75f));
 }
 
+/// A leaf's edge: two arcs from base to tip, `half` apart at the middle, pointed at both ends.
+Path Lens(Vector2 base, Vector2 tip, float half) {
+    const Vector2 d = tip - base;
+    const Vector2 n = Vector2{-d.y, d.x}.normalized() * half;
+    constexpr int kSteps = 8;
+    Path edge;
+    for (int k = 0; k <= kSteps; ++k) {
+        const float t = static_cast<float>(k) / kSteps;
+        edge.push_back(base + d * t + n * std::sin(3.14159265f * t));
+    }
+    for (int k = kSteps - 1; k > 0; --k) {
+        const float t = static_cast<float>(k) / kSteps;
+        edge.push_back(base + d * t - n * std::sin(3.14159265f * t));
+    }
+    return edge;
+}
+
 void Branch(std::vector<StrokePiece>& out, const Path& p, const StrokeLook& look) {
     Outlined(out, p, look.width, look.color, look, false);
     // A leaf at each station, on alternate sides, pointing on along the branch; the first
@@ -236,9 +253,13 @@ void Branch(std::vector<StrokePiece>& out, const Path& p, const StrokeLook& look
         const Vector2 base = s.at + n * (look.width / 2);
         const Vector2 tip = base + (n + s.along).normalized() * leaf;
         const float thick = leaf * 0.45f;
+        const Path outline = Lens(base, tip, thick / 2);
         if (look.outlineWidth > 0)
-            out.push_back({{base, tip}, thick + 2 * look.outlineWidth, look.outline, false});
-        out.push_back({{base, tip}, thick, kLeaf, false});
+            out.push_back({outline, 2 * look.outlineWidth, look.outline, true});
+        StrokePiece blade{{Vector2::Lerp(base, tip, 0.5f)}, 0, kLeaf, false, true};
+        blade.points.insert(blade.points.end(), outline.begin(), outline.end());
+        blade.points.push_back(outline.front());
+        out.push_back(std::move(blade));
         out.push_back({{base, Vector2::Lerp(base, tip, 0.8f)},
                        std::max(0.012f, thick * 0.12f),
                        kLeafDark,

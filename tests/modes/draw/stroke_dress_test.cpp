@@ -245,11 +245,12 @@ TEST(StrokeDress, BranchLeavesAlternateSidesAndPointOn) {
         Path branch = drawmode::PrepareStroke({{-2 * sign, 0}, {2 * sign, 0}});
         auto pieces = drawmode::DressPieces(StrokeStyle::Branch, branch, look);
         const size_t leaves = drawmode::StationsAlong(branch, look.spacing).size() - 2;
-        ASSERT_EQ(pieces.size(), 2 + 3 * leaves) << "wood, then ink, leaf and vein per leaf";
+        ASSERT_EQ(pieces.size(), 2 + 3 * leaves) << "wood, then ink, blade and vein per leaf";
         float lastSide = 0;
         for (size_t k = 0; k < leaves; ++k) {
-            const StrokePiece& leaf = pieces[2 + 3 * k + 1];
-            const Vector2 base = leaf.points[0], tip = leaf.points[1];
+            EXPECT_TRUE(pieces[2 + 3 * k + 1].fill) << "leaf " << k << " is a filled blade";
+            const StrokePiece& vein = pieces[2 + 3 * k + 2];
+            const Vector2 base = vein.points[0], tip = vein.points[1];
             EXPECT_GT(std::abs(tip.y), std::abs(base.y)) << "leaf " << k << " grows outward";
             EXPECT_GT((tip.x - base.x) * sign, 0) << "leaf " << k << " points on along";
             EXPECT_NE(tip.y > 0 ? 1.0f : -1.0f, lastSide) << "leaf " << k << " on the same side";
