@@ -274,6 +274,26 @@ void Orbit(std::vector<StrokePiece>& out, const Path& p, const StrokeLook& look)
         out.push_back(Dot(s.at, look.width, look.color));
 }
 
+void Wing(std::vector<StrokePiece>& out, const Path& p, const StrokeLook& look) {
+    Path loop = CounterClockwise(p);
+    Outlined(out, loop, look.width, look.color, look, true);
+    out.push_back(Filled(loop, look.color));
+    // Feathers where the edge faces down, the way a wing hangs whichever way it was drawn:
+    // a shaded stroke in from the edge at each station, reaching a third of the way in.
+    const float reach = InnerRadius(loop, Centre(loop)) * 0.35f;
+    const float feather = std::max(0.02f, look.spacing * 0.3f);
+    const float half = look.width / 2 + feather / 2;
+    for (const Station& s : StationsAlong(loop, look.spacing)) {
+        const Vector2 inward{-s.along.y, s.along.x};
+        if (inward.y < 0.3f) continue;  // the outward normal is -inward: facing down
+        const Vector2 from = s.at + inward * half;
+        out.push_back({{from, from + inward * std::max(0.0f, reach - half)},
+                       feather,
+                       Darker(look.color, 0.85f),
+                       false});
+    }
+}
+
 }  // namespace
 
 Path PrepareStroke(const Path& raw) {
@@ -337,6 +357,9 @@ std::vector<StrokePiece> DressPieces(StrokeStyle style, const Path& stroke,
             break;
         case StrokeStyle::Branch:
             Branch(out, stroke, look);
+            break;
+        case StrokeStyle::Wing:
+            Wing(out, stroke, look);
             break;
     }
     return out;

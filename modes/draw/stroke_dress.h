@@ -30,6 +30,7 @@ enum class StrokeStyle {
     Orbit,    // a thin closed ring with dots along it
     Rope,     // a line twisted by short slanting strands: a lasso, a well rope
     Branch,   // a wooden line with leaves on alternate sides
+    Wing,     // a closed loop filled, with feathers along its lower edge
 };
 
 /// What the level sets on the art: sizes in world units.
@@ -70,7 +71,7 @@ bool TurnsAboutCentre(StrokeStyle style);
 
 template <>
 struct engine::EnumTraits<drawmode::StrokeStyle> {
-    static constexpr std::array<std::string_view, 16> names{
-        "Line", "Planks", "Rainbow", "Dots",  "Tiles", "Ribbon", "Wheel", "Disc",
-        "Moon", "Hole",   "Cloud",   "Rails", "Straw", "Orbit",  "Rope",  "Branch"};
+    static constexpr std::array<std::string_view, 17> names{
+        "Line", "Planks", "Rainbow", "Dots",  "Tiles", "Ribbon", "Wheel",  "Disc", "Moon",
+        "Hole", "Cloud",  "Rails",   "Straw", "Orbit", "Rope",   "Branch", "Wing"};
 };

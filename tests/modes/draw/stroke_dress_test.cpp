@@ -173,7 +173,8 @@ TEST_P(FilledLoopTest, FillsTheLoopAndKeepsToItsEdge) {
 INSTANTIATE_TEST_SUITE_P(Styles, FilledLoopTest,
                          ::testing::Values(FilledLoopCase{StrokeStyle::Moon, 0.1f, 2},
                                            FilledLoopCase{StrokeStyle::Hole, 0.1f, 1},
-                                           FilledLoopCase{StrokeStyle::Cloud, 0.4f, 0}),
+                                           FilledLoopCase{StrokeStyle::Cloud, 0.4f, 0},
+                                           FilledLoopCase{StrokeStyle::Wing, 0.1f, 7}),
                          [](const auto& info) {
                              return std::string(engine::EnumName(info.param.style));
                          });
@@ -191,6 +192,22 @@ TEST(StrokeDress, CloudPuffsStandRoundTheLoopInkFirst) {
         EXPECT_GT(pieces[i].width, look.spacing) << "puffs overlap: " << i;
         const bool ink = i < puffs;
         EXPECT_EQ(pieces[i].color.r, ink ? look.outline.r : look.color.r) << i;
+    }
+}
+
+TEST(StrokeDress, WingFeathersHangFromItsLowerEdge) {
+    StrokeLook look;
+    look.width = 0.1f;
+    look.spacing = 0.4f;
+    for (bool clockwise : {false, true}) {
+        auto pieces =
+            drawmode::DressPieces(StrokeStyle::Wing, Circle({0, 0}, 1.2f, clockwise), look);
+        auto fill = std::find_if(pieces.begin(), pieces.end(), [](auto& p) { return p.fill; });
+        ASSERT_GT(pieces.end() - fill, 3) << "some feathers";
+        for (auto f = fill + 1; f != pieces.end(); ++f) {
+            EXPECT_LT(f->points[0].y, -0.3f) << "a feather on the upper edge";
+            EXPECT_GT(f->points[1].y, f->points[0].y) << "a feather points out of the wing";
+        }
     }
 }
 
