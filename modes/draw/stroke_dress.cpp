@@ -276,22 +276,24 @@ void Orbit(std::vector<StrokePiece>& out, const Path& p, const StrokeLook& look)
 
 void Wing(std::vector<StrokePiece>& out, const Path& p, const StrokeLook& look) {
     Path loop = CounterClockwise(p);
+    // Feathers hang from where the edge faces down, the way a wing hangs whichever way it was
+    // drawn: rounded and overlapping, all their ink first so it shows only round the outside,
+    // then the fill over their roots.
+    const float feather = look.spacing * 1.1f;
+    const float hang = look.spacing * 0.7f;
+    std::vector<Path> feathers;
+    for (const Station& s : StationsAlong(loop, look.spacing)) {
+        const Vector2 outward{s.along.y, -s.along.x};
+        if (outward.y > -0.3f) continue;
+        const Vector2 dir = (outward + Vector2{0, -1}).normalized();
+        feathers.push_back({s.at, s.at + dir * hang});
+    }
+    if (look.outlineWidth > 0)
+        for (const Path& f : feathers)
+            out.push_back({f, feather + 2 * look.outlineWidth, look.outline, false});
+    for (const Path& f : feathers) out.push_back({f, feather, Darker(look.color, 0.9f), false});
     Outlined(out, loop, look.width, look.color, look, true);
     out.push_back(Filled(loop, look.color));
-    // Feathers where the edge faces down, the way a wing hangs whichever way it was drawn:
-    // a shaded stroke in from the edge at each station, reaching a third of the way in.
-    const float reach = InnerRadius(loop, Centre(loop)) * 0.35f;
-    const float feather = std::max(0.02f, look.spacing * 0.3f);
-    const float half = look.width / 2 + feather / 2;
-    for (const Station& s : StationsAlong(loop, look.spacing)) {
-        const Vector2 inward{-s.along.y, s.along.x};
-        if (inward.y < 0.3f) continue;  // the outward normal is -inward: facing down
-        const Vector2 from = s.at + inward * half;
-        out.push_back({{from, from + inward * std::max(0.0f, reach - half)},
-                       feather,
-                       Darker(look.color, 0.85f),
-                       false});
-    }
 }
 
 }  // namespace

@@ -5,7 +5,7 @@ from common import INK
 def stroke_art(name, style, order, width, color=INK, outline=INK, outline_width=0, spacing=0.4,
                spin=0, fill=None, position=(0, 0)):
     """A node that draws the winning stroke in `style` (Line, Planks, Rainbow, Dots, Tiles,
-    Ribbon, Wheel, Disc, Moon, Hole, Cloud, Rails, Straw, Orbit, Rope, Branch); sizes in world units, colours
+    Ribbon, Wheel, Disc, Moon, Hole, Cloud, Rails, Straw, Orbit, Rope, Branch, Wing); sizes in world units, colours
     from the palette; `fill` fills the shape the stroke closes (its ends joined) under the
     rest."""
     art = {"type": "StrokeArt", "style": style, "width": width, "color": color, "outline": outline,

@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Styles, FilledLoopTest,
                          ::testing::Values(FilledLoopCase{StrokeStyle::Moon, 0.1f, 2},
                                            FilledLoopCase{StrokeStyle::Hole, 0.1f, 1},
                                            FilledLoopCase{StrokeStyle::Cloud, 0.4f, 0},
-                                           FilledLoopCase{StrokeStyle::Wing, 0.1f, 7}),
+                                           FilledLoopCase{StrokeStyle::Wing, 0.6f, 0}),
                          [](const auto& info) {
                              return std::string(engine::EnumName(info.param.style));
                          });
@@ -198,15 +198,19 @@ TEST(StrokeDress, CloudPuffsStandRoundTheLoopInkFirst) {
 TEST(StrokeDress, WingFeathersHangFromItsLowerEdge) {
     StrokeLook look;
     look.width = 0.1f;
+    look.outlineWidth = 0.02f;
     look.spacing = 0.4f;
     for (bool clockwise : {false, true}) {
         auto pieces =
             drawmode::DressPieces(StrokeStyle::Wing, Circle({0, 0}, 1.2f, clockwise), look);
-        auto fill = std::find_if(pieces.begin(), pieces.end(), [](auto& p) { return p.fill; });
-        ASSERT_GT(pieces.end() - fill, 3) << "some feathers";
-        for (auto f = fill + 1; f != pieces.end(); ++f) {
-            EXPECT_LT(f->points[0].y, -0.3f) << "a feather on the upper edge";
-            EXPECT_GT(f->points[1].y, f->points[0].y) << "a feather points out of the wing";
+        ASSERT_TRUE(pieces.back().fill) << "the fill covers the feathers' roots";
+        const size_t feathers = (pieces.size() - 3) / 2;  // ink and colour each, then the edge
+        ASSERT_GT(feathers, 3u);
+        for (size_t i = 0; i < 2 * feathers; ++i) {
+            const Vector2 root = pieces[i].points[0], tip = pieces[i].points[1];
+            EXPECT_LT(root.y, -0.3f) << "feather " << i << " on the upper edge";
+            EXPECT_LT(tip.y, root.y) << "feather " << i << " does not hang";
+            EXPECT_GT(Vector2::Distance(tip, {0, 0}), 1.2f) << "feather " << i << " inside";
         }
     }
 }
