@@ -30,6 +30,7 @@ void ItemDrag::Awake() {
 void ItemDrag::Start() {
     _camera = engine::Camera::main();
     distance = kPickUpRadius;
+    origin_ = transform().position().xy();
     engine::Scheduler::Get().InvokeCall(
         *this, [this] { CallAnimShake(); }, 3, 6);
 }
@@ -76,6 +77,10 @@ void ItemDrag::Press() {
     }
 }
 
+bool ItemDrag::Reaches(Vector2 finger) const {
+    return (transform().position().xy() - finger).magnitude() <= kPickUpRadius;
+}
+
 void ItemDrag::Drag() {
     finger::Follow{_cameraPos, _objLastPost, vector}.Step(
         transform(), PointerWorld() + Offset + vectorDistance, smoothFollow);
@@ -96,15 +101,18 @@ void ItemDrag::TestGoal() {
         return;
     }
     const engine::Vector3 target = level->posSuccessDrag->position();
-    const float d = Vector2::Distance(transform().position().xy(), target.xy());
+    const Vector2 at = transform().position().xy();
+    const float d = Vector2::Distance(at, target.xy());
+    const bool wins = level->moveOut ? d >= kMoveOutDistance : d <= kSnapRadius;
+    // A first touch on an item that already lies in the winning zone is not a solution: it
+    // counts once the item has been outside that zone or carried a clear distance.
+    if (!wins || Vector2::Distance(at, origin_) >= kMinimumMove) counts_ = true;
+    if (!wins || !counts_) return;
+    move = false;
     if (level->moveOut) {
-        if (d < kMoveOutDistance) return;
-        move = false;
         level->ShowSuccess();
         return;
     }
-    if (d > kSnapRadius) return;
-    move = false;
     engine::Ref<LevelManager> solved(level);
     engine::Tween::DOMove(transform(), {target.x, target.y, 0}, kSnapSeconds).OnComplete([solved] {
         if (solved) solved->ShowSuccess();

@@ -4,6 +4,8 @@
 /// rule it snaps onto the level's target marker as soon as it comes within 1.5 of it, even
 /// while the finger is still down; in a move-out level it succeeds once it is 2.5 or more away
 /// from the marker. While idle it shakes every 6 s, and it wobbles where it is dropped.
+/// An item that lies where it would already win counts only once the player has really moved
+/// it: out of the winning zone and back, or a clear distance from where it lay at the start.
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
@@ -51,6 +53,11 @@ class ItemDrag : public engine::Component {
     void CallAnimShake();
 
     bool held() const { return move; }
+    /// Whether a press at this world point would pick the item up.
+    bool Reaches(engine::Vector2 finger) const;
+    /// How far the item must be carried from where it lay before a spot that already wins
+    /// counts: more than a press's jitter, well under any distance a level asks for.
+    static constexpr float kMinimumMove = 1.0f;
 
   private:
     friend struct OtherModesRegistration;
@@ -60,4 +67,6 @@ class ItemDrag : public engine::Component {
     void TestGoal();
 
     engine::Tweener shake_;
+    engine::Vector2 origin_;
+    bool counts_ = false;  // the player has moved the item enough for a win to count
 };

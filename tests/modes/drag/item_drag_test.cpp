@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "log_capture.h"
 #include "other_modes_fixture.h"
@@ -142,6 +143,60 @@ TEST_F(ItemDragTest, EveryItemIsJudgedAgainstTheSameMarker) {
     Seconds(0.3f);
     EXPECT_EQ(At(b), Vector2(-4, 6));
     EXPECT_EQ(At(a), Vector2(-3, 0));
+    EXPECT_EQ(game_->gameState, GameState::Success);
+}
+
+// An item that lies where it would already win wins only once the player has really moved
+// it; an item that starts outside its winning zone is judged as before.
+TEST_F(ItemDragTest, AWinNeedsTheItemReallyMoved) {
+    const struct {
+        const char* name;
+        bool moveOut;
+        Vector2 start;
+        std::vector<Vector2> path;  // finger positions after the press at start (item follows 1:1)
+        bool wins;
+    } cases[] = {
+        {"snap: a touch on an item lying on the target", false, {0, 0}, {}, false},
+        {"snap: a small wiggle on the target", false, {0, 0}, {{0.5f, 0}, {0.2f, 0.3f}}, false},
+        {"snap: carried a clear distance inside the zone", false, {-1, 0}, {{0, 0}}, true},
+        {"snap: out of the zone and back", false, {1.2f, 0}, {{1.6f, 0}, {1.4f, 0}}, true},
+        {"snap: starts outside, first entry wins", false, {2, 0}, {{1.5f, 0}}, true},
+        {"move-out: a touch on an item lying far out", true, {3, 0}, {}, false},
+        {"move-out: nudged a little further out", true, {3, 0}, {{3.5f, 0}}, false},
+        {"move-out: carried a clear distance while out", true, {3, 0}, {{4, 0}}, true},
+        {"move-out: back inside and out again", true, {2.6f, 0}, {{2.4f, 0}, {2.6f, 0}}, true},
+        {"move-out: starts inside, first exit wins", true, {2, 0}, {{2.5f, 0}}, true},
+    };
+    for (const auto& c : cases) {
+        TearDown();  // a fresh scene for each case
+        SetUp();
+        level_->moveOut = c.moveOut;
+        level_->hideItem = false;
+        marker_->transform().localPosition = {0, 0, 0};
+        ItemDrag* item = MakeItem(c.start);
+        item->smoothFollow = 1;
+        Frames();
+        Down(c.start);
+        EXPECT_TRUE(item->held()) << c.name;
+        for (Vector2 p : c.path) Move(p);
+        Seconds(0.3f);  // the snap tween
+        EXPECT_EQ(game_->gameState == GameState::Success, c.wins) << c.name;
+    }
+}
+
+TEST_F(ItemDragTest, AShortCarryOnTheTargetThenADropLeavesTheLevelPlaying) {
+    marker_->transform().localPosition = {0, 0, 0};
+    ItemDrag* item = MakeItem({0.5f, 0});
+    item->smoothFollow = 1;
+    Frames();
+    Down({0.5f, 0});
+    Move({1.3f, 0});  // 0.8 from where it lay: not yet
+    Up({1.3f, 0});
+    EXPECT_EQ(game_->gameState, GameState::Playing);
+    Down({1.3f, 0});
+    Move({1.6f, 0});  // out of the zone
+    Move({1.0f, 0});
+    Seconds(0.3f);
     EXPECT_EQ(game_->gameState, GameState::Success);
 }
 
