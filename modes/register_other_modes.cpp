@@ -9,6 +9,7 @@
 #include "modes/delete/hint_object.h"
 #include "modes/delete/object_eraser.h"
 #include "modes/delete/press_area.h"
+#include "modes/drag/drag_decoy.h"
 #include "modes/drag/item_drag.h"
 #include "modes/drag/paint_goal.h"
 #include "modes/drag/paint_object.h"
@@ -90,6 +91,10 @@ struct OtherModesRegistration {
             .field("rotate1", &ItemDrag::rotate1)
             .field("rotate2", &ItemDrag::rotate2)
             .op("CallAnimShake", &ItemDrag::CallAnimShake);
+        r.add<DragDecoy>("DragDecoy")
+            .field("radius", &DragDecoy::radius)
+            .field("wobble", &DragDecoy::wobble)
+            .op("React", &DragDecoy::React);
     }
 
     static void Glasses(engine::TypeRegistry& r) {

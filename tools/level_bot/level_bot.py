@@ -354,6 +354,8 @@ class Trial:
     # For wrong answers: where the moved thing must lie at the end, so that a try the game
     # never saw (the item not picked up, the glass not moved) cannot pass as refused.
     ends_at: tuple[str, Point] | None = None
+    # A line the game must have logged: the answer a wrong press gets (a decoy's wobble).
+    heard: str | None = None
 
 
 def start_steps(level: Level) -> list[dict]:
@@ -497,7 +499,33 @@ def drag_trials(level: Level, scene: Scene) -> list[Trial]:
         trials.append(Trial("wrong-drop-far", held_path(start, [route[1:]], dwell=25),
                             f"drag from {fmt_points([start])} via {fmt_points(route[1:])}", False,
                             ends_at=(item["path"], far)))
-    return trials + common_wrong(level)
+    return trials + touch_trials(scene, goal, move_out) + drag_decoy_trials(scene, item, start) + common_wrong(level)
+
+
+def touch_trials(scene: Scene, goal: Point, move_out: bool) -> list[Trial]:
+    """Every item that already lies where it would win: picking it up and letting go without
+    moving it is not a solution."""
+    trials = []
+    for o in scene.with_component("ItemDrag"):
+        at = pos(o)
+        if (dist(at, goal) >= 2.5) if move_out else (dist(at, goal) <= 1.5):
+            trials.append(Trial(f"wrong-touch-{short(o['path'])}", held_path(at, [[at]], dwell=25),
+                                f"press {short(o['path'])} at {fmt_points([at])} and let go", False,
+                                ends_at=(o["path"], at)))
+    return trials
+
+
+def drag_decoy_trials(scene: Scene, item: dict, start: Point) -> list[Trial]:
+    """The props that answer a press: a tap on each must get its wobble, leave the item where
+    it lies and never win."""
+    trials = []
+    for decoy in scene.with_component("DragDecoy"):
+        spot, name = pos(decoy), short(decoy["path"])
+        if dist(spot, start) <= 1.5:
+            raise BotError(f"the decoy {name} lies within the item's reach: a press there picks the item up")
+        trials.append(Trial(f"wrong-press-{name}", [{"tap": world(spot)}], f"tap the decoy {name} {fmt_points([spot])}",
+                            False, ends_at=(item["path"], start), heard=f"decoy : {name}"))
+    return trials
 
 
 def wipe_trials(level: Level, scene: Scene) -> list[Trial]:
@@ -760,6 +788,13 @@ def first_line(text: str) -> str:
     return lines[0] if lines else "(no message)"
 
 
+def read_log(data: Path) -> str:
+    try:
+        return (data / "log.txt").read_text(errors="replace")
+    except OSError:
+        return ""
+
+
 def log_tail(data: Path, n: int = 4) -> str:
     try:
         lines = (data / "log.txt").read_text().splitlines()
@@ -808,6 +843,8 @@ def play_trial_once(runner: Runner, level: Level, scene: Scene, trial: Trial) ->
     rc, err, data = runner.run(level, trial.name, steps)
     if shots and rc == 0:
         keep_shot(data / "win.png", runner.shots / f"{level.folder}_Level{level.number}_win.png")
+    if rc == 0 and trial.heard and trial.heard not in read_log(data):
+        return f"FAIL {level.name} {trial.name}: {trial.described}: the game never logged \"{trial.heard}\""
     if rc == 0 and trial.ends_at:
         missed = missed_end(trial.ends_at, data / "end.json")
         if missed:

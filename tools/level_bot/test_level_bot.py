@@ -79,13 +79,18 @@ class BotAgainstSpoiltLevels(unittest.TestCase):
 
     @classmethod
     def spoil_drag_level(cls):
-        # The target right next to the item: picking it up at all already wins.
+        # The target 1.2 from the item, up and to the left, where the careless drag to the far
+        # corner passes right over it; the item starting that close also gets the trial of
+        # picking it up and letting go, which must still be refused.
         def change(t):
             m = manager(t)
             item = find(t, m["itemDrag"])
             target = find(t, m["posSuccessDrag"])
             x, y = item["transform"]["position"][:2]
-            target["transform"]["position"] = [x + 0.5, y, 0]
+            target["transform"]["position"] = [x - 0.65, y + 1.01, 0]
+            # A decoy that answers no press at all: the bot must notice the silence.
+            puppy = find(find(t, "First"), "PuppySad")
+            puppy["components"].append({"type": "DragDecoy", "radius": -1})
 
         cls.edit("Levels/Level11.json", change)
 
@@ -104,6 +109,7 @@ class BotAgainstSpoiltLevels(unittest.TestCase):
             ("Levels/Level1 sensible 'too short'", "state stayed Playing"),
             ("Levels/Level1 careless", "\"careless\" lists 1 strokes; a Draw level tries at least 5"),
             ("Levels/Level11 wrong-drop-far", "it won"),
+            ("Levels/Level11 wrong-press-PuppySad", "never logged \"decoy : PuppySad\""),
             ("Levels/Level4 sensible", "content/playtest/Levels/Level4.json"),
             ("Levels/Level4 careless", "content/playtest/Levels/Level4.json"),
         ]
