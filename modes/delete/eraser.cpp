@@ -86,18 +86,28 @@ void Eraser::StepOnHeldPicture() {
     }
 }
 
-// Selecting a picture takes this whole frame; its first start pixel comes in the next.
+// Selecting a picture takes this whole frame; its first start pixel comes in the next. Where
+// touch areas overlap, the brush takes the picture it is really on (its extent rather than
+// its grown margin, the one drawn on top, the one whose drawing is under the brush); the list
+// order only breaks a true tie. Once held, a picture keeps the brush until it leaves the touch
+// area, so a scrub that overshoots an edge stays on its picture.
 void Eraser::FindPictureUnderBrush() {
+    ObjectEraser* found = nullptr;
+    ObjectEraser::Claim best;
     for (auto& entry : objectErasers) {
         ObjectEraser* picture = entry.get();
         if (!picture) continue;
         picture->isFirstLastPos = false;
-        if (picture->CheckCollision({vector.x, vector.y, 0})) {
-            curObjectEraser = picture;
-            checkCollisionTexture = true;
-            return;
+        if (!picture->CheckCollision({vector.x, vector.y, 0})) continue;
+        const ObjectEraser::Claim claim = picture->ClaimAt(vector);
+        if (!found || claim > best) {
+            found = picture;
+            best = claim;
         }
     }
+    if (!found) return;
+    curObjectEraser = found;
+    checkCollisionTexture = true;
 }
 
 void Eraser::EndStroke() {

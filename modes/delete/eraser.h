@@ -1,8 +1,9 @@
 #pragma once
 /// The brush of Delete levels: one lives in the game scene. While the finger is down it
-/// follows the finger (smoothed, at an offset) and rubs out the first erasable picture under
-/// it; when the finger is lifted every picture shows its initial pixels again, and the level
-/// controller asks CheckWin whether that one stroke solved the level.
+/// follows the finger (smoothed, at an offset) and rubs out the erasable picture under it
+/// (where touch areas overlap, the one it is really on); when the finger is lifted every picture
+/// shows its initial pixels again, and the level controller asks CheckWin whether that one stroke
+/// solved the level.
 ///
 /// Order within a frame: the brush's step of a frame must come before the level controller's
 /// release check, so that a stroke's last step counts towards its own verdict. The step runs

@@ -80,12 +80,19 @@ void ObjectEraser::ReplaceSprite() {
     spriteRend->sprite = engine::Sprite::Create(m_Texture, rect, {0.5f, 0.5f}, 100.0f);
 }
 
+namespace {
+// The grown margin of the touch area, and the slack that keeps a point exactly on a picture's
+// edge (where a scrub starts) on its extent whatever rounding the screen mapping does.
+constexpr float kTouchMargin = 0.26f;
+constexpr float kEdgeSlack = 0.01f;
+}  // namespace
+
 void ObjectEraser::PlaceTouchArea() {
     engine::Transform& centre = _transform ? *_transform : transform();
     const engine::Vector3 pos = centre.position();
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
-    worldRect = {pos.x - fw / 200.0f - 0.26f, pos.y - fh / 200.0f - 0.26f, fw / 100.0f + 0.52f,
-                 fh / 100.0f + 0.52f};
+    worldRect = {pos.x - fw / 200.0f - kTouchMargin, pos.y - fh / 200.0f - kTouchMargin,
+                 fw / 100.0f + 2 * kTouchMargin, fh / 100.0f + 2 * kTouchMargin};
 }
 
 // A collider of no width or height maps nothing: every point lands on pixel 0 of that side.
@@ -155,6 +162,21 @@ ObjectEraser* ObjectEraser::CheckCollision(engine::Vector3 point) {
     const bool inside = point.x >= worldRect.x && point.x < worldRect.xMax() &&
                         point.y >= worldRect.y && point.y < worldRect.yMax();
     return inside ? this : nullptr;
+}
+
+ObjectEraser::Claim ObjectEraser::ClaimAt(Vector2 world) const {
+    Claim claim;
+    const float inset = kTouchMargin - kEdgeSlack;
+    claim.onExtent = world.x >= worldRect.x + inset && world.x < worldRect.xMax() - inset &&
+                     world.y >= worldRect.y + inset && world.y < worldRect.yMax() - inset;
+    if (!claim.onExtent) return claim;
+    claim.drawOrder = spriteRend ? spriteRend->sortingOrder : 0;
+    if (!m_Original || !m_Collider || w <= 0 || h <= 0) return claim;
+    const Vector2 at = ToPixelSpace(world);
+    const int x = static_cast<int>(std::floor(at.x)), y = static_cast<int>(std::floor(at.y));
+    claim.drawn = x >= 0 && y >= 0 && x < w && y < h &&
+                  m_Original->data()[static_cast<size_t>(y) * w + x].a >= erase::kCountedAlpha;
+    return claim;
 }
 
 // Checkdone, the picture's verdict, is in modes/delete/delete_rules.cpp.

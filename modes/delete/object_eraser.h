@@ -7,6 +7,7 @@
 /// The object carries a SpriteRenderer whose sprite has a readable texture (the sprite should
 /// cover its whole texture), a BoxCollider2D sized to the sprite and, optionally, a HintObject.
 
+#include <compare>
 #include <memory>
 #include <span>
 #include <vector>
@@ -83,6 +84,17 @@ class ObjectEraser : public engine::Component {
     /// This picture when (x, y) lies in its touch area (left and bottom edges included, right
     /// and top edges not), else null.
     ObjectEraser* CheckCollision(engine::Vector3 mousePos);
+    /// How strongly a brush at this world point, inside the touch area, is on this picture:
+    /// on its own extent (not only in the grown margin), then its drawing order when so, then
+    /// whether the picture as drawn (not as rubbed so far) shows a pixel there. Where touch
+    /// areas overlap, the brush takes the picture that ranks highest.
+    struct Claim {
+        bool onExtent = false;
+        int drawOrder = 0;
+        bool drawn = false;
+        auto operator<=>(const Claim&) const = default;
+    };
+    Claim ClaimAt(engine::Vector2 world) const;
     /// This picture's verdict on the stroke just ended; zeroes its counter.
     bool Checkdone();
     /// Shows the initial pixels again.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "delete_support.h"
 #include "engine/render/animator.h"
 #include "engine/ui/canvas.h"
@@ -190,6 +192,114 @@ TEST_F(EraserTest, LeavingAPictureLetsTheNextOneBeFound) {
     Move({1.25f, 0});
     Move({1.3f, 0});
     EXPECT_GT(ClearedIn(*right), 0);
+}
+
+// Two small pictures side by side whose touch areas (each grown by 0.26) overlap: the
+// neighbour spans x in [-0.2, 0.2], the target [0.3, 0.7]. The brush takes the one it is on,
+// in either list order; only in the margins' overlap does the list order decide, as it always
+// did, and a held picture keeps the brush while it stays in its touch area.
+TEST_F(EraserTest, WhereTouchAreasOverlapTheDrawnPictureIsTaken) {
+    const struct {
+        const char* name;
+        bool neighbourFirst;
+        std::vector<float> path;  // brush x after the press, y 0
+        const char* taken;        // the picture held at the end
+    } cases[] = {
+        {"on the target's pixels, neighbour listed first", true, {0.4f}, "Target"},
+        {"on the target's pixels, target listed first", false, {0.4f}, "Target"},
+        {"on the neighbour's pixels, target listed first", false, {0.1f}, "Neighbour"},
+        {"in the gap between them, neighbour first", true, {0.25f}, "Neighbour"},
+        {"in the gap between them, target first", false, {0.25f}, "Target"},
+        {"off the target's area, on the neighbour's", false, {-0.3f}, "Neighbour"},
+        {"from the neighbour onto the target: still the neighbour",
+         true,
+         {0.0f, 0.0f, 0.4f, 0.4f},
+         "Neighbour"},
+        {"from the target into the gap: still the target", true, {0.4f, 0.4f, 0.25f}, "Target"},
+    };
+    for (const auto& c : cases) {
+        TearDown();  // a fresh scene for each case
+        SetUp();
+        auto neighbour = [] { return MakePicture("Neighbour", {0, 0}, 40, 40, false, 0.1f); };
+        auto target = [] { return MakePicture("Target", {0.5f, 0}, 40, 40, true, 0.5f); };
+        if (c.neighbourFirst) {
+            neighbour();
+            target();
+        } else {
+            target();
+            neighbour();
+        }
+        Frames();
+        Down({c.path.front(), 0});
+        for (float x : c.path) Move({x, 0});
+        ASSERT_NE(brush_->current(), nullptr) << c.name;
+        EXPECT_EQ(brush_->current()->gameObject().name(), c.taken) << c.name;
+        Up({c.path.back(), 0});
+    }
+}
+
+// Overlapping extents: the picture drawn on top takes the brush, then the one whose drawing
+// is under it, whatever the list order.
+TEST_F(EraserTest, OnOverlappingExtentsTheTopThenTheDrawnPictureIsTaken) {
+    const struct {
+        const char* name;
+        bool firstListedFirst;
+        int firstOrder, secondOrder;
+        bool firstHollowOnTheRight;  // the first picture's right half is transparent
+        const char* taken;
+    } cases[] = {
+        {"the second on top, listed last", true, 2, 3, false, "Second"},
+        {"the second on top, listed first", false, 2, 3, false, "Second"},
+        {"the first on top, even where it is hollow", true, 3, 2, true, "First"},
+        {"same order, the first hollow there, listed first", true, 2, 2, true, "Second"},
+        {"same order, both drawn there: the list decides", false, 2, 2, false, "Second"},
+    };
+    for (const auto& c : cases) {
+        TearDown();  // a fresh scene for each case
+        SetUp();
+        // First spans x in [-0.3, 0.3], Second [0.1, 0.7]; the brush works at x 0.2.
+        auto first = [&] {
+            ObjectEraser* p = MakePicture("First", {0, 0}, 60, 40, false, 0.1f);
+            auto* sprite = p->GetComponent<engine::SpriteRenderer>();
+            sprite->sortingOrder = c.firstOrder;
+            if (c.firstHollowOnTheRight) {
+                auto texture =
+                    std::dynamic_pointer_cast<engine::Texture2D>(sprite->sprite->texture());
+                for (int y = 0; y < 40; ++y)
+                    for (int x = 30; x < 60; ++x) texture->SetPixel32(x, y, {0, 0, 0, 0});
+            }
+        };
+        auto second = [&] {
+            MakePicture("Second", {0.4f, 0}, 60, 40, true, 0.5f)
+                ->GetComponent<engine::SpriteRenderer>()
+                ->sortingOrder = c.secondOrder;
+        };
+        if (c.firstListedFirst) {
+            first();
+            second();
+        } else {
+            second();
+            first();
+        }
+        Frames();
+        Down({0.2f, 0});
+        Move({0.2f, 0});
+        ASSERT_NE(brush_->current(), nullptr) << c.name;
+        EXPECT_EQ(brush_->current()->gameObject().name(), c.taken) << c.name;
+        Up({0.2f, 0});
+    }
+}
+
+// The fault the pick mends: a stroke along the target, beside a must-stay neighbour listed
+// first, rubs out the target and wins.
+TEST_F(EraserTest, AStrokeBesideAMustStayNeighbourListedFirstErasesTheTarget) {
+    ObjectEraser* neighbour = MakePicture("Neighbour", {0, 0}, 40, 40, false, 0.1f);
+    ObjectEraser* target = MakePicture("Target", {0.5f, 0}, 40, 40, true, 0.3f);
+    Frames();
+    Down({0.35f, -0.15f});
+    for (float y = -0.15f; y <= 0.15f; y += 0.05f) Move({0.35f, y});
+    EXPECT_EQ(ClearedIn(*neighbour), 0);
+    EXPECT_GT(ClearedIn(*target), 0);
 }
 
 TEST_F(EraserTest, PressCancelsTheBlinkingHints) {
