@@ -22,6 +22,8 @@
 #include "modes/glass/raycast_click.h"
 #include "modes/tutorial/level1_tutorial.h"
 #include "modes/tutorial/level2_tutorial.h"
+#include "modes/tutorial/tap_choice.h"
+#include "modes/tutorial/tap_order.h"
 #include "modes/tutorial/tutorial_control.h"
 
 struct OtherModesRegistration {
@@ -138,6 +140,26 @@ struct OtherModesRegistration {
             .field("number", &Level2_Tutorial::number)
             .op("ChangeAnimation", &Level2_Tutorial::ChangeAnimation)
             .op("Win", &Level2_Tutorial::Win);
+        r.add<TapChoice>("TapChoice")
+            .field("answer", &TapChoice::answer)
+            .field("anim", &TapChoice::anim)
+            .field("states", &TapChoice::states)
+            .field("reaction", &TapChoice::reaction)
+            .field("lockSeconds", &TapChoice::lockSeconds)
+            .field("winDelay", &TapChoice::winDelay)
+            .op("Choose", &TapChoice::Choose)
+            .op("Unlock", &TapChoice::Unlock)
+            .op("Win", &TapChoice::Win);
+        r.add<TapOrder>("TapOrder")
+            .field("count", &TapOrder::count)
+            .field("anim", &TapOrder::anim)
+            .field("states", &TapOrder::states)
+            .field("reaction", &TapOrder::reaction)
+            .field("lockSeconds", &TapOrder::lockSeconds)
+            .field("winDelay", &TapOrder::winDelay)
+            .op("Press", &TapOrder::Press)
+            .op("Unlock", &TapOrder::Unlock)
+            .op("Win", &TapOrder::Win);
         r.add<TutorialControl>("TutorialControl");
     }
 

@@ -8,6 +8,8 @@
 #include "engine/ui/button.h"
 #include "modes/tutorial/level1_tutorial.h"
 #include "modes/tutorial/level2_tutorial.h"
+#include "modes/tutorial/tap_choice.h"
+#include "modes/tutorial/tap_order.h"
 #include "modes/tutorial/tutorial_control.h"
 #include "shell/game_manager.h"
 
@@ -48,6 +50,8 @@ void Shake(engine::Transform& t, engine::Vector3 strength) {
 TapScript* FindTapScript(const engine::GameObject& level) {
     if (auto* rps = level.GetComponentInChildren<Level1_Tutorial>(true)) return rps;
     if (auto* steps = level.GetComponentInChildren<Level2_Tutorial>(true)) return steps;
+    if (auto* choice = level.GetComponentInChildren<TapChoice>(true)) return choice;
+    if (auto* order = level.GetComponentInChildren<TapOrder>(true)) return order;
     return nullptr;
 }
 
