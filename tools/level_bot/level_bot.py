@@ -210,6 +210,10 @@ class Level:
             return "choice"
         if "Level2_Tutorial" in types:
             return "order"
+        if "TapChoice" in types:
+            return "tap-choice"
+        if "TapOrder" in types:
+            return "tap-order"
         return self.mode
 
 
@@ -677,8 +681,8 @@ def sidecar_taps(level: Level, scene: Scene) -> list[str] | None:
     return [f"{scene.root}/{t}" for t in taps]
 
 
-def order_trials(level: Level, scene: Scene) -> list[Trial]:
-    buttons = sorted(bound_buttons(scene, "ChangeAnimation"))
+def order_trials(level: Level, scene: Scene, operation: str = "ChangeAnimation") -> list[Trial]:
+    buttons = sorted(bound_buttons(scene, operation))
     if not buttons:
         raise BotError("a scripted order level without buttons")
     right = sidecar_taps(level, scene) or [p for _, p in buttons]
@@ -705,6 +709,47 @@ def choice_trials(level: Level, scene: Scene) -> list[Trial]:
     return trials + common_wrong(level)
 
 
+# A wrong press of a data-declared tap level holds presses off this long; the bot waits a
+# little more before it goes on, as a player who has seen the reaction does.
+TAP_LOCK_WAIT = 0.9
+
+
+def tap_choice_trials(level: Level, scene: Scene) -> list[Trial]:
+    buttons = sorted(bound_buttons(scene, "Choose"))
+    if not buttons:
+        raise BotError("a TapChoice level without controls calling Choose")
+    answer = int(scene.component("TapChoice").get("answer", 1))
+    taps = sidecar_taps(level, scene)
+    right = taps[0] if taps else next((p for i, p in buttons if i == answer), None)
+    if right is None:
+        raise BotError(f"no control calls Choose with the answer {answer}")
+    trials = [Trial("solve", tap_steps([right], 0.1), f"tap {short(right)}", True, True)]
+    wrong = [p for _, p in buttons if p != right]
+    for p in wrong:
+        trials.append(Trial(f"wrong-choice-{short(p)}", tap_steps([p], 0.1), f"tap {short(p)}", False,
+                            heard="wrong press : "))
+    if wrong:
+        # A guess costs a moment, not the level: every wrong one, then the answer.
+        steps = tap_steps(wrong, TAP_LOCK_WAIT) + tap_steps([right], 0.1)
+        trials.append(Trial("sensible-after-wrong-choices", steps,
+                            "taps " + ", ".join(map(short, wrong + [right])), True))
+    return trials + common_wrong(level)
+
+
+def tap_order_trials(level: Level, scene: Scene) -> list[Trial]:
+    trials = order_trials(level, scene, "Press")
+    right = sidecar_taps(level, scene) or [p for _, p in sorted(bound_buttons(scene, "Press"))]
+    if len(right) > 2:
+        # A slip midway keeps the steps made: the first, a press of the last, then on.
+        steps = tap_steps(right[:1], 0.3) + tap_steps(right[-1:], TAP_LOCK_WAIT) + tap_steps(right[1:], 0.3)
+        trials.append(Trial("sensible-after-a-slip", steps,
+                            "taps " + ", ".join(map(short, right[:1] + right[-1:] + right[1:])), True))
+    if len(right) > 1:
+        trials.append(Trial("wrong-press-out-of-order", tap_steps(right[-1:], 0.3), f"tap {short(right[-1])}",
+                            False, heard="wrong press : "))
+    return trials
+
+
 def trials_for(level: Level, scene: Scene) -> list[Trial]:
     kind = level.kind
     if kind == "Draw":
@@ -719,6 +764,10 @@ def trials_for(level: Level, scene: Scene) -> list[Trial]:
         return order_trials(level, scene)
     if kind == "choice":
         return choice_trials(level, scene)
+    if kind == "tap-choice":
+        return tap_choice_trials(level, scene)
+    if kind == "tap-order":
+        return tap_order_trials(level, scene)
     raise BotError(f"the bot does not know how to play mode {kind}")
 
 
