@@ -20,6 +20,7 @@
 #include "modes/glass/lens_cover.h"
 #include "modes/glass/move_glass.h"
 #include "modes/glass/raycast_click.h"
+#include "modes/search/slot_outline.h"
 #include "modes/tutorial/level1_tutorial.h"
 #include "modes/tutorial/level2_tutorial.h"
 #include "modes/tutorial/tap_choice.h"
@@ -117,6 +118,7 @@ struct OtherModesRegistration {
             .field("center", &GlassLens::center)
             .field("softEdge", &GlassLens::softEdge);
         r.add<LensCover>("LensCover");
+        r.add<SlotOutline>("SlotOutline").field("alpha", &SlotOutline::alpha);
     }
 
     static void Tutorials(engine::TypeRegistry& r) {

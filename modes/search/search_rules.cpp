@@ -10,6 +10,7 @@
 #include "modes/mode_rules.h"
 #include "modes/mode_rules_shared.h"
 #include "modes/scene_helpers.h"
+#include "modes/search/slot_outline.h"
 #include "shell/game_manager.h"
 
 namespace {
@@ -51,18 +52,32 @@ void LayOutSlots(LevelManager& level) {
             level.listDestination[i]->localPosition = engine::Vector3(xs[i], 0, 0);
 }
 
+/// The slot a found item goes to: the next free one, or, where the slots show outlines, the
+/// one showing its own.
+size_t SlotFor(const LevelManager& level, const engine::Transform& item) {
+    if (SlotOutline::Of(level))
+        for (size_t i = 0; i < level.listObjectItem.size(); ++i)
+            if (level.listObjectItem[i].get() == &item.gameObject()) return i;
+    return static_cast<size_t>(level.countItem - 1);
+}
+
 void ItemToSlot(LevelManager& level, engine::Transform& item) {
     GameManager::Instance()->PlaySoundItems();
-    size_t slot = static_cast<size_t>(++level.countItem - 1);
+    ++level.countItem;
+    size_t slot = SlotFor(level, item);
     engine::Ref<LevelManager> self(level);
     engine::Ref<engine::Transform> moving(item);
     engine::Tween::DOScale(item, kItemGrownScale, kItemGrowSeconds)
         .OnComplete([self, moving, slot] {
             if (!self || !moving) return;
-            if (slot < self->listDestination.size() && self->listDestination[slot])
-                engine::Tween::DOMove(*moving, self->listDestination[slot]->position(),
-                                      kItemFlySeconds);
-            else
+            if (slot < self->listDestination.size() && self->listDestination[slot]) {
+                engine::Ref<engine::Transform> to(self->listDestination[slot]);
+                engine::Tween::DOMove(*moving, to->position(), kItemFlySeconds).OnComplete([to] {
+                    // Landed: nothing is missing there any more.
+                    if (engine::GameObject* outline = to ? SlotOutline::OutlineIn(*to) : nullptr)
+                        outline->SetActive(false);
+                });
+            } else
                 scene::LogContentProblem(self->gameObject().name(),
                                          "no slot for search item " + std::to_string(slot + 1));
             engine::Tween::DOScale(*moving, kItemRestScale, kItemFlySeconds).OnComplete([self] {
@@ -103,6 +118,7 @@ class SearchRules final : public ModeRules {
                                      std::to_string(level.totalItem) + " search items but only " +
                                          std::to_string(level.listDestination.size()) + " slots");
         LayOutSlots(level);
+        if (const SlotOutline* outlines = SlotOutline::Of(level)) outlines->DrawOutlines(level);
     }
 
     void ItemFound(LevelManager& level, engine::Transform& item) const override {

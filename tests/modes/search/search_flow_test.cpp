@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "glass_support.h"
+#include "modes/search/slot_outline.h"
 
 namespace modestest {
 namespace {
@@ -119,6 +122,63 @@ TEST_F(SearchFlowTest, TheLensShowsWhatLiesUnderACover) {
     GlassTo({3, 0});
     EXPECT_EQ(texture->GetPixel32(100, 100).a, 255);  // covered again once the lens moves on
     EXPECT_TRUE(cover->holeBox().empty());
+}
+
+// With outlines declared on the row, each slot shows the silhouette of its own item until that
+// item lands there, whatever order the items are found in.
+class SlotOutlineTest : public SearchFlowTest {
+  protected:
+    void SetUp() override {
+        ModesTest::SetUp();
+        level_ = MakeLevel(GameMode::Search);
+        GameObject* slots = Make("Destination", {0, 8}, &level_->gameObject());
+        slots->AddComponent<SlotOutline>()->alpha = 0.4f;
+        for (int i = 0; i < 3; ++i) Make("Slot" + std::to_string(i), {}, slots);
+        level_->Destination = &slots->transform();
+        for (int i = 0; i < 3; ++i) {
+            GameObject* item = MakeItem("Item" + std::to_string(i), spots_[i]);
+            level_->listObjectItem.emplace_back(item);
+        }
+        glass_ = MakeGlass({0, -4});
+        glass_->smoothFollow = 1;
+        Frames();
+    }
+    engine::GameObject* Outline(int slot) const {
+        return SlotOutline::OutlineIn(*level_->listDestination[slot]);
+    }
+    const Vector2 spots_[3] = {{-3, 0}, {0, 3}, {3, 0}};
+};
+
+TEST_F(SlotOutlineTest, EachSlotShowsItsItemsShapeUntilThatItemLandsInIt) {
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_NE(Outline(i), nullptr) << i;
+        auto* shape = Outline(i)->GetComponent<engine::SpriteRenderer>();
+        EXPECT_EQ(shape->sprite,
+                  level_->listObjectItem[i]->GetComponent<engine::SpriteRenderer>()->sprite);
+        EXPECT_EQ(shape->color.r, 0);
+        EXPECT_FLOAT_EQ(shape->color.a, 0.4f);
+        EXPECT_LT(shape->sortingOrder, 3) << "under the item that lands on it";
+    }
+    const int orders[][3] = {{2, 0, 1}, {1, 2, 0}, {0, 1, 2}};
+    for (const auto& order : orders) {
+        TearDown();  // a fresh level for each order
+        SetUp();
+        Down({1.1f, -5.1f});
+        std::vector<bool> landed(3, false);
+        for (int i : order) {
+            GlassTo({spots_[i].x, spots_[i].y - 2});
+            GlassTo(spots_[i]);
+            Frames();
+            Seconds(1.4f);
+            landed[i] = true;
+            const Vector3 slot = level_->listDestination[i]->position();
+            EXPECT_NEAR(level_->listObjectItem[i]->transform().position().x, slot.x, 1e-4) << i;
+            EXPECT_NEAR(level_->listObjectItem[i]->transform().position().y, slot.y, 1e-4) << i;
+            for (int k = 0; k < 3; ++k)
+                EXPECT_EQ(Outline(k)->activeSelf(), !landed[k]) << "slot " << k << " after " << i;
+        }
+        EXPECT_EQ(game_->gameState, GameState::Success);
+    }
 }
 
 }  // namespace
