@@ -43,6 +43,7 @@ class BotAgainstSpoiltLevels(unittest.TestCase):
         shutil.copytree(REPO / "content", cls.content, ignore=shutil.ignore_patterns("playtest"))
         cls.spoil_draw_level()
         cls.spoil_drag_level()
+        cls.spoil_tap_level()
 
     @classmethod
     def tearDownClass(cls):
@@ -94,6 +95,26 @@ class BotAgainstSpoiltLevels(unittest.TestCase):
 
         cls.edit("Levels/Level11.json", change)
 
+    @classmethod
+    def spoil_tap_level(cls):
+        # The choice level as a TapChoice whose wrong press locks the level for 5 s: a player
+        # who guesses wrong first is kept waiting, so the guess-then-answer trial must fail.
+        def rebind(node):
+            for c in node.get("components", []):
+                for call in c.get("onClick", []) if c.get("type") == "Button" else []:
+                    call["target"], call["operation"] = "Tutorial:TapChoice", "Choose"
+            for child in node.get("children", []):
+                rebind(child)
+
+        def change(t):
+            find(t, "Tutorial")["components"] = [
+                {"type": "TapChoice", "answer": 3, "anim": "Scene/BoyHand:Animator",
+                 "states": ["bua", "bao", "keo"], "lockSeconds": 5.0},
+                {"type": "TutorialControl"}]
+            rebind(t)
+
+        cls.edit("Levels/Level22.json", change)
+
     def bot(self, *levels: str, content: Path | None = None, env: dict | None = None) -> tuple[int, str]:
         done = subprocess.run([sys.executable, str(HERE / "level_bot.py"), "--hunch", str(HUNCH), "--content",
                                str(content or self.content), "--work", str(self.tmp / "runs"), "--jobs", "4", *levels],
@@ -101,7 +122,7 @@ class BotAgainstSpoiltLevels(unittest.TestCase):
         return done.returncode, done.stdout + done.stderr
 
     def test_spoilt_levels_are_named_with_what_went_wrong(self):
-        status, out = self.bot("Levels/Level1", "Levels/Level11", "Levels/Level4")
+        status, out = self.bot("Levels/Level1", "Levels/Level11", "Levels/Level4", "Levels/Level22")
         self.assertEqual(status, 1, out)
         fails = [ln for ln in out.splitlines() if ln.startswith("FAIL ") and ":" in ln]
         expected = [
@@ -110,6 +131,7 @@ class BotAgainstSpoiltLevels(unittest.TestCase):
             ("Levels/Level1 careless", "\"careless\" lists 1 strokes; a Draw level tries at least 5"),
             ("Levels/Level11 wrong-drop-far", "it won"),
             ("Levels/Level11 wrong-press-PuppySad", "never logged \"decoy : PuppySad\""),
+            ("Levels/Level22 sensible-after-wrong-choices", "state stayed Playing"),
             ("Levels/Level4 sensible", "content/playtest/Levels/Level4.json"),
             ("Levels/Level4 careless", "content/playtest/Levels/Level4.json"),
         ]
