@@ -180,8 +180,17 @@ class Expander:
             if path not in self.paths:
                 self.fail(f"the answer names {path!r}, which is not in the picture")
         if "choices" in a:
-            # The scripted choice plays the hands of its third button as the winning one.
-            if a.get("wins") not in a["choices"] or a["choices"].index(a["wins"]) != 2:
+            if a.get("wins") not in a["choices"]:
+                self.fail("a choice level's winning button is not one of its choices")
+            if a.get("call", [None, None])[1] == "Choose":
+                # A TapChoice wins on the press of its `answer`, which must be that button's place.
+                declared = [c.get("answer", 1) for spec in self.paths.values() for c in spec.get("with", [])
+                            if c.get("type") == "TapChoice"]
+                if declared != [a["choices"].index(a["wins"]) + 1]:
+                    self.fail(f"the TapChoice's answer {declared} is not the place of {a['wins']!r} "
+                              "among the choices")
+            elif a["choices"].index(a["wins"]) != 2:
+                # The fixed script plays the hands of its third button as the winning one.
                 self.fail("a choice level's winning button is the third of its choices")
         finds = set(a["find"] if isinstance(a.get("find"), list) else [a.get("find")])
         for path, spec in self.paths.items():

@@ -23,6 +23,15 @@ TAP = dict(BASE, mode="Tap", nodes=[{"name": "Canvas", "canvas": True, "children
     {"name": "B", "button": {"at": [100, 600], "size": 200, "image": "b.svg"}}]}],
     answer={"order": ["Canvas/B", "Canvas/A"], "call": ["Tutorial:Level2_Tutorial", "ChangeAnimation"]})
 
+def tap_choice(answer):
+    """A data-declared choice of two whose second button wins, its script's answer given."""
+    src = copy.deepcopy(TAP)
+    src["nodes"].append({"name": "Tutorial", "with": [{"type": "TapChoice", "answer": answer}]})
+    src["answer"] = {"choices": ["Canvas/A", "Canvas/B"], "call": ["Tutorial:TapChoice", "Choose"],
+                     "wins": "Canvas/B"}
+    return src
+
+
 SEARCH = dict(BASE, mode="Search", nodes=[
     {"name": "Destination", "at": [0, 7]},
     {"name": "Items", "children": [{"name": "Key", "at": [1, 1], "art": "key.svg", "find": 0.5}]},
@@ -55,6 +64,12 @@ class Expansion(unittest.TestCase):
                for n in ("A", "B")}
         self.assertEqual(arg, {"B": 1, "A": 2})
         self.assertEqual(t["components"][0]["mode"], "Drag")   # the scripted levels run on the drag manager
+
+    def test_a_tap_choice_may_win_on_any_of_its_buttons(self):
+        t = expand(tap_choice(2))
+        arg = {n: next(c for c in find(t, f"Canvas/{n}")["components"] if c["type"] == "Button")["onClick"][0]
+               for n in ("A", "B")}
+        self.assertEqual((arg["B"]["operation"], arg["B"]["argument"]), ("Choose", 2))
 
     def test_search_items_are_findable_and_covers_cover(self):
         t = expand(SEARCH)
@@ -104,6 +119,7 @@ class Refusals(unittest.TestCase):
             ("an unknown mode", broken(DELETE, lambda s: s.update(mode="Swipe")), "Swipe"),
             ("a choice that cannot win", broken(TAP, lambda s: s["answer"].update(
                 choices=s["answer"].pop("order") + ["Canvas/A"], wins="Canvas/B")), "third"),
+            ("a tap choice whose script wins elsewhere", tap_choice(1), "not the place of 'Canvas/B'"),
         ]
         for name, src, says in cases:
             with self.subTest(name):
