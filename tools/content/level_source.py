@@ -4,6 +4,8 @@ only expands it. A source names each picture once, with its place; what the mode
 eraser on what goes, the glass's covers, the dragged item, the buttons' order) comes from the
 source's `answer`, so the answer is written in one place and the template cannot disagree."""
 
+from level_kit import NOT_ON_KIT, PLACING, KitError, LevelKit
+
 MODES = ("Draw", "Delete", "Drag", "Search", "Xray", "Tap", "Wipe")
 
 # The mode a level's manager runs: taps and wipes are played by the drag mode's manager (the
@@ -33,6 +35,12 @@ class Expander:
         if missing:
             self.fail(f"the source lacks {', '.join(missing)}")
         self.art = src.get("art", "").rstrip("/")
+        self.kit = None
+        if "kit" in src.get("background", {}):
+            try:
+                self.kit = LevelKit(src["background"])
+            except KitError as e:
+                self.fail(str(e))
         self.answer = src.get("answer", {})
         self.paths = {}          # path from the level's root -> node
         self.rub = {}
@@ -63,27 +71,45 @@ class Expander:
         known = {"name", "active", "tag", "at", "scale", "art", "order", "flip", "rub", "find", "box",
                  "anim", "canvas", "stretch", "button", "with", "children"}
         if "kit" in spec:
-            # Kit pieces ({"kit": "cat", "pose": "sit", "face": "happy", "on": "table.top",
-            # "along": -0.4}) are placed by the art kit's scene (tools/content/kit/scene.py),
-            # by anchor; until it is here a level names its pictures with `art` and `at`.
-            self.fail(f"{path}: kit pieces need the art kit's scene placement, which this checkout lacks")
+            known = (known - set(NOT_ON_KIT)) | set(PLACING)
+            if self.kit is None:
+                self.fail(f"{path}: kit pieces are placed by anchor in a kit background's scene ({{\"kit\": \"room\"}})")
+            moved = [p for p in self.paths if path.startswith(p + "/") and ("at" in self.paths[p] or "scale" in self.paths[p])]
+            if moved:
+                self.fail(f"{path}: the kit places in world units, but {moved[0]} moves or scales it")
         extra = set(spec) - known
         if extra:
             self.fail(f"{path}: unknown keys {sorted(extra)}")
+        if "kit" in spec:
+            return self.kit_node(spec, path)
         self.paths[path] = spec
         out = {"name": spec["name"]}
+        return self.parts(spec, path, out)
+
+    def kit_node(self, spec, path):
+        try:
+            out = self.kit.node(spec, path)
+        except KitError as e:
+            self.fail(str(e))
+        if "components" not in out and {"rub", "find", "box"} & set(spec):
+            self.fail(f"{path}: a kit character is several pictures; rub out or look for a prop instead")
+        self.paths[path] = spec
+        return self.parts(spec, path, out)
+
+    def parts(self, spec, path, out):
+        """The node's activity, tag and the mode's parts, after its place and picture."""
         if "active" in spec:
             out["active"] = spec["active"]
         if "find" in spec:
             out["tag"] = "ObjectSearch"
         elif "tag" in spec:
             out["tag"] = spec["tag"]
-        if "at" in spec:
+        if "at" in spec and "kit" not in spec:
             out["transform"] = {"position": vec(spec["at"], 0)}
             if "scale" in spec:
                 s = spec["scale"]
                 out["transform"]["scale"] = vec([s, s] if isinstance(s, (int, float)) else s, 1)
-        comps = []
+        comps = out.pop("components", [])
         if "art" in spec:
             sr = {"type": "SpriteRenderer", "sprite": self.sprite(spec["art"]), "sortingOrder": spec.get("order", 1)}
             if spec.get("flip"):
@@ -128,6 +154,10 @@ class Expander:
             comps.append({"type": "Button", "onClick": [self.presses[path]]})
         if comps:
             out["components"] = comps
+        if "children" in out:
+            # A kit character's pieces: the win's sprite tracks name them by these paths.
+            for piece in out["children"]:
+                self.paths[f"{path}/{piece['name']}"] = {}
         if "children" in spec:
             out["children"] = [self.node(c, path) for c in spec["children"]]
         return out
@@ -203,10 +233,13 @@ class Expander:
         if src["mode"] not in MODES:
             self.fail(f"mode {src['mode']!r} is not one of {', '.join(MODES)}")
         bg = src["background"]
-        children = [{"name": "Background", "transform": {"position": vec(bg.get("at", [0, 2.05]), 0)},
-                     "components": [{"type": "SpriteRenderer", "sprite": self.sprite(bg["art"]), "sortingOrder": -10}]},
-                    {"name": "IconSuccess", "transform": {"position": vec(src["win"]["icon"], 0)}}]
-        if "scale" in bg:
+        if self.kit:
+            backdrop = self.kit.background_node()
+        else:
+            backdrop = {"name": "Background", "transform": {"position": vec(bg.get("at", [0, 2.05]), 0)},
+                        "components": [{"type": "SpriteRenderer", "sprite": self.sprite(bg["art"]), "sortingOrder": -10}]}
+        children = [backdrop, {"name": "IconSuccess", "transform": {"position": vec(src["win"]["icon"], 0)}}]
+        if "scale" in bg and not self.kit:
             # Backdrops are drawn at a fraction of their on-screen size and scaled up: fewer
             # pixels to rasterise and hold, for art that has no fine detail to lose.
             k = bg["scale"]
@@ -220,12 +253,29 @@ class Expander:
         self.check_answer()
         return {"name": f"Level{self.n}", "components": self.manager(), "children": children}
 
+    def win_states(self, states):
+        """The win's states, a kit character's face and pose tracks made into its pieces' tracks."""
+        if not self.kit or not isinstance(states, list):
+            return states
+        out = []
+        for state in states:
+            if "tracks" in state:
+                tracks = []
+                for t in state["tracks"]:
+                    try:
+                        tracks += self.kit.track(t)
+                    except KitError as e:
+                        self.fail(str(e))
+                state = dict(state, tracks=tracks)
+            out.append(state)
+        return out
+
     def controllers(self):
         """(content path, controller) of the win animation and of any other animation the source names."""
         out = []
         named = dict(self.src.get("animations", {}))
         if "states" in self.src["win"]:
-            named = {"win": self.src["win"]["states"], **named}
+            named = {"win": self.win_states(self.src["win"]["states"]), **named}
         for name, states in named.items():
             out.append((self.anim_path(name), controller(states, self.sprite)))
         return out

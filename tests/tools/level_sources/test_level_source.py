@@ -39,6 +39,24 @@ SEARCH = dict(BASE, mode="Search", nodes=[
     answer={"find": ["Items/Key"], "covers": ["Covers/Pillow"], "tray": "Destination"})
 
 
+# A kit level: the room, a book on its floor, a girl standing on the book, a boy on the floor
+# beside her; the win cheers the boy up and turns his pose.
+KIT = dict(BASE, mode="Delete", background={"kit": "room"}, nodes=[
+    {"name": "First", "children": [
+        {"name": "Book", "kit": "book", "on": "floor", "x": -1.0, "order": 3, "rub": [0.5, 0.6]},
+        {"name": "Girl", "kit": "girl", "face": "cheeky", "on": "Book.top", "order": 4}]},
+    {"name": "Scene", "children": [
+        {"name": "Boy", "kit": "kid", "pose": "stand", "face": "sad", "on": "floor", "x": 1.0, "order": 4}]}],
+    answer={"rubOut": {"First/Book": 0.5}, "keep": {}},
+    win={"emoji": "Tym", "icon": [3, 6], "states": [{"name": "Idle"}, {"name": "Win", "length": 0.3, "tracks": [
+        ["Scene/Boy", "face", [[0, "sad"], [0.3, "happy"]]], ["Scene/Boy", "pose", [[0.3, "cheer"]]]]}]})
+
+
+def kit_expand(src):
+    e = Expander(src, 9, "content/levels-src/Main/Level9.json", "level9")
+    return e.template("quest.main.9"), dict(e.controllers())
+
+
 def expand(src):
     return Expander(src, 9, "content/levels-src/Main/Level9.json", "level9").template("quest.main.9")
 
@@ -107,6 +125,65 @@ def broken(src, change):
     return src
 
 
+class KitPieces(unittest.TestCase):
+    def test_kit_pieces_are_placed_by_their_anchors(self):
+        t, _ = kit_expand(KIT)
+        self.assertEqual(t["children"][0]["components"][0]["sprite"], "art/kit/backgrounds/room.svg")
+        book = find(t, "First/Book")
+        girl, boy = find(t, "First/Girl"), find(t, "Scene/Boy")
+        picture = {n["name"]: n["components"][0]["sprite"] for n in girl["children"]}
+        cases = [
+            ("a prop is its own picture, so the eraser sits on it",
+             [c["type"] for c in book["components"]], ["SpriteRenderer", "BoxCollider2D", "Animator", "HintObject", "ObjectEraser"]),
+            ("the prop's picture is the kit's", book["components"][0]["sprite"], "art/kit/props/book.svg"),
+            ("the order given is the prop's", book["components"][0]["sortingOrder"], 3),
+            ("a character is its body and its face", picture,
+             {"Body": "art/kit/characters/girl/stand.svg", "Face": "art/kit/characters/girl/face-cheeky.svg"}),
+            ("x places on the floor", boy["transform"]["position"][0], 1.0),
+            ("the boy stands on the floor", boy["transform"]["position"][1], -3.5),
+            ("the girl stands on the book's top, not the floor", round(girl["transform"]["position"][1] + 3.5, 3), 0.483),
+            ("on a thing's anchor takes its x", girl["transform"]["position"][0], -1.0),
+        ]
+        for name, got, want in cases:
+            with self.subTest(name):
+                self.assertEqual(got, want)
+
+    def test_a_win_turns_a_face_and_a_pose_through_the_pieces_sprites(self):
+        _, anims = kit_expand(KIT)
+        tracks = {(t["path"], t["property"]): t["keys"] for t in anims["anim/levels/level9_win.json"]["states"][1]["clip"]["tracks"]}
+        self.assertEqual(tracks[("Scene/Boy/Face", "sprite")],
+                         [[0, "art/kit/characters/kid/face-sad.svg"], [0.3, "art/kit/characters/kid/face-happy.svg"]])
+        self.assertEqual(tracks[("Scene/Boy/Body", "sprite")], [[0.3, "art/kit/characters/kid/cheer.svg"]])
+        self.assertIn(("Scene/Boy/Face", "localPosition"), tracks)   # the face follows the head of the new pose
+
+    def test_a_kit_level_is_refused_with_what_is_wrong(self):
+        def node(i, **kw):
+            return broken(KIT, lambda s: s["nodes"][0]["children"][i].update(kw))
+        cases = [
+            ("an unknown kit name", node(1, kit="giraffe"), "'giraffe'"),
+            ("an unknown pose", node(1, pose="dance"), "'dance'"),
+            ("an unknown face", node(1, face="angry"), "'angry'"),
+            ("an unknown anchor", node(1, on="Book.lid"), "'lid'"),
+            ("an anchor of a thing not placed yet", node(0, on="Girl.head.top"), "'Girl.head.top'"),
+            ("a face on a prop", node(0, face="happy"), "no face"),
+            ("a picture of its own", node(1, art="girl.svg"), "'art'"),
+            ("a position instead of an anchor", node(1, at=[0, 1]), "anchor"),
+            ("rubbing a character out", node(1, rub=[1, 1]), "First/Girl"),
+            ("an unknown background", broken(KIT, lambda s: s.update(background={"kit": "moon"})), "'moon'"),
+            ("a kit piece without a kit background", broken(DELETE, lambda s: s["nodes"].append({"name": "Cat", "kit": "cat"})), "Cat"),
+            ("a win face the kit lacks", broken(KIT, lambda s: s["win"]["states"][1]["tracks"].append(
+                ["Scene/Boy", "face", [[0, "grumpy"]]])), "'grumpy'"),
+            ("a win face on a prop", broken(KIT, lambda s: s["win"]["states"][1]["tracks"].append(
+                ["First/Book", "face", [[0, "happy"]]])), "First/Book"),
+        ]
+        for name, src, says in cases:
+            with self.subTest(name):
+                with self.assertRaises(SourceError) as e:
+                    kit_expand(src)
+                self.assertIn("content/levels-src/Main/Level9.json", str(e.exception))
+                self.assertIn(says, str(e.exception))
+
+
 class Refusals(unittest.TestCase):
     def test_contradictions_are_named(self):
         cases = [
@@ -115,7 +192,6 @@ class Refusals(unittest.TestCase):
             ("a typo in a node", broken(DELETE, lambda s: s["nodes"][0]["children"][0].update(atr=[0, 0])), "atr"),
             ("findable but not looked for", broken(SEARCH, lambda s: s["answer"].update(find=[])), "Items/Key"),
             ("no quest", broken(DELETE, lambda s: s.pop("quest")), "quest"),
-            ("a kit piece before the kit", broken(DELETE, lambda s: s["nodes"].append({"name": "Cat", "kit": "cat"})), "Cat"),
             ("an unknown mode", broken(DELETE, lambda s: s.update(mode="Swipe")), "Swipe"),
             ("a choice that cannot win", broken(TAP, lambda s: s["answer"].update(
                 choices=s["answer"].pop("order") + ["Canvas/A"], wins="Canvas/B")), "third"),
