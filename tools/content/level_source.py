@@ -94,6 +94,11 @@ class Expander:
         if "components" not in out and {"rub", "find", "box"} & set(spec):
             self.fail(f"{path}: a kit character is several pictures; rub out or look for a prop instead")
         self.paths[path] = spec
+        for piece in out.get("children", []):
+            # A glass sees through a character piece by piece: its body can hide what it swallowed
+            # while its face stays free to change.
+            if f"{path}/{piece['name']}" in self.covers:
+                piece["components"].append({"type": "LensCover"})
         return self.parts(spec, path, out)
 
     def parts(self, spec, path, out):

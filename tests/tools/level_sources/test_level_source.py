@@ -148,6 +148,14 @@ class KitPieces(unittest.TestCase):
             with self.subTest(name):
                 self.assertEqual(got, want)
 
+    def test_a_glass_sees_through_the_character_pieces_the_answer_names(self):
+        src = copy.deepcopy(dict(KIT, mode="Xray", answer={"find": "First/Book", "covers": ["Scene/Boy/Body"], "at": "First/Book"}))
+        book = src["nodes"][0]["children"][0]
+        book["find"] = book.pop("rub")[0]
+        t, _ = kit_expand(src)
+        covers = {n["name"]: [c["type"] for c in n["components"]] for n in find(t, "Scene/Boy")["children"]}
+        self.assertEqual(covers, {"Body": ["SpriteRenderer", "LensCover"], "Face": ["SpriteRenderer"]})
+
     def test_a_win_turns_a_face_and_a_pose_through_the_pieces_sprites(self):
         _, anims = kit_expand(KIT)
         tracks = {(t["path"], t["property"]): t["keys"] for t in anims["anim/levels/level9_win.json"]["states"][1]["clip"]["tracks"]}
