@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
 
 #include "engine/core/content_path.h"
 #include "engine/core/strings.h"
@@ -62,6 +64,27 @@ struct LevelCase {
     int chapter;
     int level;
 };
+
+// The manager mode level `n` of a chapter runs, as its source says (taps and wipes run on the drag
+// mode's manager).
+GameMode SourceMode(const LevelCase& c) {
+    const std::map<std::string, GameMode> managerOf = {
+        {"Draw", GameMode::Draw}, {"Delete", GameMode::Delete}, {"Drag", GameMode::Drag},
+        {"Tap", GameMode::Drag},  {"Wipe", GameMode::Drag},     {"Search", GameMode::Search},
+        {"Xray", GameMode::Xray}};
+    const std::string dir =
+        std::string(HUNCH_CONTENT_DIR) + "/levels-src/" + kNames[c.chapter] + "/";
+    auto read = [](const std::string& path) {
+        std::ifstream in(path);
+        return json::parse(in, nullptr, false);
+    };
+    const json order = read(dir + "order.json");
+    const json levels = order.is_object() ? order.value("levels", json::array()) : json::array();
+    if (c.level < 1 || c.level > static_cast<int>(levels.size())) return GameMode::Draw;
+    const json src = read(dir + levels[c.level - 1].get<std::string>() + ".json");
+    const std::string mode = src.is_object() ? src.value("mode", "") : "";
+    return managerOf.count(mode) ? managerOf.at(mode) : GameMode::Draw;
+}
 
 class ChapterLevelTest : public leveltest::LevelflowTest,
                          public ::testing::WithParamInterface<LevelCase> {
@@ -166,7 +189,7 @@ TEST_P(ChapterLevelTest, BuildsWithItsArtAndAShortQuest) {
     EXPECT_LE(engine::Strings::Get(level->textQuest).size(), 60u) << "the quest fits in two lines";
     EXPECT_EQ(s.quest->text, engine::Strings::Get(level->textQuest));
     EXPECT_TRUE(level->iconSuccess);
-    EXPECT_TRUE(level->mode == GameMode::Draw || level->mode == GameMode::Drag);
+    EXPECT_EQ(level->mode, SourceMode(c)) << "the level runs the mode its source says";
     std::vector<engine::SpriteRenderer*> sprites;
     level->gameObject().GetComponentsInChildren(sprites, true);
     int pictures = 0;
@@ -189,6 +212,8 @@ TEST_P(ChapterLevelTest, TheLevelIsSolvedTheWayItsPictureSuggests) {
     Scene s = Play();
     LevelManager* level = s.game->currentLevelManager();
     ASSERT_TRUE(level);
+    if (level->mode != GameMode::Draw && level->mode != GameMode::Drag)
+        GTEST_SKIP() << "rubbed out or searched with the glass: the level bot plays it";
     Shot("first");
     if (level->mode == GameMode::Draw) {
         ASSERT_TRUE(level->hint);
