@@ -220,3 +220,11 @@ def _tincan(c):
     for y in (0.05, 0.35):
         c.line([(-0.14, y), (0.14, y)], C("stone"), 0.025)
     return {"top": (0, 0.4 + H, 0.1)}
+
+
+@prop("wallet", "home", "a brown leather wallet lying flat, its clasp shut")
+def _wallet(c):
+    c.rrect(-0.26, 0, 0.26, 0.3, 0.05, C("wood.dark"))
+    c.rrect(-0.26, 0.12, 0.26, 0.3, 0.05, C("wood"), False)
+    c.circle(0.16, 0.14, 0.045, C("sun"), False)
+    return {"top": (0, 0.3 + H, 0.15)}
