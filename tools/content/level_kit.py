@@ -39,25 +39,25 @@ class LevelKit:
     def background_node(self):
         return self.scene.background.node("Background")
 
-    def node(self, spec, path):
+    def node(self, entry, path):
         """The game object of a kit node (without the mode's parts), in world units."""
-        bad = [k for k in NOT_ON_KIT if k in spec]
+        bad = [k for k in NOT_ON_KIT if k in entry]
         if bad:
             raise KitError(f"{path}: a kit piece takes its place and picture from the kit, not {bad}")
-        name, kit = spec["name"], spec["kit"]
+        name, kit = entry["name"], entry["kit"]
         if kit not in PROPS:
             try:
                 lib.character(kit)
             except KeyError:
                 raise KitError(f"{path}: {kit!r} is neither a kit prop nor a kit character") from None
         for key, known in (("pose", POSES), ("face", FACES)):
-            if key in spec and spec[key] not in known:
-                raise KitError(f"{path}: {spec[key]!r} is not a {key} (the kit's: {', '.join(known)})")
-            if key in spec and kit in PROPS:
+            if key in entry and entry[key] not in known:
+                raise KitError(f"{path}: {entry[key]!r} is not a {key} (the kit's: {', '.join(known)})")
+            if key in entry and kit in PROPS:
                 raise KitError(f"{path}: {kit!r} is a prop: it has no {key}")
-        if isinstance(spec.get("at"), list):
+        if isinstance(entry.get("at"), list):
             raise KitError(f"{path}: a kit piece's `at` is an anchor it holds by its grip, not a position")
-        kw = {k: spec[k] for k in PLACING[1:] if k in spec}
+        kw = {k: entry[k] for k in PLACING[1:] if k in entry}
         try:
             thing = self.scene.add(kit, name, **kw)
         except (KeyError, ValueError) as e:

@@ -66,95 +66,95 @@ class Expander:
     def anim_path(self, name):
         return f"anim/levels/{self.anim_stem}_{name}.json"
 
-    def node(self, spec, parent):
-        path = f"{parent}/{spec['name']}" if parent else spec["name"]
+    def node(self, entry, parent):
+        path = f"{parent}/{entry['name']}" if parent else entry["name"]
         known = {"name", "active", "tag", "at", "scale", "art", "order", "flip", "rub", "find", "box",
                  "anim", "canvas", "stretch", "button", "with", "children"}
-        if "kit" in spec:
+        if "kit" in entry:
             known = (known - set(NOT_ON_KIT)) | set(PLACING)
             if self.kit is None:
                 self.fail(f"{path}: kit pieces are placed by anchor in a kit background's scene ({{\"kit\": \"room\"}})")
             moved = [p for p in self.paths if path.startswith(p + "/") and ("at" in self.paths[p] or "scale" in self.paths[p])]
             if moved:
                 self.fail(f"{path}: the kit places in world units, but {moved[0]} moves or scales it")
-        extra = set(spec) - known
+        extra = set(entry) - known
         if extra:
             self.fail(f"{path}: unknown keys {sorted(extra)}")
-        if "kit" in spec:
-            return self.kit_node(spec, path)
-        self.paths[path] = spec
-        out = {"name": spec["name"]}
-        return self.parts(spec, path, out)
+        if "kit" in entry:
+            return self.kit_node(entry, path)
+        self.paths[path] = entry
+        out = {"name": entry["name"]}
+        return self.parts(entry, path, out)
 
-    def kit_node(self, spec, path):
+    def kit_node(self, entry, path):
         try:
-            out = self.kit.node(spec, path)
+            out = self.kit.node(entry, path)
         except KitError as e:
             self.fail(str(e))
-        if "components" not in out and {"rub", "find", "box"} & set(spec):
+        if "components" not in out and {"rub", "find", "box"} & set(entry):
             self.fail(f"{path}: a kit character is several pictures; rub out or look for a prop instead")
-        self.paths[path] = spec
+        self.paths[path] = entry
         for piece in out.get("children", []):
             # A glass sees through a character piece by piece: its body can hide what it swallowed
             # while its face stays free to change.
             if f"{path}/{piece['name']}" in self.covers:
                 piece["components"].append({"type": "LensCover"})
-        return self.parts(spec, path, out)
+        return self.parts(entry, path, out)
 
-    def parts(self, spec, path, out):
+    def parts(self, entry, path, out):
         """The node's activity, tag and the mode's parts, after its place and picture."""
-        if "active" in spec:
-            out["active"] = spec["active"]
-        if "find" in spec:
+        if "active" in entry:
+            out["active"] = entry["active"]
+        if "find" in entry:
             out["tag"] = "ObjectSearch"
-        elif "tag" in spec:
-            out["tag"] = spec["tag"]
-        if "at" in spec and "kit" not in spec:
-            out["transform"] = {"position": vec(spec["at"], 0)}
-            if "scale" in spec:
-                s = spec["scale"]
+        elif "tag" in entry:
+            out["tag"] = entry["tag"]
+        if "at" in entry and "kit" not in entry:
+            out["transform"] = {"position": vec(entry["at"], 0)}
+            if "scale" in entry:
+                s = entry["scale"]
                 out["transform"]["scale"] = vec([s, s] if isinstance(s, (int, float)) else s, 1)
         comps = out.pop("components", [])
-        if "art" in spec:
-            sr = {"type": "SpriteRenderer", "sprite": self.sprite(spec["art"]), "sortingOrder": spec.get("order", 1)}
-            if spec.get("flip"):
+        if "art" in entry:
+            sr = {"type": "SpriteRenderer", "sprite": self.sprite(entry["art"]), "sortingOrder": entry.get("order", 1)}
+            if entry.get("flip"):
                 sr["flipX"] = True
             comps.append(sr)
-        if "rub" in spec:
+        if "rub" in entry:
             if path not in self.rub:
                 self.fail(f"{path} can be rubbed out, but the answer says neither that it goes nor that it stays")
             accept, ratio = self.rub[path]
-            comps += [{"type": "BoxCollider2D", "size": spec["rub"]},
+            comps += [{"type": "BoxCollider2D", "size": entry["rub"]},
                       {"type": "Animator", "controller": "anim/modes/hint_blink.json", "enabled": False},
                       {"type": "HintObject"},
                       {"type": "ObjectEraser", "_isAccept": accept, "_ratio": ratio, "_transform": path}]
-        if "box" in spec:
-            comps.append({"type": "BoxCollider2D", "size": spec["box"]})
-        if "find" in spec:
-            comps += [{"type": "CircleCollider2D", "radius": spec["find"], "isTrigger": True}, {"type": "ItemSearch"}]
+        if "box" in entry:
+            comps.append({"type": "BoxCollider2D", "size": entry["box"]})
+        if "find" in entry:
+            comps += [{"type": "CircleCollider2D", "radius": entry["find"], "isTrigger": True}, {"type": "ItemSearch"}]
         if path in self.covers:
             comps.append({"type": "LensCover"})
-        if spec.get("canvas"):
+        if entry.get("canvas"):
             comps += [{"type": "Canvas", "sortingOrder": -1},
                       {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
                        "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0.5}]
-        if spec.get("stretch"):
+        if entry.get("stretch"):
             comps.append({"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]})
-        if "button" in spec:
+        if "button" in entry:
             # A button of the level's own, on the screen's bottom edge: `at` in reference pixels
             # from its middle.
-            b = spec["button"]
+            b = entry["button"]
             size = [b["size"], b["size"]] if isinstance(b["size"], (int, float)) else b["size"]
             comps += [{"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0],
                        "anchoredPosition": b["at"], "sizeDelta": size},
                       {"type": "Image", "sprite": self.sprite(b["image"]), "preserveAspect": True}]
-        if "anim" in spec:
-            comps.append({"type": "Animator", "controller": self.controller(spec["anim"])})
+        if "anim" in entry:
+            comps.append({"type": "Animator", "controller": self.controller(entry["anim"])})
         if path == self.drag:
             comps.append({"type": "ItemDrag", "smoothFollow": 0.25})
             if "wipe" in self.answer:
                 comps.append({"type": "PaintObject", "radius": self.answer["brush"]})
-        comps += spec.get("with", [])
+        comps += entry.get("with", [])
         if path in self.presses:
             comps.append({"type": "Button", "onClick": [self.presses[path]]})
         if comps:
@@ -163,8 +163,8 @@ class Expander:
             # A kit character's pieces: the win's sprite tracks name them by these paths.
             for piece in out["children"]:
                 self.paths[f"{path}/{piece['name']}"] = {}
-        if "children" in spec:
-            out["children"] = [self.node(c, path) for c in spec["children"]]
+        if "children" in entry:
+            out["children"] = [self.node(c, path) for c in entry["children"]]
         return out
 
     def manager(self):
@@ -219,7 +219,7 @@ class Expander:
                 self.fail("a choice level's winning button is not one of its choices")
             if a.get("call", [None, None])[1] == "Choose":
                 # A TapChoice wins on the press of its `answer`, which must be that button's place.
-                declared = [c.get("answer", 1) for spec in self.paths.values() for c in spec.get("with", [])
+                declared = [c.get("answer", 1) for entry in self.paths.values() for c in entry.get("with", [])
                             if c.get("type") == "TapChoice"]
                 if declared != [a["choices"].index(a["wins"]) + 1]:
                     self.fail(f"the TapChoice's answer {declared} is not the place of {a['wins']!r} "
@@ -228,8 +228,8 @@ class Expander:
                 # The fixed script plays the hands of its third button as the winning one.
                 self.fail("a choice level's winning button is the third of its choices")
         finds = set(a["find"] if isinstance(a.get("find"), list) else [a.get("find")])
-        for path, spec in self.paths.items():
-            if "find" in spec and path not in finds:
+        for path, entry in self.paths.items():
+            if "find" in entry and path not in finds:
                 self.fail(f"{path} has a search radius but the answer does not look for it")
 
     def template(self, quest_key):
@@ -252,7 +252,7 @@ class Expander:
         if "iconScale" in src["win"]:
             k = src["win"]["iconScale"]
             children[1]["transform"]["scale"] = [k, k, 1]
-        children += [self.node(spec, "") for spec in src["nodes"]]
+        children += [self.node(entry, "") for entry in src["nodes"]]
         if src["mode"] == "Wipe":
             children.append(self.wipe_goal())
         self.check_answer()
