@@ -9,8 +9,11 @@
 #include "app/options.h"
 #include "app/record.h"
 #include "engine/prefs/prefs_cli.h"
+#include "engine/render/cpu_features.h"
 
 int main(int argc, char** argv) {
+    // Before any thread starts: the window opens beside the pictures' decoding and a font search.
+    engine::SettleSdlCpuFeatures();
     if (argc >= 2 && std::string(argv[1]) == "replay-check") return RunReplayCheck(argc, argv);
     ParsedCommand command;
     std::string error = ParseCommandLine(argc, argv, command);

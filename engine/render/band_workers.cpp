@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 
+#include "engine/render/cpu_features.h"
+
 #ifndef __EMSCRIPTEN__
 #include <condition_variable>
 #include <mutex>
@@ -40,6 +42,7 @@ class Pool {
         std::lock_guard<std::mutex> one(callMutex_);
         {
             std::lock_guard<std::mutex> lock(mutex_);
+            if (static_cast<int>(workers_.size()) < threads - 1) SettleSdlCpuFeatures();
             while (static_cast<int>(workers_.size()) < threads - 1) {
                 const int index = static_cast<int>(workers_.size());
                 workers_.emplace_back([this, index] { Work(index); });

@@ -27,6 +27,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/content_path.h"
+#include "engine/render/cpu_features.h"
 #include "engine/render/image_io.h"
 
 namespace engine {
@@ -88,6 +89,7 @@ class DecodePool {
             std::lock_guard lock(mutex_);
             for (DecodeJob& job : jobs) queue_.push_back(std::move(job));
             const size_t wanted = std::min(threadCount_, queue_.size() + busy_);
+            if (threads_.size() < wanted) SettleSdlCpuFeatures();
             while (threads_.size() < wanted) threads_.emplace_back([this] { Run(); });
         }
         wake_.notify_all();

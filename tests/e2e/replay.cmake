@@ -40,10 +40,7 @@ if(Python3_Interpreter_FOUND)
              COMMAND ${window_remote_x} ${Python3_EXECUTABLE} ${replay_e2e_dir}/window_remote.py
                      $<TARGET_FILE:hunch> ${CMAKE_CURRENT_BINARY_DIR}/data/replay_window_remote_${case}
                      ${case})
-    # Alone: on a machine loaded by other tests, the recorded window frame and its headless
-    # replay were seen a shade apart on a few pixels of the boot screen's title (about 1 run
-    # in 20 with 40 runs at once), the pictures being rasterised on threads beside the frames.
     set_tests_properties(e2e.replay_window_remote_${case} PROPERTIES LABELS "e2e;nosan"
-                         TIMEOUT 600 SKIP_RETURN_CODE 77 RUN_SERIAL TRUE)
+                         TIMEOUT 600 SKIP_RETURN_CODE 77)
   endforeach()
 endif()
