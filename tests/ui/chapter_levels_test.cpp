@@ -208,12 +208,15 @@ TEST_P(ChapterLevelTest, BuildsWithItsArtAndAShortQuest) {
     EXPECT_EQ(s.game->gameState, GameState::Playing);
 }
 
-TEST_P(ChapterLevelTest, TheLevelIsSolvedTheWayItsPictureSuggests) {
+// Drawn and dragged levels are solved here from their marks and targets; the others (rubbed
+// out, searched with a glass) are played to their win by the level bot.
+class ChapterLevelSolveTest : public ChapterLevelTest {};
+
+TEST_P(ChapterLevelSolveTest, TheLevelIsSolvedTheWayItsPictureSuggests) {
     Scene s = Play();
     LevelManager* level = s.game->currentLevelManager();
     ASSERT_TRUE(level);
-    if (level->mode != GameMode::Draw && level->mode != GameMode::Drag)
-        GTEST_SKIP() << "rubbed out or searched with the glass: the level bot plays it";
+    ASSERT_TRUE(level->mode == GameMode::Draw || level->mode == GameMode::Drag);
     Shot("first");
     if (level->mode == GameMode::Draw) {
         ASSERT_TRUE(level->hint);
@@ -250,11 +253,21 @@ std::vector<LevelCase> AllLevels() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, ChapterLevelTest, ::testing::ValuesIn(AllLevels()),
-                         [](const auto& info) {
-                             return std::string(kNames[info.param.chapter]) +
-                                    std::to_string(info.param.level);
-                         });
+std::vector<LevelCase> DrawnOrDraggedLevels() {
+    std::vector<LevelCase> cases;
+    for (const LevelCase& c : AllLevels())
+        if (const GameMode mode = SourceMode(c); mode == GameMode::Draw || mode == GameMode::Drag)
+            cases.push_back(c);
+    return cases;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<LevelCase>& info) {
+    return std::string(kNames[info.param.chapter]) + std::to_string(info.param.level);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ChapterLevelTest, ::testing::ValuesIn(AllLevels()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Shipped, ChapterLevelSolveTest,
+                         ::testing::ValuesIn(DrawnOrDraggedLevels()), CaseName);
 
 }  // namespace
 }  // namespace gameuitest
