@@ -6,12 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/core/type_registry.h"
-#include "engine/physics/register_physics.h"
-#include "engine/render/register_render_types.h"
-#include "engine/ui/register_ui_types.h"
-#include "levelflow/register_levelflow.h"
-#include "modes/register_modes.h"
+#include "tests/tools/level_types.h"
 #include "tools/level_checker/level_contract.h"
 
 namespace {
@@ -84,17 +79,7 @@ class CheckerFixture : public ::testing::Test {
     void SetUp() override {
         engine::Engine::Get().Reset();
         engine::Debug::SetEchoToStderr(false);
-        static const bool registered = [] {
-            auto& r = engine::TypeRegistry::Get();
-            engine::registerCoreTypes(r);
-            engine::registerPhysicsTypes(r);
-            engine::registerRenderTypes(r);
-            engine::registerUiTypes(r);
-            registerLevelflowTypes(r);
-            registerModesTypes(r);
-            return true;
-        }();
-        (void)registered;
+        leveltypes::RegisterOnce();
     }
 };
 

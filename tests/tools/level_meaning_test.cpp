@@ -16,13 +16,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/core/type_registry.h"
-#include "engine/physics/register_physics.h"
-#include "engine/render/register_render_types.h"
 #include "engine/render/sprite.h"
-#include "engine/ui/register_ui_types.h"
-#include "levelflow/register_levelflow.h"
-#include "modes/register_modes.h"
+#include "tests/tools/level_types.h"
 
 namespace {
 
@@ -59,17 +54,7 @@ class MeaningTest : public ::testing::Test {
     void SetUp() override {
         engine::Engine::Get().Reset();
         engine::Debug::SetEchoToStderr(false);
-        static const bool registered = [] {
-            auto& r = engine::TypeRegistry::Get();
-            engine::registerCoreTypes(r);
-            engine::registerPhysicsTypes(r);
-            engine::registerRenderTypes(r);
-            engine::registerUiTypes(r);
-            registerLevelflowTypes(r);
-            registerModesTypes(r);
-            return true;
-        }();
-        (void)registered;
+        leveltypes::RegisterOnce();
         std::string pattern = (fs::temp_directory_path() / "level-meaning-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;
