@@ -63,6 +63,12 @@ function(hunch_web_page target)
     OUTPUT "${out}/hunch.data" "${out}/content.js"
     COMMAND ${HUNCH_PYTHON} "${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py" "${out}/hunch.data"
             --preload "${CMAKE_SOURCE_DIR}/content@/content" "${font}@${font_in_page}"
+            # What only the content tools read (level sources, the bot's strokes, the checker's
+            # lists, the kit's catalogue) stays out of the page's download.
+            --exclude "${CMAKE_SOURCE_DIR}/content/levels-src" "${CMAKE_SOURCE_DIR}/content/mentions"
+                      "${CMAKE_SOURCE_DIR}/content/playtest"
+                      "${CMAKE_SOURCE_DIR}/content/art/kit/inventory.json"
+                      "${CMAKE_SOURCE_DIR}/content/art/kit/palette.json"
             --js-output=${out}/content.js --no-node
     DEPENDS ${content_files} "${font}"
     COMMENT "Packing content/ for the page"
