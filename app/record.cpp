@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <stdlib.h>
 
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -72,6 +73,15 @@ std::string ReadFile(const std::string& path, bool* ok) {
     ss << in.rdbuf();
     *ok = static_cast<bool>(in);
     return ss.str();
+}
+
+// A scene is a file of content/scenes named without its extension; a recording passed on by
+// someone else may not name one outside it (no "..", no absolute path, no odd characters).
+bool IsSceneName(const std::string& name) {
+    if (name.empty() || name.size() > 64) return false;
+    for (char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') return false;
+    return true;
 }
 
 bool FitsInt32(const json& v) {
@@ -153,7 +163,8 @@ std::string ApplyEntry(const std::string& key, const json& v, RunOptions& o) {
         return "";
     }
     if (key == "scene") {
-        if (!v.is_string() || v.get<std::string>().empty()) return "scene must be a scene name";
+        if (!v.is_string() || !IsSceneName(v.get<std::string>()))
+            return "scene must be the name of a scene under content/scenes, not " + v.dump();
         o.firstScene = v.get<std::string>();
         return "";
     }

@@ -94,6 +94,10 @@ def cases(base):
         ("recording with a report up and out", "replay",
          planted(base, {"report": "../../outside"}), 2,
          "report: '../../outside' is not a folder name", None),
+        ("recording opening a scene up and out", "replay",
+         planted(base, start={"scene": "../../outside/x"}), 2,
+         'step 1 (start): scene must be the name of a scene under content/scenes, not '
+         '"../../outside/x"', None),
         ("recording served a 300 KB answer", "replay", planted(base, start=big_answer), 2,
          "step 1 (start): remote: the answer is 300000 bytes, more than 262144", None),
         ("recording with 1001 stored keys", "replay", planted(base, start=many_prefs), 2,
