@@ -7,6 +7,8 @@ level. Writes, for level N of a sequence:
   older generator still builds them: `builtBy`);
 - its quest, `quest.main.N` or `quest.<Name>.N`, in content/Strings/en.json and zh.json;
 - its mentions list, content/mentions/<Dir>/LevelN.json;
+- for a Draw level, the level bot's sensible and careless strokes, content/playtest/<Dir>/LevelN.json
+  (derived from its stroke rule, plus the source's own);
 - and, for the whole game, `GameManager.maxLevel` and each chapter row's `maxLevel` in
   content/scenes/Boot.json.
 
@@ -23,6 +25,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from content_out import CONTENT, out_path  # noqa: E402
+from common import playtest_text  # noqa: E402
 from level_source import MODES, REQUIRED_ALWAYS, Expander, SourceError  # noqa: E402
 
 SOURCES = os.path.join(CONTENT, "levels-src")
@@ -123,6 +126,8 @@ def build():
                 # A key its mode needs is missing, or a value has the wrong shape.
                 raise SourceError(f"{where}: {type(e).__name__} {e} (see docs/levels.md for what its mode needs)") from None
             write_json(f"{rel}.json", template, compact_numbers=seq != MAIN)
+            if src["mode"] == "Draw":
+                write_text(f"playtest/{rel}.json", playtest_text(*level.playtest()))
             for path, controller in controllers:
                 write_json(path, controller, compact_numbers=seq != MAIN)
     write_strings(quests, counts)

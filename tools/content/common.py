@@ -98,6 +98,11 @@ def write_playtest(rel, sensible, careless=()):
     """The strokes a person would plausibly draw for the quest, each of which must win, and
     careless ones, none of which may (world units)."""
     os.makedirs(os.path.dirname(f"{ROOT}/playtest/{rel}.json"), exist_ok=True)
+    with open(f"{ROOT}/playtest/{rel}.json", "w") as f:
+        f.write(playtest_text(sensible, careless))
+
+def playtest_text(sensible, careless=()):
+    """The playtest file's text: one stroke a line, coordinates to two decimals."""
     def rows(strokes):
         return ",\n".join('    {"name": %s, "stroke": [%s]}' % (
             json.dumps(name), ", ".join("[%s, %s]" % (fmt(x), fmt(y)) for x, y in stroke))
@@ -105,8 +110,7 @@ def write_playtest(rel, sensible, careless=()):
     text = '{\n  "sensible": [\n' + rows(sensible) + '\n  ]'
     if careless:
         text += ',\n  "careless": [\n' + rows(careless) + '\n  ]'
-    with open(f"{ROOT}/playtest/{rel}.json", "w") as f:
-        f.write(text + '\n}\n')
+    return text + '\n}\n'
 
 def fmt(v):
     s = ("%.2f" % v).rstrip("0").rstrip(".")

@@ -4,6 +4,9 @@ only expands it. A source names each picture once, with its place; what the mode
 eraser on what goes, the glass's covers, the dragged item, the buttons' order) comes from the
 source's `answer`, so the answer is written in one place and the template cannot disagree."""
 
+import draw_source
+from common import POINT_RADIUS, points_parent
+from kit.palette import C
 from level_kit import NOT_ON_KIT, PLACING, KitError, LevelKit
 
 MODES = ("Draw", "Delete", "Drag", "Search", "Xray", "Tap", "Wipe")
@@ -17,6 +20,13 @@ MANAGER_MODE = {"Tap": "Drag", "Wipe": "Drag"}
 # says only the first four.
 REQUIRED_ALWAYS = ("mode", "note", "quest", "mentions")
 REQUIRED = REQUIRED_ALWAYS + ("art", "background", "nodes", "answer", "win")
+
+
+# The four walls a Draw level's line must not touch; the game puts them round the marks.
+WALLS = {"Left": [0.4, 40], "Right": [0.4, 40], "Bottom": [40, 0.4], "Top": [40, 0.4]}
+# What a Draw level's answer says: the rule, the hint's marks (and their triggers' radius), how
+# far the derived answers bend, and the level's own sensible and careless strokes.
+DRAW_ANSWER = {"stroke", "marks", "markRadius", "bend", "sensible", "careless"}
 
 
 class SourceError(Exception):
@@ -69,7 +79,7 @@ class Expander:
     def node(self, entry, parent):
         path = f"{parent}/{entry['name']}" if parent else entry["name"]
         known = {"name", "active", "tag", "at", "scale", "art", "order", "flip", "rub", "find", "box",
-                 "anim", "canvas", "stretch", "button", "with", "children"}
+                 "anim", "canvas", "stretch", "button", "with", "dress", "follow", "children"}
         if "kit" in entry:
             known = (known - set(NOT_ON_KIT)) | set(PLACING)
             if self.kit is None:
@@ -154,6 +164,10 @@ class Expander:
             comps.append({"type": "ItemDrag", "smoothFollow": 0.25})
             if "wipe" in self.answer:
                 comps.append({"type": "PaintObject", "radius": self.answer["brush"]})
+        if "dress" in entry:
+            comps.append(self.stroke_art(entry["dress"], entry.get("order", 1), path))
+        if "follow" in entry:
+            comps.append(self.stroke_follower(entry["follow"], path))
         comps += entry.get("with", [])
         if path in self.presses:
             comps.append({"type": "Button", "onClick": [self.presses[path]]})
@@ -166,6 +180,42 @@ class Expander:
         if "children" in entry:
             out["children"] = [self.node(c, path) for c in entry["children"]]
         return out
+
+    # The winning stroke's dressing: `dress` draws it in a style, `follow` moves the node on it.
+    DRESS = {"style": None, "width": None, "color": "ink", "outline": "ink", "outlineWidth": 0, "spacing": 0.4,
+             "fill": None, "spin": 0}
+    FOLLOW = {"mode": None, "near": None, "offset": [0, 0], "seconds": 1.5, "delay": 0}
+
+    def dressing(self, given, known, what, path):
+        if not isinstance(given, dict):
+            self.fail(f"{path}: `{what}` is an object of {sorted(known)}")
+        extra = set(given) - set(known)
+        if extra:
+            self.fail(f"{path}: `{what}` has unknown keys {sorted(extra)}")
+        missing = [k for k, v in known.items() if v is None and k not in given and k not in ("fill",)]
+        if missing:
+            self.fail(f"{path}: `{what}` needs {', '.join(missing)}")
+        return dict(known, **given)
+
+    def stroke_art(self, given, order, path):
+        d = self.dressing(given, self.DRESS, "dress", path)
+        colour = lambda name: C(name) if name else None
+        try:
+            art = {"type": "StrokeArt", "style": d["style"], "width": d["width"], "color": colour(d["color"]),
+                   "outline": colour(d["outline"]), "outlineWidth": d["outlineWidth"], "spacing": d["spacing"],
+                   "sortingOrder": order}
+            if d["fill"]:
+                art["fill"] = colour(d["fill"])
+        except KeyError as e:
+            self.fail(f"{path}: `dress` names a colour the palette lacks: {e.args[0]}")
+        if d["spin"]:
+            art["spinDegreesPerSecond"] = d["spin"]
+        return art
+
+    def stroke_follower(self, given, path):
+        d = self.dressing(given, self.FOLLOW, "follow", path)
+        return {"type": "StrokeFollower", "mode": d["mode"], "near": list(d["near"]), "offset": list(d["offset"]),
+                "seconds": d["seconds"], "delay": d["delay"]}
 
     def manager(self):
         mode = self.src["mode"]
@@ -186,11 +236,61 @@ class Expander:
             lm.update(itemXray=a["find"], listObjectRemove_Xray=a["covers"], posSuccessXray=a["at"])
         elif mode == "Tap":
             lm["hideItem"] = False
+        elif mode == "Draw":
+            if "emojiAt" in win:
+                lm["posEmoji"] = "PosEmoji"
+            # The line's parts: the hint's marks, where their triggers are put, and the walls the
+            # game places round the marks.
+            lm.update(hint="Hint", hintInstan="Points", listWall=[f"Walls/{w}" for w in WALLS])
         comps = [lm]
         if "states" in win:
             lm["anim"] = ":Animator"
             comps.append({"type": "Animator", "controller": self.anim_path("win")})
+        if mode == "Draw":
+            comps.append({"type": "StrokeRule", "rule": self.answer["stroke"]})
         return comps
+
+    def draw_parts(self):
+        """The hint's marks (one answer of the rule, in order), their triggers' parent, the walls
+        and where the win's emoji rises."""
+        a, win = self.answer, self.src["win"]
+        out = [{"name": "Hint", "children": [{"name": f"P{i}", "transform": {"position": [x, y, 0]}}
+                                             for i, (x, y) in enumerate(a["marks"])]},
+               points_parent(a.get("markRadius", POINT_RADIUS)),
+               {"name": "Walls", "children": [
+                   {"name": w, "components": [{"type": "BoxCollider2D", "isTrigger": True, "size": size}, {"type": "Wall"}]}
+                   for w, size in WALLS.items()]}]
+        if "emojiAt" in win:
+            out.append({"name": "PosEmoji", "transform": {"position": vec(win["emojiAt"], 0)}})
+        return out
+
+    def check_draw(self):
+        a = self.answer
+        extra = set(a) - DRAW_ANSWER
+        if extra:
+            self.fail(f"answer: unknown keys {sorted(extra)} (a Draw answer says {', '.join(sorted(DRAW_ANSWER))})")
+        if "stroke" not in a:
+            self.fail("answer: a Draw level needs its stroke rule (`stroke`)")
+        try:
+            draw_source.check(a["stroke"], self.paths)
+            draw_source.check_marks(a.get("marks"))
+        except draw_source.RuleError as e:
+            self.fail(str(e))
+
+    def playtest(self):
+        """A Draw level's sensible and careless strokes: those derived from its rule, then its own."""
+        a = self.answer
+        try:
+            sensible, careless = draw_source.derive(a["stroke"], a["marks"], tuple(a.get("bend", (1.0, 0.5))))
+            sensible += draw_source.strokes_of(a.get("sensible", []), "sensible")
+            careless += draw_source.strokes_of(a.get("careless", []), "careless")
+        except draw_source.RuleError as e:
+            self.fail(str(e))
+        for what, strokes in (("sensible", sensible), ("careless", careless)):
+            if len(strokes) < draw_source.AT_LEAST:
+                self.fail(f"answer: {len(strokes)} {what} strokes (derived and listed), the bot needs at least "
+                          f"{draw_source.AT_LEAST}: add some to `answer.{what}`")
+        return sensible, careless
 
     def wipe_goal(self):
         """What the wiping item uncovers (a picture whose hidden part it paints in) and the share
@@ -255,6 +355,9 @@ class Expander:
         children += [self.node(entry, "") for entry in src["nodes"]]
         if src["mode"] == "Wipe":
             children.append(self.wipe_goal())
+        if src["mode"] == "Draw":
+            self.check_draw()
+            children += self.draw_parts()
         self.check_answer()
         return {"name": f"Level{self.n}", "components": self.manager(), "children": children}
 
