@@ -153,11 +153,12 @@ def resample(points, n):
     """n + 1 points evenly along a polyline."""
     segs = [math.hypot(b[0] - a[0], b[1] - a[1]) for a, b in zip(points, points[1:])]
     total = sum(segs) or 1
-    out, k = [], 0
+    out, k, before = [], 0, 0.0   # `before`: the length of the segments ahead of segment k
     for i in range(n + 1):
-        d = total * i / n
+        d = total * i / n - before
         while k < len(segs) - 1 and d > segs[k]:
             d -= segs[k]
+            before += segs[k]
             k += 1
         t = min(1, d / segs[k]) if segs[k] else 0
         a, b = points[k], points[k + 1]
