@@ -8,7 +8,9 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "content"))
+from kit.palette import C  # noqa: E402
 from level_source import Expander, SourceError, controller  # noqa: E402
+from stroke_rules import resample  # noqa: E402
 
 BASE = {"note": "n", "quest": {"en": "e", "zh": "z"}, "mentions": {}, "art": "art/levels/level9",
         "background": {"art": "bg.svg"}, "win": {"emoji": "Tym", "icon": [3, 6]}}
@@ -50,6 +52,28 @@ KIT = dict(BASE, mode="Delete", background={"kit": "room"}, nodes=[
     answer={"rubOut": {"First/Book": 0.5}, "keep": {}},
     win={"emoji": "Tym", "icon": [3, 6], "states": [{"name": "Idle"}, {"name": "Win", "length": 0.3, "tracks": [
         ["Scene/Boy", "face", [[0, "sad"], [0.3, "happy"]]], ["Scene/Boy", "pose", [[0.3, "cheer"]]]]}]})
+
+
+# A Draw level on kit art: a path from the girl to the book, clear of the toy car, that becomes a
+# ribbon the girl walks along.
+DRAW = dict(BASE, mode="Draw", background={"kit": "room"}, nodes=[
+    {"name": "Scene", "children": [{"name": "Car", "kit": "toycar", "on": "floor", "x": 0.0, "order": 3}]},
+    {"name": "First", "children": [{"name": "Girl", "kit": "girl", "on": "floor", "x": -2.0, "order": 4}]},
+    {"name": "Success", "active": False, "children": [
+        {"name": "Path", "order": 2, "dress": {"style": "Tiles", "width": 0.8, "color": "paper", "outline": "steel"}},
+        {"name": "Walker", "kit": "girl", "on": "floor", "x": -2.0, "order": 4,
+         "follow": {"mode": "Walk", "near": [-2.0, -1.0]}}]}],
+    answer={"stroke": {"kind": "avoid", "from": {"circle": [-2, -1, 0.8]}, "to": {"circle": [2, -1, 0.8]},
+                       "clear": [{"object": "Scene/Car", "pad": 0.1}]},
+            "marks": [[-2, -1], [0, 1], [2, -1]], "bend": [1.5, 1.0],
+            "careless": [{"name": "under the car", "stroke": [[-2, -1], [0, -3.4], [2, -1]]},
+                         {"name": "half way", "stroke": [[-2, -1], [-0.5, 0.5]]}]},
+    win=dict(BASE["win"], emojiAt=[-3, 4]))
+
+
+def draw_expand(src):
+    e = Expander(src, 9, "content/levels-src/Main/Level9.json", "level9")
+    return e.template("quest.main.9"), e.playtest()
 
 
 def kit_expand(src):
@@ -211,6 +235,108 @@ class Refusals(unittest.TestCase):
                     expand(src)
                 self.assertIn("content/levels-src/Main/Level9.json", str(e.exception))
                 self.assertIn(says, str(e.exception))
+
+
+class DrawLevels(unittest.TestCase):
+    def test_the_answer_makes_the_rule_the_marks_and_the_dressing(self):
+        t, _ = draw_expand(DRAW)
+        lm, rule = t["components"]
+        art = next(c for c in find(t, "Success/Path")["components"] if c["type"] == "StrokeArt")
+        follower = next(c for c in find(t, "Success/Walker")["components"] if c["type"] == "StrokeFollower")
+        cases = [
+            ("the rule is the source's, object regions and all", rule, {"type": "StrokeRule", "rule": DRAW["answer"]["stroke"]}),
+            ("the manager has the line's parts",
+             (lm["mode"], lm["hint"], lm["hintInstan"], lm["listWall"], lm["posEmoji"]),
+             ("Draw", "Hint", "Points", ["Walls/Left", "Walls/Right", "Walls/Bottom", "Walls/Top"], "PosEmoji")),
+            ("the marks are the hint's children, in order",
+             [c["transform"]["position"] for c in find(t, "Hint")["children"]], [[-2, -1, 0], [0, 1, 0], [2, -1, 0]]),
+            ("every wall the manager names is there", [c["name"] for c in find(t, "Walls")["children"]],
+             ["Left", "Right", "Bottom", "Top"]),
+            ("the emoji rises where the win says", find(t, "PosEmoji")["transform"]["position"], [-3, 4, 0]),
+            ("the dressing takes palette colours by name", (art["style"], art["color"], art["sortingOrder"]),
+             ("Tiles", C("paper"), 2)),
+            ("a kit character can follow the stroke", (follower["mode"], follower["near"], follower["offset"]),
+             ("Walk", [-2.0, -1.0], [0, 0])),
+        ]
+        for name, got, want in cases:
+            with self.subTest(name):
+                self.assertEqual(got, want)
+
+    def test_strokes_are_derived_from_the_rule(self):
+        line = {"kind": "crosses", "line": [[-2, 0], [2, 0]], "times": 2}
+        cases = [
+            # (rule, marks, a derived sensible stroke's name, a derived careless one's)
+            (DRAW["answer"]["stroke"], DRAW["answer"]["marks"], "straight", "swipe across at y 2"),
+            ({"kind": "connect", "from": {"circle": [-2, 0, 0.8]}, "to": {"circle": [2, 0, 0.8]}, "rise": 1.5},
+             [[-2, 0], [0, 1.5], [2, 0]], "the other way round", "the bare chord"),
+            ({"kind": "loop", "around": [0, 1]}, [[1, 1], [0, 2], [-1, 1], [0, 0]], "clockwise from the right", "swipe across at y 7.2"),
+            ({"kind": "enclose", "target": {"circle": [0, 1, 0.5]}}, [[1, 1], [0, 2], [-1, 1]], "bigger", "swipe across at y -3.5"),
+            (line, [[0, -1], [0, 1]], "over the middle", "once too often"),
+            ({"kind": "winds", "around": [0, 2], "direction": "clockwise"}, [[1, 2], [0, 1], [-1, 2], [0, 3]],
+             "round from the top", "the other way round"),
+            ({"kind": "through", "regions": [{"circle": [-2, 0, 0.5]}, {"object": "Scene/Car"}, {"circle": [2, 0, 0.5]}]},
+             [[-2, 0], [0, 1], [2, 0]], "from the other end", "swipe across at y 2"),
+            ({"kind": "anyOf", "options": [line, {"kind": "loop"}]}, [[0, -1], [0, 1]], "slanting", "stops short"),
+        ]
+        for rule, marks, sensible, careless in cases:
+            with self.subTest(rule["kind"]):
+                src = broken(DRAW, lambda s: s["answer"].update(stroke=rule, marks=marks))
+                got_sensible, got_careless = draw_expand(src)[1]
+                self.assertGreaterEqual(len(got_sensible), 5)
+                self.assertGreaterEqual(len(got_careless), 5)
+                self.assertIn(sensible, [n for n, _ in got_sensible])
+                self.assertIn(careless, [n for n, _ in got_careless])
+        bent = draw_expand(broken(DRAW, lambda s: s["answer"]["stroke"].update(minBulge=0.5)))[1][0]
+        self.assertNotIn("straight", [n for n, _ in bent], "a chord is no answer where the rule asks for a bulge")
+        through = dict(draw_expand(broken(DRAW, lambda s: s["answer"].update(
+            stroke=cases[6][0], marks=cases[6][1])))[1][0])
+        self.assertEqual((through["through them in order"][1], through["from the other end"][-2]), ((-2, 0), (-2, 0)),
+                         "through the regions' centres (an object's by its mark), both ways")
+
+    def test_the_level_s_own_strokes_follow_the_derived_ones(self):
+        own = {"name": "a tap on the car", "stroke": [[0, -3], [0.1, -3]]}
+        _, careless = draw_expand(broken(DRAW, lambda s: s["answer"]["careless"].append(own)))[1]
+        self.assertEqual(careless[-1], ("a tap on the car", [(0, -3), (0.1, -3)]))
+        self.assertEqual(careless[0], ("swipe across at y -3.5", [(-5.8, -3.5), (5.8, -3.5)]))
+
+    def test_a_contradictory_draw_source_is_refused(self):
+        answer = lambda **kw: broken(DRAW, lambda s: s["answer"].update(kw))
+        cases = [
+            ("a region naming a missing node", answer(stroke=dict(DRAW["answer"]["stroke"], clear=[{"object": "Scene/Bus"}])),
+             "'Scene/Bus'"),
+            ("no marks", broken(DRAW, lambda s: s["answer"].pop("marks")), "answer.marks"),
+            ("a mark that is no point", answer(marks=[[0, 1], [2]]), "answer.marks[1]"),
+            ("an unknown rule kind", answer(stroke={"kind": "zigzag"}), "'zigzag'"),
+            ("an unknown rule kind inside another", answer(stroke={"kind": "anyOf", "options": [{"kind": "circle"}]}), "'circle'"),
+            ("no rule", broken(DRAW, lambda s: s["answer"].pop("stroke")), "stroke rule"),
+            ("a typo in the answer", answer(marsk=[]), "marsk"),
+            ("too few careless strokes", answer(careless=[]), "3 careless strokes"),
+            ("nothing to derive, none listed", answer(stroke={"kind": "allOf", "options": [{"kind": "loop"}]}),
+             "0 sensible strokes"),
+            ("a malformed stroke of its own", answer(sensible=[{"name": "x", "stroke": [[0, 0]]}]), "answer.sensible[0]"),
+            ("a dressing colour off the palette", broken(DRAW, lambda s: s["nodes"][2]["children"][0]["dress"].update(
+                color="mauve")), "mauve"),
+            ("a typo in the dressing", broken(DRAW, lambda s: s["nodes"][2]["children"][0]["dress"].update(
+                widht=1)), "widht"),
+            ("a follower without its mode", broken(DRAW, lambda s: s["nodes"][2]["children"][1]["follow"].pop("mode")),
+             "needs mode"),
+        ]
+        for name, src, says in cases:
+            with self.subTest(name):
+                with self.assertRaises(SourceError) as e:
+                    draw_expand(src)
+                self.assertIn("content/levels-src/Main/Level9.json", str(e.exception))
+                self.assertIn(says, str(e.exception))
+
+
+class StrokeShapes(unittest.TestCase):
+    def test_resampling_spaces_points_evenly_along_every_segment(self):
+        import math
+        pts = resample([(0, 0), (1, 0), (1, 3), (4, 3)], 14)
+        gaps = [math.hypot(b[0] - a[0], b[1] - a[1]) for a, b in zip(pts, pts[1:])]
+        self.assertEqual((pts[0], pts[-1]), ((0, 0), (4, 3)))
+        # The corners cut a gap short; none is longer than the even step, and none shrinks to nothing.
+        self.assertTrue(all(0.3 < g <= 0.5 + 1e-9 for g in gaps), gaps)
 
 
 class WholeBuild(unittest.TestCase):
