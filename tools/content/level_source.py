@@ -26,6 +26,8 @@ REQUIRED = REQUIRED_ALWAYS + ("art", "background", "nodes", "answer", "win")
 WALLS = {"Left": [0.4, 40], "Right": [0.4, 40], "Bottom": [40, 0.4], "Top": [40, 0.4]}
 # What a Draw level's answer says: the rule, the hint's marks (and their triggers' radius), how
 # far the derived answers bend, and the level's own sensible and careless strokes.
+# The empty node a Draw level with a win animator names as the manager's `first` (see manager()).
+DRAW_HIDDEN_FIRST = "HiddenAtStart"
 DRAW_ANSWER = {"stroke", "marks", "markRadius", "bend", "sensible", "careless"}
 
 
@@ -242,6 +244,11 @@ class Expander:
             # The line's parts: the hint's marks, where their triggers are put, and the walls the
             # game places round the marks.
             lm.update(hint="Hint", hintInstan="Points", listWall=[f"Walls/{w}" for w in WALLS])
+            if "states" in win:
+                # With a win animator of its own, a Draw level's `first` is hidden as it opens
+                # (the older levels keep their opening pictures under the animator). A source's
+                # `First` shows until its Win state hides it, so the manager's is an empty node.
+                lm["first"] = DRAW_HIDDEN_FIRST
         comps = [lm]
         if "states" in win:
             lm["anim"] = ":Animator"
@@ -260,6 +267,8 @@ class Expander:
                {"name": "Walls", "children": [
                    {"name": w, "components": [{"type": "BoxCollider2D", "isTrigger": True, "size": size}, {"type": "Wall"}]}
                    for w, size in WALLS.items()]}]
+        if "states" in win:
+            out.append({"name": DRAW_HIDDEN_FIRST})
         if "emojiAt" in win:
             out.append({"name": "PosEmoji", "transform": {"position": vec(win["emojiAt"], 0)}})
         return out
