@@ -285,6 +285,14 @@ class Expander:
             draw_source.check_marks(a.get("marks"))
         except draw_source.RuleError as e:
             self.fail(str(e))
+        states = self.src["win"].get("states")
+        if isinstance(states, list):
+            # The level's animator plays Win in place of the swap, so Win must make the swap.
+            win = next((st for st in states if st.get("name") == "Win"), {})
+            shown = [t for t in win.get("tracks", []) if t[:2] == ["Success", "active"] and t[2][0][1] is True]
+            if not shown:
+                self.fail("win: a Draw level with its own win animation shows Success in its Win state "
+                          '(["Success", "active", [[0, true]]], and ["First", "active", [[0, false]]])')
 
     def playtest(self):
         """A Draw level's sensible and careless strokes: those derived from its rule, then its own."""

@@ -241,6 +241,9 @@ class DrawLevels(unittest.TestCase):
     def test_the_answer_makes_the_rule_the_marks_and_the_dressing(self):
         t, _ = draw_expand(DRAW)
         lm, rule = t["components"]
+        animated, _ = draw_expand(broken(DRAW, lambda s: s["win"].update(states=[{"name": "Win", "length": 0.3, "tracks": [
+            ["Success", "active", [[0, True]]], ["First", "active", [[0, False]]]]}])))
+        hidden_first = animated["components"][0]["first"]
         art = next(c for c in find(t, "Success/Path")["components"] if c["type"] == "StrokeArt")
         follower = next(c for c in find(t, "Success/Walker")["components"] if c["type"] == "StrokeFollower")
         cases = [
@@ -252,6 +255,9 @@ class DrawLevels(unittest.TestCase):
              [c["transform"]["position"] for c in find(t, "Hint")["children"]], [[-2, -1, 0], [0, 1, 0], [2, -1, 0]]),
             ("every wall the manager names is there", [c["name"] for c in find(t, "Walls")["children"]],
              ["Left", "Right", "Bottom", "Top"]),
+            ("with a win animator, the First the mode hides as it opens is an empty stand-in",
+             (hidden_first != "First", find(animated, hidden_first).get("children")), (True, None)),
+            ("without one, the manager's First is the source's", lm["first"], "First"),
             ("the emoji rises where the win says", find(t, "PosEmoji")["transform"]["position"], [-3, 4, 0]),
             ("the dressing takes palette colours by name", (art["style"], art["color"], art["sortingOrder"]),
              ("Tiles", C("paper"), 2)),
@@ -318,6 +324,9 @@ class DrawLevels(unittest.TestCase):
                 color="mauve")), "mauve"),
             ("a typo in the dressing", broken(DRAW, lambda s: s["nodes"][2]["children"][0]["dress"].update(
                 widht=1)), "widht"),
+            ("a win animation that never shows Success", broken(DRAW, lambda s: s["win"].update(
+                states=[{"name": "Idle"}, {"name": "Win", "length": 0.3, "tracks": [["First", "active", [[0, False]]]]}])),
+             "shows Success in its Win state"),
             ("a follower without its mode", broken(DRAW, lambda s: s["nodes"][2]["children"][1]["follow"].pop("mode")),
              "needs mode"),
         ]
