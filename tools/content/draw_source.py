@@ -67,6 +67,21 @@ def _end_region(region, mark):
 
 
 
+def _inside(region, p):
+    """Whether p lies in the region (a polygon counts as holding it: the game judges that)."""
+    if "circle" in region:
+        x, y, r = region["circle"]
+        return math.hypot(p[0] - x, p[1] - y) <= r
+    if "rect" in region:
+        left, bottom, right, top = region["rect"]
+        return left <= p[0] <= right and bottom <= p[1] <= top
+    return True
+
+
+def _pt(p):
+    return f"({p[0]:.2f}, {p[1]:.2f})"
+
+
 def _mean_radius(c, marks):
     return sum(math.hypot(x - c[0], y - c[1]) for x, y in marks) / len(marks)
 
@@ -87,6 +102,13 @@ def derive(rule, marks, bend=(1.0, 0.5)):
         shaped = any(k in rule for k in ("minBulge", "rise"))
         ends = dict(rule, **{"from": _end_region(rule["from"], a), "to": _end_region(rule["to"], b)})
         sensible = sr.connect_strokes(ends, sr.bent, bend, not shaped, a=a, b=b)
+        for name, stroke in sensible:
+            first, last = stroke[0], stroke[-1]
+            if not ((_inside(ends["from"], first) and _inside(ends["to"], last))
+                    or (_inside(ends["to"], first) and _inside(ends["from"], last))):
+                raise RuleError(f"answer.marks: the derived stroke {name!r} would not end in both regions "
+                                f"(from {_pt(first)} to {_pt(last)}): put the first and last marks well inside "
+                                "the rule's `from` and `to`")
         if shaped:
             careless.append(("the bare chord", [a, b]))
         return sensible, careless

@@ -314,6 +314,8 @@ class DrawLevels(unittest.TestCase):
             ("a mark that is no point", answer(marks=[[0, 1], [2]]), "answer.marks[1]"),
             ("an unknown rule kind", answer(stroke={"kind": "zigzag"}), "'zigzag'"),
             ("an unknown rule kind inside another", answer(stroke={"kind": "anyOf", "options": [{"kind": "circle"}]}), "'circle'"),
+            ("a mark on a region's edge, so the derived off-centre ends leave it",
+             answer(marks=[[-2, -0.25], [0, 1], [2, -1]]), "'off-centre ends'"),
             ("no rule", broken(DRAW, lambda s: s["answer"].pop("stroke")), "stroke rule"),
             ("a typo in the answer", answer(marsk=[]), "marsk"),
             ("too few careless strokes", answer(careless=[]), "3 careless strokes"),
