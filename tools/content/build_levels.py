@@ -128,6 +128,9 @@ def build():
             write_json(f"{rel}.json", template, compact_numbers=seq != MAIN)
             if src["mode"] == "Draw":
                 write_text(f"playtest/{rel}.json", playtest_text(*level.playtest()))
+            elif os.path.exists(out_path(f"playtest/{rel}.json")):
+                # A Draw level's strokes, left by the level that had this number before.
+                os.remove(out_path(f"playtest/{rel}.json"))
             for path, controller in controllers:
                 write_json(path, controller, compact_numbers=seq != MAIN)
     write_strings(quests, counts)

@@ -409,6 +409,23 @@ class WholeBuild(unittest.TestCase):
                               "quest.tip": "kept", "title": "kept"})
         self.assertTrue(os.path.exists(os.path.join(root, "LevelsChapterHuman", "Level3.json")))
 
+    def test_a_draw_level_writes_its_strokes_and_a_level_in_its_place_takes_them_away(self):
+        import json
+        root = self.content(["A"], [])
+        source = os.path.join(root, "levels-src", "Main", "A.json")
+        playtest = os.path.join(root, "playtest", "Levels", "Level1.json")
+        with open(source, "w") as f:
+            json.dump(DRAW, f)
+        self.build(root)
+        with open(playtest) as f:
+            strokes = json.load(f)
+        self.assertEqual(strokes["careless"][-1]["name"], "half way")
+        self.assertGreaterEqual(len(strokes["sensible"]), 5)
+        with open(source, "w") as f:
+            json.dump(DELETE, f)
+        self.build(root)
+        self.assertFalse(os.path.exists(playtest), "a Delete level has no strokes to try")
+
     def test_order_files_that_cannot_be_built_are_named(self):
         cases = [("a listed level without its file", self.content(["A", "missing"], ["C"]), "Main/missing.json"),
                  ("a level listed twice", self.content(["A", "A"], ["C"]), "listed twice"),
