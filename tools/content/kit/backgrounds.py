@@ -99,7 +99,8 @@ def _ground_fore(c, colour):
 @background("meadow", "sky over grass: hills far off, a tree line, the lawn")
 def _meadow(c):
     _sky(c, "sky", "backdrop.sky.5", "sky.light")
-    c.circle(3.6, 7.2, 0.9, C("sun"), True)
+    # Low enough that the quest's band never cuts it, on the tall screen or the short one.
+    c.circle(3.6, 6.7, 0.9, C("sun"), True)
     _cloud(c, -3.0, 6.0, 1.0)
     _cloud(c, 1.5, 3.6, 0.7)
     _hills(c, -0.6, 1.6, "sage", outline=True)

@@ -814,5 +814,6 @@ def _flag(c):
 from kit import props_creatures  # noqa: E402,F401
 from kit import props_house  # noqa: E402,F401
 from kit import props_play  # noqa: E402,F401
+from kit import props_main37  # noqa: E402,F401
 from kit import props_outdoors  # noqa: E402,F401
 from kit import props_drawsrc  # noqa: E402,F401

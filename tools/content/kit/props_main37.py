@@ -1,0 +1,333 @@
+"""Props for the thaw, the classroom's paper planes, the cat and the vase, the third birthday, the
+dig, the snow games, the swimmer's sea and the hallway's lost coins.
+
+Same rules as kit/props.py: drawn standing on their base at the origin, y up, world units,
+palette colours only; anchors say where things go on them.
+"""
+
+from __future__ import annotations
+
+import math
+
+from kit.palette import C
+from kit.props import H, prop
+
+
+def _lump(c, w, h, fill, drips=()):
+    """A soft lump as wide as w and h high, its underside wavy, with drips hanging at the given
+    x positions (snow on a branch, sand over a find)."""
+    x0, x1 = -w / 2, w / 2
+    cmds = [("M", [(x0, 0.06)]),
+            ("Q", [(x0 - 0.04, h * 0.9), (x0 + w * 0.3, h)]),
+            ("Q", [(0, h * 1.18), (x1 - w * 0.3, h)]),
+            ("Q", [(x1 + 0.04, h * 0.9), (x1, 0.06)])]
+    for x in sorted(drips, reverse=True):
+        cmds += [("L", [(x + 0.09, 0.02)]), ("Q", [(x, -0.2), (x - 0.09, 0.02)])]
+    cmds += [("Q", [(0, -0.06), (x0, 0.06)]), ("Z", [])]
+    c.path(cmds, fill)
+
+
+# ---------------------------------------------------------------- the thaw
+@prop("snowcap", "nature", "a cap of snow 1.3 wide that lies on a tree's crown; it melts off in spring")
+def _snowcap(c):
+    _lump(c, 1.3, 0.42, C("white"), drips=(-0.35, 0.2, 0.45))
+    c.line([(-0.42, 0.3), (-0.15, 0.38), (0.12, 0.37)], C("frost"), 0.05)
+    return {"top": (0, 0.5 + H, 0.5)}
+
+
+def _flower(c, x, y, r, open_):
+    if open_:
+        for k in range(5):
+            a = math.radians(k * 72 + 18)
+            c.circle(x + math.cos(a) * r * 0.55, y + math.sin(a) * r * 0.55, r * 0.5, C("pink"))
+        c.circle(x, y, r * 0.3, C("sun"))
+    else:
+        c.ellipse(x, y, r * 0.42, r * 0.55, C("pink"))
+        c.path([("M", [(x - r * 0.4, y - r * 0.2)]), ("Q", [(x, y - r * 0.8), (x + r * 0.4, y - r * 0.2)]),
+                ("Q", [(x, y - r * 0.4), (x - r * 0.4, y - r * 0.2)]), ("Z", [])], C("leaf.dark"))
+
+
+_BLOSSOM_AT = ((-0.55, 0.25), (-0.1, 0.45), (0.35, 0.2), (0.6, 0.5), (0.05, 0.05))
+
+
+@prop("buds", "nature", "five pink blossom buds, still closed, scattered over a patch 1.4 wide of a tree's crown")
+def _buds(c):
+    for x, y in _BLOSSOM_AT:
+        _flower(c, x, y, 0.2, False)
+    return {"top": (0, 0.7 + H)}
+
+
+@prop("blossoms", "nature", "the same five blossoms as `buds`, open")
+def _blossoms(c):
+    for x, y in _BLOSSOM_AT:
+        _flower(c, x, y, 0.2, True)
+    return {"top": (0, 0.7 + H)}
+
+
+@prop("note", "school", "a music note a bird sings")
+def _note(c):
+    c.line([(0.08, 0.08), (0.08, 0.5), (0.3, 0.42)], C("ink"), 0.06)
+    c.ellipse(0, 0.08, 0.11, 0.08, C("ink"))
+    return {"top": (0.1, 0.5 + H)}
+
+
+# ---------------------------------------------------------------- the classroom
+@prop("paperplane", "school", "a folded paper plane, nose to the right")
+def _paperplane(c):
+    c.poly([(-0.28, 0.06), (0.28, 0.17), (-0.23, 0.27)], C("paper"))
+    c.poly([(-0.28, 0.06), (0.28, 0.17), (-0.09, 0.0)], C("frost"))
+    c.line([(-0.23, 0.14), (0.26, 0.17)], C("stone"), 0.03)
+    return {"top": (0, 0.27 + H), "nose": (0.28, 0.17)}
+
+
+@prop("foldednote", "school", "a note folded in four, a pencilled line on it")
+def _foldednote(c):
+    c.rrect(-0.22, 0, 0.22, 0.3, 0.02, C("paper"))
+    c.line([(0, 0), (0, 0.3)], C("frost"), 0.03)
+    c.line([(-0.15, 0.2), (-0.04, 0.2)], C("steel"), 0.03)
+    return {"top": (0, 0.3 + H)}
+
+
+@prop("walllamp", "school", "a lamp shade 1.3 wide hung from the wall on a curved bracket at its left; "
+      "its base is the shade's rim, and a thing on its top lies hidden inside the shade")
+def _walllamp(c):
+    c.rrect(-1.25, 0.9, -1.05, 1.6, 0.05, C("steel"))
+    c.curve([("M", [(-1.1, 1.3)]), ("Q", [(0, 1.5), (0, 0.66)])], C("ink"), 0.08 + 0.132)
+    c.curve([("M", [(-1.1, 1.3)]), ("Q", [(0, 1.5), (0, 0.66)])], C("steel"), 0.08)
+    c.path([("M", [(-0.65, 0)]), ("Q", [(-0.6, 0.5), (-0.18, 0.55)]), ("L", [(0.18, 0.55)]),
+            ("Q", [(0.6, 0.5), (0.65, 0)]), ("Z", [])], C("sun.light"))
+    c.line([(-0.6, 0.08), (0.6, 0.08)], C("mustard"), 0.06)
+    c.rrect(-0.14, 0.5, 0.14, 0.66, 0.04, C("steel"))
+    c.ellipse(0, -0.02, 0.2, 0.07, C("paper"), False)
+    return {"top": (0, 0.66 + H, 0.4), "inside": (0, 0.26)}
+
+
+# ---------------------------------------------------------------- the vase
+def _vase(c, wilt):
+    c.path([("M", [(-0.16, 0)]), ("Q", [(-0.34, 0.3), (-0.14, 0.55)]), ("L", [(-0.1, 0.7)]),
+            ("L", [(0.1, 0.7)]), ("L", [(0.14, 0.55)]), ("Q", [(0.34, 0.3), (0.16, 0)]), ("Z", [])], C("teal"))
+    c.line([(-0.22, 0.3), (0.22, 0.3)], C("teal.dark"), 0.05)
+    heads = ((-0.3, 1.15), (0.0, 1.3), (0.3, 1.12))
+    for (hx, hy), col in zip(heads, ("berry", "sun", "pink")):
+        if wilt:
+            # The stems give way and the heads hang over the rim.
+            tip = (hx * 1.8, hy - 0.35)
+            c.curve([("M", [(hx * 0.2, 0.68)]), ("Q", [(hx * 0.8, hy + 0.1), tip])], C("leaf.dark"), 0.05)
+            x, y = tip[0], tip[1] - 0.1
+        else:
+            c.curve([("M", [(hx * 0.2, 0.68)]), ("Q", [(hx * 0.6, 0.95), (hx, hy)])], C("leaf.dark"), 0.05)
+            x, y = hx, hy
+        for k in range(5):
+            a = math.radians(k * 72 + (90 if not wilt else -90))
+            c.circle(x + math.cos(a) * 0.09, y + math.sin(a) * 0.09, 0.08, C(col))
+        c.circle(x, y, 0.05, C("sun.light"), False)
+    return {"top": (0, 1.42 + H), "center": (0, 0.45), "grip": (0, 0.45)}
+
+
+@prop("vase", "home", "a vase of three flowers standing up")
+def _vase_up(c):
+    return _vase(c, False)
+
+
+@prop("vasewilt", "home", "the same vase, its flowers hanging their heads")
+def _vase_wilt(c):
+    return _vase(c, True)
+
+
+# ---------------------------------------------------------------- the third birthday
+def _half_eight(c, side):
+    # The figure 8 as two stacked rings; each half is one side of both rings, so the right half
+    # alone reads as a 3.
+    col = C("sky")
+    for cy, r in ((0.36, 0.36), (1.06, 0.3)):
+        a0, a1 = (-90, 90) if side > 0 else (90, 270)
+        pts = [(math.cos(math.radians(a)) * r, cy + math.sin(math.radians(a)) * r)
+               for a in range(a0, a1 + 1, 10)]
+        c.line(pts, C("ink"), 0.2 + 0.132)
+        c.line(pts, col, 0.2)
+        c.line([(x * 0.9, y) for x, y in pts[3:-3]], C("sky.light"), 0.05)
+
+
+@prop("eightleft", "food", "the left half of a big figure-8 candle; with `eightright` beside it, an 8")
+def _eightleft(c):
+    _half_eight(c, -1)
+    return {"top": (0, 1.46 + H), "center": (-0.2, 0.7), "grip": (-0.2, 0.7)}
+
+
+@prop("eightright", "food", "the right half of a big figure-8 candle; alone it reads as a 3")
+def _eightright(c):
+    _half_eight(c, 1)
+    c.line([(0, 1.36), (0, 1.5)], C("ink"), 0.04)
+    return {"top": (0, 1.46 + H), "wick": (0, 1.5), "center": (0.2, 0.7), "grip": (0.2, 0.7)}
+
+
+@prop("flame", "food", "a candle's flame")
+def _flame(c):
+    c.path([("M", [(0, 0)]), ("Q", [(0.16, 0.1), (0, 0.34)]), ("Q", [(-0.16, 0.1), (0, 0)]), ("Z", [])], C("sun"))
+    c.ellipse(0, 0.1, 0.04, 0.07, C("sun.light"), False)
+    return {"top": (0, 0.34 + H)}
+
+
+@prop("smoke", "food", "a curl of smoke from a blown-out candle")
+def _smoke(c):
+    c.curve([("M", [(0, 0)]), ("Q", [(0.2, 0.15), (0, 0.3)]), ("Q", [(-0.2, 0.45), (0.05, 0.6)])], C("stone"), 0.08)
+    return {"top": (0.05, 0.6 + H)}
+
+
+@prop("partycake", "food", "a big two-tier birthday cake, 2 wide; a number candle stands on its top")
+def _partycake(c):
+    c.ellipse(0, 0.05, 1.15, 0.1, C("paper"))
+    c.rrect(-1.0, 0.05, 1.0, 0.6, 0.1, C("pink"))
+    c.rrect(-0.7, 0.6, 0.7, 1.0, 0.1, C("cream"))
+    for x0, x1, y in ((-1.0, 1.0, 0.6), (-0.7, 0.7, 1.0)):
+        pts = [(x0 + (x1 - x0) * k / 10, y - (0.08 if k % 2 else 0.0)) for k in range(11)]
+        c.line(pts, C("paper"), 0.08)
+    for x in (-0.7, -0.35, 0.0, 0.35, 0.7):
+        c.circle(x, 0.3, 0.06, C("berry"), False)
+    return {"top": (0, 1.0 + H, 0.6), "center": (0, 0.5), "grip": (0, 0.5)}
+
+
+@prop("threefingers", "home", "a child's hand held up showing three fingers; hold it by its wrist")
+def _threefingers(c):
+    skin = C("skin")
+    for x, h in ((-0.09, 0.36), (0.0, 0.4), (0.09, 0.36)):
+        c.rrect(x - 0.045, 0.12, x + 0.045, h, 0.045, skin)
+    c.rrect(-0.14, 0.0, 0.14, 0.2, 0.07, skin)
+    c.ellipse(0.14, 0.14, 0.05, 0.035, skin)
+    return {"top": (0, 0.4 + H), "grip": (0, 0.02)}
+
+
+# ---------------------------------------------------------------- the dig
+_DIG_W, _DIG_H = 4.6, 2.2
+
+
+def _dig_outline(c, fill):
+    w, h = _DIG_W / 2, _DIG_H
+    c.path([("M", [(-w, 0.2)]), ("Q", [(-w - 0.1, h * 0.6), (-w + 0.6, h * 0.9)]), ("Q", [(-1.0, h + 0.1), (0, h)]),
+            ("Q", [(1.2, h + 0.1), (w - 0.5, h * 0.92)]), ("Q", [(w + 0.1, h * 0.6), (w, 0.2)]),
+            ("Q", [(0, -0.12), (-w, 0.2)]), ("Z", [])], fill)
+
+
+_BONE_TIP = (1.55, 1.3)
+
+
+def _bone(c, a, b, w, col):
+    c.line([a, b], C("ink"), w + 0.132)
+    for p in (a, b):
+        c.circle(p[0], p[1], w * 0.75, col)
+    c.line([a, b], col, w)
+
+
+@prop("sandpatch", "beach", "a patch of packed sand 4.6 wide, the knob of one old bone showing")
+def _sandpatch(c):
+    _dig_outline(c, C("sand"))
+    for x, y in ((-1.5, 0.8), (-0.6, 1.5), (0.3, 0.6), (-1.2, 1.6), (0.9, 1.7), (-0.1, 1.1)):
+        c.line([(x - 0.15, y), (x + 0.15, y + 0.02)], C("honey"), 0.04)
+    x, y = _BONE_TIP
+    c.circle(x + 0.12, y + 0.06, 0.14, C("paper"))
+    c.circle(x - 0.05, y + 0.12, 0.14, C("paper"))
+    return {"top": (0, _DIG_H + H, 2.0), "center": (0, _DIG_H / 2), "grip": (0, _DIG_H / 2)}
+
+
+@prop("dinosaur", "beach", "a whole dinosaur skeleton lying in the dug-out sand, the same patch as `sandpatch`; "
+      "its tail's last knob is where the patch's bone shows")
+def _dinosaur(c):
+    _dig_outline(c, C("backdrop.sand.2"))
+    bone = C("paper")
+    # spine from the tail (right, at the patch's bone) to the neck
+    spine = [(1.7, 1.36), (1.2, 1.2), (0.6, 1.1), (0.0, 1.1), (-0.6, 1.15), (-1.1, 1.35), (-1.4, 1.62)]
+    c.line(spine, C("ink"), 0.14 + 0.132)
+    c.line(spine, bone, 0.14)
+    for k in range(2, 6):
+        x, y = spine[k]
+        c.curve([("M", [(x, y)]), ("Q", [(x + 0.15, y - 0.35), (x + 0.05, y - 0.6)])], C("ink"), 0.08 + 0.132)
+        c.curve([("M", [(x, y)]), ("Q", [(x + 0.15, y - 0.35), (x + 0.05, y - 0.6)])], bone, 0.08)
+    for (x, y) in ((0.5, 1.0), (-0.5, 1.05)):
+        _bone(c, (x, y), (x + 0.1, y - 0.75), 0.09, bone)
+    # the skull, its eye and teeth
+    c.path([("M", [(-1.4, 1.5)]), ("Q", [(-1.5, 1.95), (-1.85, 1.9)]), ("L", [(-2.1, 1.7)]), ("L", [(-1.8, 1.5)]),
+            ("Z", [])], bone)
+    c.circle(-1.68, 1.78, 0.07, C("ink"), False)
+    c.line([(-2.05, 1.65), (-1.8, 1.58)], C("ink"), 0.03)
+    x, y = _BONE_TIP
+    c.circle(x + 0.12, y + 0.06, 0.14, bone)
+    c.circle(x - 0.05, y + 0.12, 0.14, bone)
+    return {"top": (0, _DIG_H + H, 2.0), "center": (0, _DIG_H / 2), "grip": (0, _DIG_H / 2),
+            "skull": (-1.7, 1.7)}
+
+
+@prop("dustbrush", "beach", "a digger's soft brush, wooden handle and bristles; hold it by its handle")
+def _dustbrush(c):
+    c.rrect(-0.07, 0.35, 0.07, 1.0, 0.05, C("wood"))
+    c.rrect(-0.2, 0.25, 0.2, 0.42, 0.05, C("steel"))
+    c.path([("M", [(-0.2, 0.26)]), ("L", [(-0.24, 0.0)]), ("L", [(0.24, 0.0)]), ("L", [(0.2, 0.26)]), ("Z", [])],
+           C("sun.light"))
+    for x in (-0.1, 0.0, 0.1):
+        c.line([(x, 0.22), (x * 1.15, 0.04)], C("mustard"), 0.025)
+    return {"top": (0, 1.0 + H), "grip": (0, 0.7), "bristles": (0, 0.1)}
+
+
+# ---------------------------------------------------------------- the snow
+@prop("snowdrift", "nature", "a snowdrift 1.8 wide")
+def _snowdrift(c):
+    _lump(c, 1.8, 0.75, C("white"))
+    c.line([(-0.5, 0.55), (-0.1, 0.66), (0.3, 0.6)], C("frost"), 0.05)
+    return {"top": (0, 0.85 + H, 0.6), "center": (0, 0.35), "grip": (0, 0.35)}
+
+
+@prop("mitten", "home", "a red knitted mitten")
+def _mitten(c):
+    c.path([("M", [(-0.14, 0.0)]), ("L", [(-0.16, 0.3)]), ("Q", [(-0.16, 0.46), (0.0, 0.46)]),
+            ("Q", [(0.16, 0.46), (0.16, 0.3)]), ("L", [(0.14, 0.0)]), ("Z", [])], C("berry"))
+    c.ellipse(-0.18, 0.22, 0.07, 0.1, C("berry"))
+    c.rrect(-0.17, -0.02, 0.17, 0.08, 0.03, C("paper"))
+    return {"top": (0, 0.46 + H)}
+
+
+@prop("dogtail", "nature", "the dog's tail alone, sticking up out of what hides the dog; its base is the tail's root")
+def _dogtail(c):
+    c.curve([("M", [(0, 0)]), ("Q", [(-0.05, 0.3), (0.2, 0.5)])], C("ink"), 0.16 + 0.132)
+    c.curve([("M", [(0, 0)]), ("Q", [(-0.05, 0.3), (0.2, 0.5)])], C("wood.light"), 0.16)
+    return {"top": (0.2, 0.5 + H)}
+
+
+@prop("snowball", "nature", "a chunk of snow flying")
+def _snowball(c):
+    c.circle(0, 0.2, 0.2, C("white"))
+    c.ellipse(0.06, 0.26, 0.07, 0.05, C("mist"), False)
+    return {"top": (0, 0.4 + H)}
+
+
+# ---------------------------------------------------------------- the sea
+@prop("waves", "beach", "a strip of sea 4 wide and its wave crests; put it before a swimmer so only the top shows")
+def _waves(c):
+    w = 2.0
+    top = [(-w + k * 0.5, 0.7 + (0.1 if k % 2 else 0.0)) for k in range(9)]
+    cmds = [("M", [(-w, 0.0)]), ("L", [(-w, 0.7)])]
+    for k in range(8):
+        (x0, y0), (x1, y1) = top[k], top[k + 1]
+        cmds.append(("Q", [((x0 + x1) / 2, 0.92), (x1, 0.7)]))
+    cmds += [("L", [(w, 0.0)]), ("Z", [])]
+    c.path(cmds, C("water"))
+    for x in (-1.4, -0.2, 1.0):
+        c.curve([("M", [(x, 0.35)]), ("Q", [(x + 0.2, 0.45), (x + 0.4, 0.35)])], C("sky.light"), 0.05)
+    return {"top": (0, 0.85 + H, 1.8), "surface": (0, 0.75, 1.8)}
+
+
+# ---------------------------------------------------------------- the hallway
+@prop("shoe", "home", "a child's trainer lying on the floor")
+def _shoe(c):
+    c.path([("M", [(-0.42, 0.04)]), ("L", [(-0.42, 0.34)]), ("Q", [(-0.3, 0.42), (-0.12, 0.36)]),
+            ("Q", [(0.05, 0.2), (0.3, 0.2)]), ("Q", [(0.46, 0.18), (0.44, 0.04)]), ("Z", [])], C("blue"))
+    c.rrect(-0.46, -0.02, 0.48, 0.08, 0.04, C("paper"))
+    for x in (-0.12, 0.0):
+        c.line([(x, 0.24), (x + 0.08, 0.3)], C("paper"), 0.03)
+    return {"top": (0, 0.42 + H), "center": (0, 0.18), "grip": (0, 0.18)}
+
+
+@prop("button", "home", "a round shirt button with four holes, about a coin's size")
+def _button(c):
+    c.circle(0, 0.15, 0.15, C("plum"))
+    for dx, dy in ((-0.04, -0.04), (0.04, -0.04), (-0.04, 0.04), (0.04, 0.04)):
+        c.circle(dx, 0.15 + dy, 0.022, C("ink"), False)
+    return {"top": (0, 0.3 + H)}
