@@ -162,14 +162,16 @@ def _kitchen(c):
         c.circle(x - 0.3, GROUND + 1.3, 0.07, C("wood.dark"), False)
     c.rrect(-6.3, GROUND + 1.7, 6.3, GROUND + 1.95, 0.04, C("stone.light"))
     _fill(c, Y0 - 0.2, GROUND, "paper", True)
-    for row in range(12):
-        y = GROUND - (row + 1) * 0.9
+    # Tiles drawn as a grid of joints rather than as filled squares: no band on any screen can
+    # cut a tile in half.
+    for row in range(1, 12):
+        y = GROUND - row * 0.9
         if y < Y0 - 0.9:
             break
-        for k in range(14):
-            if (row + k) % 2 == 0:
-                x = X0 - 0.4 + k * 0.9
-                c.poly([(x, y), (x + 0.9, y), (x + 0.9, y + 0.9), (x, y + 0.9)], C("backdrop.stone.2"), False)
+        c.line([(X0 - 0.2, y), (X1 + 0.2, y)], C("backdrop.stone.2"), 0.08)
+    for k in range(15):
+        x = X0 - 0.4 + k * 0.9
+        c.line([(x, GROUND), (x, Y0 - 0.2)], C("backdrop.stone.2"), 0.08)
     _ground_fore(c, "stone")
     return {"ground": (0, GROUND, 5.5), "floor": (0, GROUND, 5.5), "wall": (0, 2.0, 5.0),
             "counter.top": (0, GROUND + 1.95, 5.5), "table.top": (0, GROUND + 1.95, 5.5),
