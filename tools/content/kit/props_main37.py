@@ -284,11 +284,24 @@ def _mitten(c):
     return {"top": (0, 0.46 + H)}
 
 
-@prop("dogtail", "nature", "the dog's tail alone, sticking up out of what hides the dog; its base is the tail's root")
+@prop("dogtail", "nature", "the white dog's tail alone, sticking out of what hides the dog; its base is the tail's root")
 def _dogtail(c):
-    c.curve([("M", [(0, 0)]), ("Q", [(-0.05, 0.3), (0.2, 0.5)])], C("ink"), 0.16 + 0.132)
-    c.curve([("M", [(0, 0)]), ("Q", [(-0.05, 0.3), (0.2, 0.5)])], C("wood.light"), 0.16)
-    return {"top": (0.2, 0.5 + H)}
+    c.curve([("M", [(0, 0)]), ("Q", [(-0.05, 0.3), (-0.25, 0.45)])], C("ink"), 0.14 + 0.132)
+    c.curve([("M", [(0, 0)]), ("Q", [(-0.05, 0.3), (-0.25, 0.45)])], C("paper"), 0.14)
+    return {"top": (-0.25, 0.45 + H)}
+
+
+@prop("dogcurled", "nature", "the white dog curled up small and snug, eyes shut, its tail tucked away (or out)")
+def _dogcurled(c):
+    c.ellipse(-0.1, 0.24, 0.38, 0.24, C("paper"))
+    c.ellipse(-0.2, 0.34, 0.14, 0.09, C("wood.light"), False)
+    c.ellipse(-0.05, 0.06, 0.3, 0.07, C("cream"), False)
+    c.circle(0.24, 0.26, 0.2, C("paper"))
+    c.path([("M", [(0.14, 0.42)]), ("Q", [(0.02, 0.34), (0.08, 0.16)]), ("Q", [(0.2, 0.24), (0.2, 0.4)]), ("Z", [])],
+           C("wood.light"))
+    c.curve([("M", [(0.24, 0.28)]), ("Q", [(0.29, 0.24), (0.34, 0.28)])], C("ink"), 0.03)
+    c.circle(0.43, 0.22, 0.04, C("ink"), False)
+    return {"top": (0, 0.48 + H), "center": (0.05, 0.25), "grip": (0.05, 0.25), "mouth": (0.4, 0.18)}
 
 
 @prop("snowball", "nature", "a chunk of snow flying")
