@@ -312,19 +312,20 @@ def _snowball(c):
 
 
 # ---------------------------------------------------------------- the sea
-@prop("waves", "beach", "a strip of sea 4 wide and its wave crests; put it before a swimmer so only the top shows")
+@prop("waves", "beach", "a patch of sea 3 wide and 2 deep with wave crests on top and no edge below; "
+      "put it before a swimmer so only the top of them shows")
 def _waves(c):
-    w = 2.0
-    top = [(-w + k * 0.5, 0.7 + (0.1 if k % 2 else 0.0)) for k in range(9)]
-    cmds = [("M", [(-w, 0.0)]), ("L", [(-w, 0.7)])]
-    for k in range(8):
-        (x0, y0), (x1, y1) = top[k], top[k + 1]
-        cmds.append(("Q", [((x0 + x1) / 2, 0.92), (x1, 0.7)]))
-    cmds += [("L", [(w, 0.0)]), ("Z", [])]
-    c.path(cmds, C("water"))
-    for x in (-1.4, -0.2, 1.0):
-        c.curve([("M", [(x, 0.35)]), ("Q", [(x + 0.2, 0.45), (x + 0.4, 0.35)])], C("sky.light"), 0.05)
-    return {"top": (0, 0.85 + H, 1.8), "surface": (0, 0.75, 1.8)}
+    w, h = 1.5, 2.0
+    crest = [("M", [(-w, h)])]
+    for k in range(6):
+        x0 = -w + k * 0.5
+        crest.append(("Q", [(x0 + 0.25, h + 0.22), (x0 + 0.5, h)]))
+    body = crest + [("L", [(w, 0.0)]), ("L", [(-w, 0.0)]), ("Z", [])]
+    c.path(body, C("water"), False)
+    c.curve(crest, C("ink"))
+    for x, y in ((-1.0, 1.5), (0.2, 1.65), (0.8, 1.1), (-0.4, 0.8)):
+        c.curve([("M", [(x, y)]), ("Q", [(x + 0.2, y + 0.1), (x + 0.4, y)])], C("sky.light"), 0.05)
+    return {"top": (0, h + 0.2 + H, 1.3), "surface": (0, h, 1.3)}
 
 
 # ---------------------------------------------------------------- the hallway
