@@ -329,14 +329,14 @@ def _waves(c):
 
 
 # ---------------------------------------------------------------- the hallway
-@prop("shoe", "home", "a child's trainer lying on the floor")
-def _shoe(c):
-    c.path([("M", [(-0.42, 0.04)]), ("L", [(-0.42, 0.34)]), ("Q", [(-0.3, 0.42), (-0.12, 0.36)]),
-            ("Q", [(0.05, 0.2), (0.3, 0.2)]), ("Q", [(0.46, 0.18), (0.44, 0.04)]), ("Z", [])], C("blue"))
-    c.rrect(-0.46, -0.02, 0.48, 0.08, 0.04, C("paper"))
-    for x in (-0.12, 0.0):
-        c.line([(x, 0.24), (x + 0.08, 0.3)], C("paper"), 0.03)
-    return {"top": (0, 0.42 + H), "center": (0, 0.18), "grip": (0, 0.18)}
+@prop("boot", "home", "a blue wellington boot standing by the door, big enough to drop a coin in")
+def _boot(c):
+    c.path([("M", [(-0.26, 0.04)]), ("L", [(-0.28, 0.86)]), ("L", [(0.12, 0.86)]), ("L", [(0.12, 0.38)]),
+            ("Q", [(0.46, 0.34), (0.48, 0.12)]), ("L", [(0.48, 0.04)]), ("Z", [])], C("blue"))
+    c.rrect(-0.32, 0.78, 0.16, 0.9, 0.04, C("blue.dark"))
+    c.rrect(-0.3, -0.02, 0.52, 0.08, 0.04, C("ink.soft"))
+    c.line([(-0.2, 0.5), (0.06, 0.5)], C("sky"), 0.04)
+    return {"top": (0, 0.9 + H), "center": (-0.05, 0.45), "grip": (-0.05, 0.45)}
 
 
 @prop("button", "home", "a round shirt button with four holes, about a coin's size")
