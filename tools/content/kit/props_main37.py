@@ -234,26 +234,39 @@ def _sandpatch(c):
 def _dinosaur(c):
     _dig_outline(c, C("backdrop.sand.2"))
     bone = C("paper")
-    # spine from the tail (right, at the patch's bone) to the neck
-    spine = [(1.7, 1.36), (1.2, 1.2), (0.6, 1.1), (0.0, 1.1), (-0.6, 1.15), (-1.1, 1.35), (-1.4, 1.62)]
-    c.line(spine, C("ink"), 0.14 + 0.132)
-    c.line(spine, bone, 0.14)
-    for k in range(2, 6):
-        x, y = spine[k]
-        c.curve([("M", [(x, y)]), ("Q", [(x + 0.15, y - 0.35), (x + 0.05, y - 0.6)])], C("ink"), 0.08 + 0.132)
-        c.curve([("M", [(x, y)]), ("Q", [(x + 0.15, y - 0.35), (x + 0.05, y - 0.6)])], bone, 0.08)
-    for (x, y) in ((0.5, 1.0), (-0.5, 1.05)):
-        _bone(c, (x, y), (x + 0.1, y - 0.75), 0.09, bone)
-    # the skull, its eye and teeth
-    c.path([("M", [(-1.4, 1.5)]), ("Q", [(-1.5, 1.95), (-1.85, 1.9)]), ("L", [(-2.1, 1.7)]), ("L", [(-1.8, 1.5)]),
-            ("Z", [])], bone)
-    c.circle(-1.68, 1.78, 0.07, C("ink"), False)
-    c.line([(-2.05, 1.65), (-1.8, 1.58)], C("ink"), 0.03)
+
+    def limb(pts, w):
+        c.line(pts, C("ink"), w + 0.132)
+        c.line(pts, bone, w)
+
+    # Legs first, under the spine: hind legs from the hips, front legs from the shoulders,
+    # each bent at the knee and ending in a foot.
+    for hip, knee, foot in (((0.55, 1.1), (0.85, 0.7), (0.7, 0.3)), ((0.35, 1.1), (0.55, 0.68), (0.4, 0.28)),
+                            ((-0.55, 1.15), (-0.45, 0.75), (-0.6, 0.35)), ((-0.75, 1.15), (-0.7, 0.75), (-0.85, 0.37))):
+        limb([hip, knee, foot], 0.09)
+        limb([foot, (foot[0] - 0.18, foot[1] - 0.02)], 0.07)
+    # Ribs hang from the back in short curves.
+    for k in range(5):
+        x = -0.45 + k * 0.2
+        limb([(x, 1.2), (x + 0.06, 0.95), (x + 0.02, 0.8)], 0.05)
+    # The spine: the long tail out to the patch's bone, the back, the neck up to the skull.
+    spine = [(1.55, 1.32), (1.2, 1.15), (0.8, 1.12), (0.4, 1.18), (0.0, 1.24), (-0.5, 1.24), (-0.85, 1.3),
+             (-1.1, 1.5), (-1.3, 1.72)]
+    limb(spine, 0.12)
+    for x, y in spine[1:-1]:
+        c.circle(x, y, 0.05, C("stone.light"), False)
+    # The skull: a long snout, an eye socket and a row of teeth.
+    c.path([("M", [(-1.2, 1.62)]), ("Q", [(-1.3, 2.02), (-1.62, 1.98)]), ("L", [(-2.0, 1.84)]),
+            ("Q", [(-2.08, 1.72), (-1.95, 1.66)]), ("L", [(-1.45, 1.58)]), ("Z", [])], bone)
+    c.circle(-1.45, 1.82, 0.08, C("ink"), False)
+    for k in range(4):
+        x = -1.9 + k * 0.11
+        c.poly([(x, 1.67), (x + 0.05, 1.59), (x + 0.09, 1.67)], bone, True)
     x, y = _BONE_TIP
     c.circle(x + 0.12, y + 0.06, 0.14, bone)
     c.circle(x - 0.05, y + 0.12, 0.14, bone)
     return {"top": (0, _DIG_H + H, 2.0), "center": (0, _DIG_H / 2), "grip": (0, _DIG_H / 2),
-            "skull": (-1.7, 1.7)}
+            "skull": (-1.6, 1.8)}
 
 
 @prop("dustbrush", "beach", "a digger's soft brush, wooden handle and bristles; hold it by its handle")
