@@ -358,3 +358,93 @@ def _button(c):
     for dx, dy in ((-0.04, -0.04), (0.04, -0.04), (-0.04, 0.04), (0.04, 0.04)):
         c.circle(dx, 0.15 + dy, 0.022, C("ink"), False)
     return {"top": (0, 0.3 + H)}
+
+
+# ---------------------------------------------------------------- the cuckoo clock
+_GLYPHS = {
+    "1": [[(0.12, 0.8), (0.3, 1.0), (0.3, 0.0)]],
+    "2": [[(0.05, 0.75), (0.15, 0.95), (0.45, 0.97), (0.55, 0.75), (0.45, 0.5), (0.05, 0.0), (0.6, 0.0)]],
+    "3": [[(0.05, 0.9), (0.3, 1.0), (0.55, 0.85), (0.45, 0.6), (0.25, 0.52), (0.5, 0.45), (0.58, 0.2),
+           (0.35, 0.0), (0.05, 0.1)]],
+    "6": [[(0.5, 0.95), (0.25, 0.8), (0.08, 0.4), (0.15, 0.08), (0.35, 0.0), (0.55, 0.15), (0.52, 0.4),
+           (0.3, 0.5), (0.1, 0.35)]],
+}
+_GLYPHS["9"] = [[(0.6 - x, 1.0 - y) for x, y in _GLYPHS["6"][0]]]
+
+
+def _digits(c, text, cx, cy, h, colour):
+    """A clock's numerals as pen lines (no font): `text` centred on (cx, cy), h high."""
+    w = 0.6 * h
+    gap = 0.2 * h
+    x0 = cx - (len(text) * w + (len(text) - 1) * gap) / 2
+    for k, ch in enumerate(text):
+        for line in _GLYPHS[ch]:
+            c.line([(x0 + k * (w + gap) + x * h, cy - h / 2 + y * h) for x, y in line], colour, 0.1 * h + 0.04)
+
+
+_DIAL_Y, _DIAL_R = 2.0, 1.6
+
+
+@prop("cuckooclock", "home", "a big wooden cuckoo clock 3.6 wide without its hands, the numerals big enough to read "
+      "at a glance, the cuckoo's little door above the dial; hang it by its dial's centre")
+def _cuckooclock(c):
+    # the weights on their chains, under the case
+    for x, top in ((-0.7, 0.5), (0.7, 0.5)):
+        c.line([(x, top), (x, -0.5)], C("ink.soft"), 0.05)
+        c.rrect(x - 0.14, -1.1, x + 0.14, -0.5, 0.06, C("mustard"))
+    c.poly([(-2.0, 3.4), (0.0, 5.0), (2.0, 3.4)], C("wood.dark"))
+    c.rrect(-1.8, 0.2, 1.8, 3.6, 0.12, C("wood"))
+    c.rrect(-0.32, 3.75, 0.32, 4.45, 0.06, C("cocoa"))
+    c.circle(0.18, 4.1, 0.04, C("sun"), False)
+    c.circle(0, _DIAL_Y, _DIAL_R + 0.12, C("wood.light"))
+    c.circle(0, _DIAL_Y, _DIAL_R, C("paper"))
+    for k in range(12):
+        a = math.radians(90 - k * 30)
+        big = k % 3 == 0
+        r0 = _DIAL_R - (0.22 if big else 0.14)
+        c.line([(math.cos(a) * r0, _DIAL_Y + math.sin(a) * r0),
+                (math.cos(a) * (_DIAL_R - 0.04), _DIAL_Y + math.sin(a) * (_DIAL_R - 0.04))],
+               C("ink"), 0.07 if big else 0.04)
+    for text, k in (("12", 0), ("3", 3), ("6", 6), ("9", 9)):
+        a = math.radians(90 - k * 30)
+        _digits(c, text, math.cos(a) * 1.1, _DIAL_Y + math.sin(a) * 1.1, 0.34, C("ink"))
+    c.circle(0, _DIAL_Y, 0.09, C("ink"), False)
+    return {"top": (0, 5.0 + H), "center": (0, _DIAL_Y), "grip": (0, _DIAL_Y), "dial": (0, _DIAL_Y, _DIAL_R),
+            "twelve": (0, _DIAL_Y + 1.1), "three": (1.1, _DIAL_Y), "nine": (-1.1, _DIAL_Y),
+            "door": (0, 3.75)}
+
+
+@prop("cuckoodoor", "home", "the cuckoo clock's little door swung open, to lay over the shut one")
+def _cuckoodoor(c):
+    c.rrect(-0.32, 0, 0.32, 0.7, 0.06, C("ink.soft"))
+    c.poly([(0.32, 0.0), (0.6, 0.1), (0.6, 0.6), (0.32, 0.7)], C("cocoa"))
+    return {"top": (0, 0.7 + H)}
+
+
+# ---------------------------------------------------------------- the broken window
+@prop("crackedglass", "home", "a star of cracks in a window pane round the hole a ball made; lay it on the glass")
+def _crackedglass(c):
+    for a, r in ((10, 0.42), (75, 0.36), (140, 0.44), (200, 0.34), (260, 0.4), (320, 0.38)):
+        t = math.radians(a)
+        mid = (math.cos(t + 0.2) * r * 0.5, 0.45 + math.sin(t + 0.2) * r * 0.5)
+        c.line([(0, 0.45), mid, (math.cos(t) * r, 0.45 + math.sin(t) * r)], C("ink.soft"), 0.035)
+    c.circle(0, 0.45, 0.13, C("ink.soft"), False)
+    return {"top": (0, 0.9 + H), "center": (0, 0.45), "grip": (0, 0.45), "hole": (0, 0.45)}
+
+
+@prop("golfball", "toy", "a small white golf ball, dimpled")
+def _golfball(c):
+    c.circle(0, 0.1, 0.1, C("white"))
+    for dx, dy in ((-0.03, 0.13), (0.03, 0.08), (0.04, 0.14), (-0.02, 0.06)):
+        c.circle(dx, dy, 0.012, C("frost"), False)
+    return {"top": (0, 0.2 + H)}
+
+
+@prop("golfclub", "toy", "a golf club standing on its head; hold it by its grip at the top")
+def _golfclub(c):
+    c.line([(0.0, 0.12), (0.0, 1.2)], C("ink"), 0.05 + 0.132)
+    c.line([(0.0, 0.12), (0.0, 1.2)], C("steel"), 0.05)
+    c.rrect(-0.05, 0.9, 0.05, 1.25, 0.04, C("ink.soft"))
+    c.path([("M", [(-0.04, 0.16)]), ("L", [(0.34, 0.02)]), ("Q", [(0.4, 0.0), (0.36, 0.1)]), ("L", [(0.02, 0.26)]),
+            ("Z", [])], C("stone"))
+    return {"top": (0, 1.25 + H), "grip": (0, 1.1), "head": (0.18, 0.08)}
