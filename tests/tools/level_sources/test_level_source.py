@@ -426,6 +426,22 @@ class WholeBuild(unittest.TestCase):
         self.build(root)
         self.assertFalse(os.path.exists(playtest), "a Delete level has no strokes to try")
 
+    def test_a_level_moved_to_another_number_leaves_no_animator_behind(self):
+        import json
+        root = self.content(["A", "B"], [])
+        wag = [{"name": "Wag", "length": 0.6, "loop": True,
+                "tracks": [["", "localEulerAngles", [[0, [0, 0, -9]], [0.6, [0, 0, 9]]]]]}]
+        with open(os.path.join(root, "levels-src", "Main", "B.json"), "w") as f:
+            json.dump(dict(DELETE, animations={"wag": wag}), f)
+        anim = os.path.join(root, "anim", "levels")
+        self.build(root)
+        self.assertTrue(os.path.exists(os.path.join(anim, "level2_wag.json")))
+        with open(os.path.join(root, "levels-src", "Main", "order.json"), "w") as f:
+            json.dump({"levels": ["B", "A"]}, f)
+        self.build(root)
+        self.assertEqual(sorted(os.listdir(anim)), ["level1_wag.json"],
+                         "the wag moved with its level; the level now second has none")
+
     def test_order_files_that_cannot_be_built_are_named(self):
         cases = [("a listed level without its file", self.content(["A", "missing"], ["C"]), "Main/missing.json"),
                  ("a level listed twice", self.content(["A", "A"], ["C"]), "listed twice"),
