@@ -434,10 +434,10 @@ def _crackedglass(c):
 
 @prop("golfball", "toy", "a small white golf ball, dimpled")
 def _golfball(c):
-    c.circle(0, 0.1, 0.1, C("white"))
-    for dx, dy in ((-0.03, 0.13), (0.03, 0.08), (0.04, 0.14), (-0.02, 0.06)):
-        c.circle(dx, dy, 0.012, C("frost"), False)
-    return {"top": (0, 0.2 + H)}
+    c.circle(0, 0.13, 0.13, C("white"))
+    for dx, dy in ((-0.04, 0.17), (0.04, 0.1), (0.05, 0.18), (-0.03, 0.07), (0.0, 0.13)):
+        c.circle(dx, dy, 0.016, C("frost"), False)
+    return {"top": (0, 0.26 + H)}
 
 
 @prop("golfclub", "toy", "a golf club standing on its head; hold it by its grip at the top")
