@@ -1,5 +1,6 @@
 """Props for the thaw, the classroom's paper planes, the cat and the vase, the third birthday, the
-dig, the snow games, the swimmer's sea and the hallway's lost coins.
+dig, the snow games, the swimmer's sea, the hallway's lost coins, the cuckoo clock and the window
+a golf ball broke.
 
 Same rules as kit/props.py: drawn standing on their base at the origin, y up, world units,
 palette colours only; anchors say where things go on them.
