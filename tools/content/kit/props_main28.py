@@ -1,0 +1,252 @@
+"""Props for the sea floor, the farm, the garage, the bedroom at night and the attic: a sneaker,
+a rain cloud and a field that turns green, wall shelves (one sagging), a bowling ball and a
+pillow, a mosquito, and a chest that opens only to the star-shaped key.
+
+Same rules as kit/props.py: drawn standing on their base at the origin, y up, world units,
+palette colours only; anchors say where things go on them.
+"""
+
+from __future__ import annotations
+
+import math
+
+from kit.palette import C
+from kit.props import H, prop
+
+
+@prop("sneaker", "home", "a red sneaker seen from the side, toe to the right")
+def _sneaker(c):
+    c.path([("M", [(-0.26, 0.05)]), ("L", [(-0.26, 0.3)]), ("Q", [(-0.1, 0.34), (0.0, 0.26)]),
+            ("Q", [(0.12, 0.2), (0.24, 0.16)]), ("Q", [(0.32, 0.13), (0.3, 0.05)]), ("Z", [])], C("berry"))
+    c.rrect(-0.29, 0.0, 0.32, 0.08, 0.04, C("paper"))
+    for k in range(3):
+        x = -0.12 + k * 0.08
+        c.line([(x, 0.2 - k * 0.015), (x + 0.05, 0.27 - k * 0.02)], C("paper"), 0.025)
+    c.circle(-0.18, 0.2, 0.035, C("paper"), False)
+    return {"top": (0.0, 0.3 + H), "toe": (0.28, 0.06), "heel": (-0.26, 0.15)}
+
+
+@prop("raincloud", "sky", "a grey rain cloud; its base is where the rain lands, so a dragged one waters the spot under it")
+def _raincloud(c):
+    for k in range(6):
+        x = -0.6 + k * 0.24
+        top = 1.0
+        c.line([(x, top - 0.05 - (k % 2) * 0.1), (x - 0.08, 0.12 + (k % 2) * 0.12)], C("water"), 0.05)
+    col = C("sky.grey")
+    c.path([("M", [(-0.85, 1.0)]), ("Q", [(-1.05, 1.0), (-0.95, 1.25)]), ("Q", [(-0.9, 1.55), (-0.5, 1.5)]),
+            ("Q", [(-0.35, 1.85), (0.05, 1.8)]), ("Q", [(0.45, 1.85), (0.55, 1.55)]),
+            ("Q", [(0.95, 1.55), (0.95, 1.25)]), ("Q", [(0.95, 1.0), (0.75, 1.0)]), ("Z", [])], col)
+    c.curve([("M", [(-0.5, 1.5)]), ("Q", [(-0.4, 1.35), (-0.25, 1.4)])], C("dusk.light"), 0.04)
+    c.curve([("M", [(0.55, 1.55)]), ("Q", [(0.45, 1.4), (0.3, 1.42)])], C("dusk.light"), 0.04)
+    return {"center": (0.0, 1.35), "grip": (0.0, 1.35), "rain": (0.0, 0.0), "top": (0.0, 1.85 + H)}
+
+
+def _field(c, green: bool):
+    """A ploughed field, 8 wide and 3 deep, in perspective rows; green adds sprouts and flowers on
+    each row."""
+    depth, rows = 3.0, 8
+    c.poly([(-4.0, 0.0), (4.0, 0.0), (3.2, depth), (-3.2, depth)], C("cocoa" if not green else "moss"))
+    for k in range(rows):
+        y = 0.2 + k * (depth - 0.3) / (rows - 1)
+        half = 4.0 - 0.8 * (y / depth) - 0.2
+        c.line([(-half, y), (half, y)], C("umber" if not green else "forest.dark"), 0.06)
+        s = 1.1 - k * 0.07
+        if green:
+            n = 11 - k // 2
+            for i in range(n):
+                x = -half + 0.3 + i * (2 * half - 0.6) / (n - 1)
+                c.path([("M", [(x, y)]), ("Q", [(x - 0.18 * s, y + 0.12 * s), (x - 0.2 * s, y + 0.26 * s)]),
+                        ("Q", [(x - 0.02, y + 0.18 * s), (x, y)]), ("Z", [])], C("leaf"), False)
+                c.path([("M", [(x, y)]), ("Q", [(x + 0.18 * s, y + 0.12 * s), (x + 0.2 * s, y + 0.26 * s)]),
+                        ("Q", [(x + 0.02, y + 0.18 * s), (x, y)]), ("Z", [])], C("leaf.light"), False)
+                if (i + k) % 3 == 0:
+                    c.circle(x, y + 0.28 * s, 0.08 * s, C("sun" if (i + k) % 2 else "pink"), False)
+        else:
+            for i in range(0, 12, 3):
+                x = -half + 0.5 + i * (2 * half - 1.0) / 11
+                c.line([(x - 0.08 * s, y + 0.04), (x + 0.08 * s, y + 0.04)], C("chestnut"), 0.04)
+    return {"top": (0.0, depth + H, 3.0), "center": (0.0, depth / 2), "grip": (0.0, depth / 2)}
+
+
+@prop("fielddry", "nature", "a dry, ploughed brown field 8 wide and 3 deep")
+def _field_dry(c):
+    return _field(c, False)
+
+
+@prop("fieldgreen", "nature", "the same field grown green, with flowers on its rows")
+def _field_green(c):
+    return _field(c, True)
+
+
+@prop("drips", "nature", "three falling water drops, for a leak")
+def _drips(c):
+    for x, y, r in ((0.0, 0.5, 0.09), (0.06, 0.26, 0.08), (-0.02, 0.04, 0.07)):
+        c.path([("M", [(x, y + r * 2.2)]), ("Q", [(x + r * 1.1, y + r * 0.6), (x, y - r)]),
+                ("Q", [(x - r * 1.1, y + r * 0.6), (x, y + r * 2.2)]), ("Z", [])], C("water"), False)
+    return {"top": (0.0, 0.72)}
+
+
+def _shelf_board(c, sag: float):
+    """A wall board 1.5 wide on two brackets; `sag` bends its middle down and its brackets out."""
+    c.line([(-0.55, 0.0), (-0.55, -0.35), (-0.3, 0.0)], C("ink"), 0.06 + 0.132)
+    c.line([(0.55, 0.0), (0.55, -0.35), (0.3, 0.0)], C("ink"), 0.06 + 0.132)
+    c.line([(-0.55, 0.0), (-0.55, -0.35), (-0.3, 0.0)], C("steel"), 0.06)
+    c.line([(0.55, 0.0), (0.55, -0.35), (0.3, 0.0)], C("steel"), 0.06)
+    c.path([("M", [(-0.75, 0.12)]), ("Q", [(0.0, 0.12 - 2 * sag), (0.75, 0.12)]), ("L", [(0.75, 0.0)]),
+            ("Q", [(0.0, -2 * sag), (-0.75, 0.0)]), ("Z", [])], C("wood"))
+    return {"top": (0.0, 0.12 - sag + H, 0.5)}
+
+
+@prop("shelfboard", "furniture", "a straight wall shelf board on two brackets; hang it by its base")
+def _shelfboard(c):
+    return _shelf_board(c, 0.0)
+
+
+@prop("shelfbent", "furniture", "the same board bent in the middle by a heavy load")
+def _shelfbent(c):
+    return _shelf_board(c, 0.12)
+
+
+@prop("bowlingball", "toy", "a dark blue bowling ball with three finger holes")
+def _bowlingball(c):
+    c.circle(0, 0.3, 0.3, C("navy"))
+    for x, y in ((-0.08, 0.42), (0.06, 0.44), (-0.01, 0.32)):
+        c.circle(x, y, 0.045, C("dusk.light"), False)
+    c.curve([("M", [(-0.2, 0.2)]), ("Q", [(-0.16, 0.1), (-0.04, 0.08)])], C("blue.dark"), 0.04)
+    return {"top": (0.0, 0.6 + H), "center": (0.0, 0.3), "grip": (0.0, 0.3)}
+
+
+@prop("pillow", "home", "a plump white pillow")
+def _pillow(c):
+    c.path([("M", [(-0.4, 0.05)]), ("Q", [(0.0, -0.02), (0.4, 0.05)]), ("Q", [(0.46, 0.22), (0.4, 0.4)]),
+            ("Q", [(0.0, 0.46), (-0.4, 0.4)]), ("Q", [(-0.46, 0.22), (-0.4, 0.05)]), ("Z", [])], C("paper"))
+    c.curve([("M", [(-0.2, 0.26)]), ("Q", [(0.0, 0.2), (0.2, 0.26)])], C("frost"), 0.035)
+    return {"top": (0.0, 0.44 + H), "center": (0.0, 0.22), "grip": (0.0, 0.22)}
+
+
+@prop("mosquito", "nature", "a big-eyed mosquito in flight with buzz lines; hang it by its centre")
+def _mosquito(c):
+    k = 1.7
+    for s in (-1, 1):
+        c.ellipse(k * (-0.05 + s * 0.03), k * 0.42, k * 0.1, k * 0.2, C("sky.light"), opacity=0.9)
+    for x in (-0.12, 0.0, 0.1):
+        c.line([(k * x, k * 0.2), (k * (x - 0.08), k * 0.08), (k * (x - 0.1), k * -0.05)], C("ink"), 0.03)
+    c.ellipse(k * -0.18, k * 0.24, k * 0.2, k * 0.07, C("heather"))
+    c.circle(k * 0.1, k * 0.26, k * 0.1, C("heather"))
+    c.line([(k * 0.18, k * 0.24), (k * 0.38, k * 0.14)], C("ink"), 0.04)
+    c.circle(k * 0.13, k * 0.29, k * 0.05, C("paper"), False)
+    c.circle(k * 0.145, k * 0.29, k * 0.028, C("ink"), False)
+    for r in (0.5, 0.62):
+        for a0 in (25, 135):
+            pts = [(k * r * math.cos(math.radians(a)), k * (0.25 + r * math.sin(math.radians(a))))
+                   for a in range(a0, a0 + 21, 5)]
+            c.line(pts, C("ink.soft"), 0.04)
+    return {"center": (0.0, k * 0.25), "grip": (0.0, k * 0.25), "head": (k * 0.1, k * 0.26), "top": (0.0, k * 0.87)}
+
+
+def _key_with_bit(c, bit: str):
+    """A big gold key lying down, its bow on the left and its bit, the shape that must match the
+    lock, on the right."""
+    gold, dark = C("sun"), C("sun.dark")
+    c.rrect(-0.1, 0.14, 0.45, 0.24, 0.04, gold)
+    c.circle(-0.25, 0.19, 0.19, gold)
+    c.circle(-0.25, 0.19, 0.07, C("paper"))
+    x, y = 0.58, 0.19
+    if bit == "round":
+        c.circle(x, y, 0.15, gold)
+        c.circle(x, y, 0.06, dark, False)
+    elif bit == "square":
+        c.rrect(x - 0.14, y - 0.14, x + 0.14, y + 0.14, 0.02, gold)
+        c.rrect(x - 0.05, y - 0.05, x + 0.05, y + 0.05, 0.01, dark, False)
+    else:
+        c.poly(_star(x + 0.04, y, 0.2, 0.09), gold)
+    return {"top": (0.1, 0.38 + H), "center": (0.18, 0.19), "grip": (-0.25, 0.19), "bit": (x, y)}
+
+
+def _star(x, y, r_out, r_in):
+    return [(x + (r_out if k % 2 == 0 else r_in) * math.sin(math.radians(k * 36)),
+             y + (r_out if k % 2 == 0 else r_in) * math.cos(math.radians(k * 36))) for k in range(10)]
+
+
+@prop("keyround", "home", "a big key with a round bit")
+def _keyround(c):
+    return _key_with_bit(c, "round")
+
+
+@prop("keysquare", "home", "a big key with a square bit")
+def _keysquare(c):
+    return _key_with_bit(c, "square")
+
+
+@prop("keystar", "home", "a big key with a star-shaped bit")
+def _keystar(c):
+    return _key_with_bit(c, "star")
+
+
+def _starchest(c, lid_open: bool):
+    wood, band = C("wood"), C("wood.dark")
+    c.rrect(-0.8, 0.0, 0.8, 0.8, 0.06, wood)
+    for x in (-0.55, 0.55):
+        c.rrect(x - 0.08, 0.0, x + 0.08, 0.8, 0.02, band, False)
+    if lid_open:
+        c.rrect(-0.72, 0.62, 0.72, 0.8, 0.03, C("umber"))
+        for k, x in enumerate((-0.45, -0.15, 0.15, 0.45)):
+            c.circle(x, 0.82 + (k % 2) * 0.06, 0.13, C("sun"))
+            c.circle(x - 0.04, 0.86 + (k % 2) * 0.06, 0.03, C("sun.light"), False)
+        c.path([("M", [(-0.8, 0.8)]), ("L", [(-0.9, 1.6)]), ("Q", [(0.0, 1.9), (0.9, 1.6)]), ("L", [(0.8, 0.8)]),
+                ("L", [(0.7, 1.45)]), ("Q", [(0.0, 1.7), (-0.7, 1.45)]), ("Z", [])], wood)
+    else:
+        c.path([("M", [(-0.8, 0.8)]), ("Q", [(-0.8, 1.3), (0.0, 1.32)]), ("Q", [(0.8, 1.3), (0.8, 0.8)]), ("Z", [])], wood)
+        for x in (-0.55, 0.55):
+            c.rrect(x - 0.08, 0.8, x + 0.08, 1.2, 0.03, band, False)
+        c.rrect(-0.24, 0.5, 0.24, 0.96, 0.05, C("sun"))
+        c.poly(_star(0.0, 0.72, 0.17, 0.075), C("ink"), False)
+    return {"top": (0.0, 1.32 + H, 0.5), "lock": (0.0, 0.72), "center": (0.0, 0.6), "inside": (0.0, 0.7)}
+
+
+@prop("starchest", "home", "a treasure chest whose gold lock has a star-shaped keyhole")
+def _starchest_shut(c):
+    return _starchest(c, False)
+
+
+@prop("starchestopen", "home", "the star-locked chest, its lid thrown open on its gold")
+def _starchest_open(c):
+    return _starchest(c, True)
+
+
+@prop("cork", "home", "a bottle cork, wider at its top")
+def _cork(c):
+    c.poly([(-0.17, 0.0), (0.17, 0.0), (0.23, 0.46), (-0.23, 0.46)], C("honey"))
+    for x, y in ((-0.08, 0.12), (0.07, 0.26), (-0.03, 0.35), (0.09, 0.09), (-0.1, 0.3)):
+        c.circle(x, y, 0.03, C("wood.light"), False)
+    return {"top": (0.0, 0.46 + H), "center": (0.0, 0.23), "grip": (0.0, 0.23)}
+
+
+@prop("spout", "beach", "a jet of water spouting up from a leak and splashing down to the right; its base is the hole")
+def _spout(c):
+    c.path([("M", [(-0.12, 0.0)]), ("Q", [(-0.2, 1.2), (0.3, 1.45)]), ("Q", [(0.8, 1.6), (1.0, 0.9)]),
+            ("Q", [(0.75, 1.25), (0.35, 1.15)]), ("Q", [(0.1, 1.0), (0.12, 0.0)]), ("Z", [])], C("water"))
+    c.curve([("M", [(-0.04, 0.2)]), ("Q", [(-0.08, 0.9), (0.2, 1.25)])], C("sky.light"), 0.05)
+    for x, y, r in ((1.05, 0.62, 0.09), (0.88, 0.4, 0.075), (1.18, 0.3, 0.07), (-0.38, 1.05, 0.08)):
+        c.circle(x, y, r, C("water"), False)
+    return {"top": (0.3, 1.55), "hole": (0.0, 0.0)}
+
+
+# A farm: the meadow with its sun lower in the sky, clear of the quest's band on every screen,
+# where a level needs the sky's top free for a cloud to be dragged about.
+from kit import backgrounds as _bg  # noqa: E402
+
+
+@_bg.background("farm", "the meadow's sky and lawn with a lower, hotter sun")
+def _farm(c):
+    _bg._sky(c, "sky", "backdrop.sky.5", "sky.light")
+    c.circle(-3.4, 6.1, 0.9, _bg.C("sun"), True)
+    _bg._cloud(c, 1.5, 3.6, 0.7)
+    _bg._hills(c, -0.6, 1.6, "sage", outline=True)
+    for x, r in ((-4.8, 0.7), (-4.0, 0.9), (3.6, 0.8), (4.6, 0.6), (-0.6, 0.5)):
+        c.circle(x, -1.2 + r * 0.6, r, _bg.C("leaf.mid"))
+    _bg._hills(c, -2.3, 0.5, "leaf.light", phase=1)
+    _bg._fill(c, _bg.Y0 - 0.2, _bg.GROUND, "leaf", True)
+    _bg._tufts(c, "leaf.dark", _bg._scatter(26, 7, y1=_bg.GROUND - 0.4))
+    _bg._ground_fore(c, "leaf.mid")
+    return {"ground": (0, _bg.GROUND, 5.5), "sky": (0, 6.0, 5.0), "horizon": (0, -1.0, 5.5)}
