@@ -104,7 +104,7 @@ def _shelfboard(c):
 
 @prop("shelfbent", "furniture", "the same board bent in the middle by a heavy load")
 def _shelfbent(c):
-    return _shelf_board(c, 0.12)
+    return _shelf_board(c, 0.17)
 
 
 @prop("bowlingball", "toy", "a dark blue bowling ball with three finger holes")
