@@ -250,3 +250,43 @@ def _farm(c):
     _bg._tufts(c, "leaf.dark", _bg._scatter(26, 7, y1=_bg.GROUND - 0.4))
     _bg._ground_fore(c, "leaf.mid")
     return {"ground": (0, _bg.GROUND, 5.5), "sky": (0, 6.0, 5.0), "horizon": (0, -1.0, 5.5)}
+
+
+@_bg.background("bedroomnight", "a bedroom at night, the light off: a dark papered wall, a moonlit window, the floor")
+def _bedroom_night(c):
+    X0, X1, Y0, Y1, GROUND = _bg.X0, _bg.X1, _bg.Y0, _bg.Y1, _bg.GROUND
+    _bg._fill(c, GROUND, Y1 + 0.2, "backdrop.ink.4")
+    for i in range(13):
+        x = X0 + 0.5 + i
+        c.line([(x, GROUND + 1.1), (x, Y1 + 0.2)], _bg.C("backdrop.ink.2"), 0.18)
+    _bg._fill(c, GROUND + 0.5, GROUND + 1.1, "dusk", True)
+    _bg._fill(c, GROUND - 0.1, GROUND + 0.5, "dusk.light", True)
+    # The window: the night outside, the moon and a few stars; its light falls on the wall.
+    c.rrect(-4.7, 2.2, -1.7, 5.8, 0.1, _bg.C("dusk.light"))
+    c.rrect(-4.45, 2.45, -1.95, 5.55, 0.05, _bg.C("backdrop.ink.3"))
+    c.path([("M", [(-2.5, 5.2)]), ("C", [(-3.4, 5.1), (-3.4, 3.7), (-2.5, 3.6)]),
+            ("C", [(-2.9, 4.0), (-2.9, 4.8), (-2.5, 5.2)]), ("Z", [])], _bg.C("sun.light"), False)
+    for x, y in ((-4.0, 5.0), (-3.7, 3.2), (-2.3, 2.9), (-4.2, 2.8)):
+        c.circle(x, y, 0.06, _bg.C("sun.light"), False)
+    c.line([(-3.2, 2.45), (-3.2, 5.55)], _bg.C("dusk.light"), 0.14)
+    c.line([(-4.45, 4.0), (-1.95, 4.0)], _bg.C("dusk.light"), 0.14)
+    _bg._fill(c, Y0 - 0.2, GROUND, "chestnut", True)
+    for i, y in enumerate((GROUND - 1.2, GROUND - 2.6, GROUND - 4.2, GROUND - 6.0, GROUND - 8.0)):
+        c.line([(X0 - 0.2, y), (X1 + 0.2, y)], _bg.C("cocoa"), 0.05)
+        for k in range(4):
+            x = X0 + 1.5 + k * 3.0 + (1.4 if i % 2 else 0)
+            c.line([(x, y), (x, y + (1.2 if i == 0 else 1.5))], _bg.C("cocoa"), 0.05)
+    _bg._ground_fore(c, "cocoa")
+    return {"ground": (0, GROUND, 5.5), "floor": (0, GROUND, 5.5), "wall": (0, 2.5, 5.0),
+            "window": (-3.2, 4.0), "skirting": (0, GROUND + 0.5, 5.5)}
+
+
+@prop("lampoff", "furniture", "the floor lamp switched off: its shade grey and unlit")
+def _lampoff(c):
+    c.ellipse(0, 0.06, 0.35, 0.08, C("ink.soft"))
+    c.line([(0, 0.1), (0, 1.8)], C("ink.soft"), 0.08)
+    c.path([("M", [(-0.25, 2.3)]), ("L", [(0.25, 2.3)]), ("L", [(0.45, 1.75)]), ("L", [(-0.45, 1.75)]), ("Z", [])],
+           C("stone"))
+    c.line([(0.12, 1.75), (0.12, 1.45)], C("ink.soft"), 0.03)
+    c.circle(0.12, 1.42, 0.04, C("ink.soft"), False)
+    return {"top": (0, 2.3 + H), "light": (0, 1.6)}
