@@ -10,6 +10,7 @@ from __future__ import annotations
 
 import math
 
+from kit.draw import translate
 from kit.palette import C
 from kit.props import H, prop
 
@@ -153,13 +154,13 @@ def _key_with_bit(c, bit: str):
     c.circle(-0.25, 0.19, 0.07, C("paper"))
     x, y = 0.58, 0.19
     if bit == "round":
-        c.circle(x, y, 0.15, gold)
-        c.circle(x, y, 0.06, dark, False)
+        c.circle(x + 0.04, y, 0.21, gold)
+        c.circle(x + 0.04, y, 0.08, dark, False)
     elif bit == "square":
-        c.rrect(x - 0.14, y - 0.14, x + 0.14, y + 0.14, 0.02, gold)
-        c.rrect(x - 0.05, y - 0.05, x + 0.05, y + 0.05, 0.01, dark, False)
+        c.rrect(x - 0.15, y - 0.19, x + 0.23, y + 0.19, 0.02, gold)
+        c.rrect(x - 0.03, y - 0.07, x + 0.11, y + 0.07, 0.01, dark, False)
     else:
-        c.poly(_star(x + 0.04, y, 0.2, 0.09), gold)
+        c.poly(_star(x + 0.06, y, 0.27, 0.12), gold)
     return {"top": (0.1, 0.38 + H), "center": (0.18, 0.19), "grip": (-0.25, 0.19), "bit": (x, y)}
 
 
@@ -184,24 +185,27 @@ def _keystar(c):
 
 
 def _starchest(c, lid_open: bool):
+    k = 1.4
+    def P(x, y):
+        return (k * x, k * y)
     wood, band = C("wood"), C("wood.dark")
-    c.rrect(-0.8, 0.0, 0.8, 0.8, 0.06, wood)
+    c.rrect(*P(-0.8, 0.0), *P(0.8, 0.8), 0.06, wood)
     for x in (-0.55, 0.55):
-        c.rrect(x - 0.08, 0.0, x + 0.08, 0.8, 0.02, band, False)
+        c.rrect(*P(x - 0.08, 0.0), *P(x + 0.08, 0.8), 0.02, band, False)
     if lid_open:
-        c.rrect(-0.72, 0.62, 0.72, 0.8, 0.03, C("umber"))
-        for k, x in enumerate((-0.45, -0.15, 0.15, 0.45)):
-            c.circle(x, 0.82 + (k % 2) * 0.06, 0.13, C("sun"))
-            c.circle(x - 0.04, 0.86 + (k % 2) * 0.06, 0.03, C("sun.light"), False)
-        c.path([("M", [(-0.8, 0.8)]), ("L", [(-0.9, 1.6)]), ("Q", [(0.0, 1.9), (0.9, 1.6)]), ("L", [(0.8, 0.8)]),
-                ("L", [(0.7, 1.45)]), ("Q", [(0.0, 1.7), (-0.7, 1.45)]), ("Z", [])], wood)
+        c.rrect(*P(-0.72, 0.62), *P(0.72, 0.8), 0.03, C("umber"))
+        for j, x in enumerate((-0.45, -0.15, 0.15, 0.45)):
+            c.circle(*P(x, 0.82 + (j % 2) * 0.06), k * 0.13, C("sun"))
+            c.circle(*P(x - 0.04, 0.86 + (j % 2) * 0.06), k * 0.03, C("sun.light"), False)
+        c.path([("M", [P(-0.8, 0.8)]), ("L", [P(-0.9, 1.6)]), ("Q", [P(0.0, 1.9), P(0.9, 1.6)]), ("L", [P(0.8, 0.8)]),
+                ("L", [P(0.7, 1.45)]), ("Q", [P(0.0, 1.7), P(-0.7, 1.45)]), ("Z", [])], wood)
     else:
-        c.path([("M", [(-0.8, 0.8)]), ("Q", [(-0.8, 1.3), (0.0, 1.32)]), ("Q", [(0.8, 1.3), (0.8, 0.8)]), ("Z", [])], wood)
+        c.path([("M", [P(-0.8, 0.8)]), ("Q", [P(-0.8, 1.3), P(0.0, 1.32)]), ("Q", [P(0.8, 1.3), P(0.8, 0.8)]), ("Z", [])], wood)
         for x in (-0.55, 0.55):
-            c.rrect(x - 0.08, 0.8, x + 0.08, 1.2, 0.03, band, False)
-        c.rrect(-0.24, 0.5, 0.24, 0.96, 0.05, C("sun"))
-        c.poly(_star(0.0, 0.72, 0.17, 0.075), C("ink"), False)
-    return {"top": (0.0, 1.32 + H, 0.5), "lock": (0.0, 0.72), "center": (0.0, 0.6), "inside": (0.0, 0.7)}
+            c.rrect(*P(x - 0.08, 0.8), *P(x + 0.08, 1.2), 0.03, band, False)
+        c.rrect(*P(-0.24, 0.5), *P(0.24, 0.96), 0.05, C("sun"))
+        c.poly(_star(0.0, k * 0.72, k * 0.19, k * 0.085), C("ink"), False)
+    return {"top": (0.0, k * 1.32 + H, 0.5), "lock": P(0.0, 0.72), "center": P(0.0, 0.6), "inside": P(0.0, 0.7)}
 
 
 @prop("starchest", "home", "a treasure chest whose gold lock has a star-shaped keyhole")
@@ -290,3 +294,26 @@ def _lampoff(c):
     c.line([(0.12, 1.75), (0.12, 1.45)], C("ink.soft"), 0.03)
     c.circle(0.12, 1.42, 0.04, C("ink.soft"), False)
     return {"top": (0, 2.3 + H), "light": (0, 1.6)}
+
+
+def _key_button(c, bit: str):
+    """A round paper button with one of the big keys across it, for a level's own screen button."""
+    c.circle(0.0, 1.0, 0.85, C("paper"))
+    with c.at(translate(-0.24, 0.81)):
+        anchors = _key_with_bit(c, bit)
+    return {"center": (0.0, 1.0), "top": (0.0, 1.85 + H), "bit": anchors["bit"]}
+
+
+@prop("keybuttonround", "toy", "a round button showing the key with a round bit")
+def _keybutton_round(c):
+    return _key_button(c, "round")
+
+
+@prop("keybuttonsquare", "toy", "a round button showing the key with a square bit")
+def _keybutton_square(c):
+    return _key_button(c, "square")
+
+
+@prop("keybuttonstar", "toy", "a round button showing the key with a star-shaped bit")
+def _keybutton_star(c):
+    return _key_button(c, "star")
