@@ -317,3 +317,111 @@ def _keybutton_square(c):
 @prop("keybuttonstar", "toy", "a round button showing the key with a star-shaped bit")
 def _keybutton_star(c):
     return _key_button(c, "star")
+
+
+# ---------------------------------------------------------------- the well's three ropes
+# One picture for a whole farmyard rig, drawn in the frame of the ground it stands on (its base
+# is the ground line at x 0): a beam on two posts with three pulleys, and three ropes that hang
+# from it with a shaped tag at each end. Each rope rises from its tag, crosses over to a pulley
+# and drops to what it lifts, so which tag lifts what is found only by following the ropes.
+ROPE_RIG = {
+    "beam": 9.5,                       # the beam's height above the ground
+    "tags": {"triangle": -3.8, "circle": -2.4, "square": -1.0},   # where each tag hangs (x)
+    "tag_y": 1.9,                      # the tags' height above the ground
+    "bend_y": 5.5,                     # where each rope leaves the vertical for its pulley
+    # which pulley (x) each tag's rope runs to, and how far down its far end hangs
+    "runs": {"triangle": (4.4, 0.65), "circle": (0.4, 1.25), "square": (2.4, 6.6)},
+}
+
+
+def _rope_line(c, pts, w=0.05):
+    c.line(pts, C("ink"), w + 0.132)
+    c.line(pts, C("khaki"), w)
+
+
+def _tag(c, shape: str, x: float, y: float, r: float, colour: str):
+    if shape == "triangle":
+        c.poly([(x - r, y - r * 0.8), (x + r, y - r * 0.8), (x, y + r)], C(colour))
+    elif shape == "circle":
+        c.circle(x, y, r * 0.9, C(colour))
+    else:
+        c.rrect(x - r * 0.85, y - r * 0.85, x + r * 0.85, y + r * 0.85, 0.04, C(colour))
+
+
+@prop("roperig", "nature", "a beam on two posts with three pulleys and three tangled ropes ending in a triangle, a circle and a square tag")
+def _roperig(c):
+    r = ROPE_RIG
+    top = r["beam"]
+    for x in (-5.6, 5.6):
+        c.rrect(x - 0.15, 0.0, x + 0.15, top + 0.1, 0.05, C("wood.dark"))
+    # Draw the rope that crosses the others last, so it runs over them where they cross.
+    for shape in ("circle", "square", "triangle"):
+        x0 = r["tags"][shape]
+        xd, drop = r["runs"][shape]
+        _rope_line(c, [(x0, r["tag_y"]), (x0, r["bend_y"]), (xd, top - 0.15)])
+        _rope_line(c, [(xd, top - 0.15), (xd, drop)])
+    c.rrect(-5.8, top - 0.1, 5.8, top + 0.25, 0.08, C("wood"))
+    for shape in r["runs"].values():
+        c.circle(shape[0], top - 0.12, 0.17, C("steel"))
+        c.circle(shape[0], top - 0.12, 0.05, C("ink"), False)
+    for shape, x in r["tags"].items():
+        _tag(c, shape, x, r["tag_y"] - 0.2, 0.28, "wood.light")
+    out = {"top": (0.0, top + 0.25 + H)}
+    for shape, (xd, drop) in r["runs"].items():
+        out[f"end.{shape}"] = (xd, drop)
+        out[f"tag.{shape}"] = (r["tags"][shape], r["tag_y"] - 0.2)
+    return out
+
+
+@prop("wellpit", "nature", "a round stone well without a roof: a bucket can hang inside it")
+def _wellpit(c):
+    c.rrect(-0.8, 0, 0.8, 0.78, 0.08, C("stone"))
+    for y in (0.26, 0.52):
+        c.line([(-0.78, y), (0.78, y)], C("steel"), 0.035)
+    for x, y in ((-0.4, 0.0), (0.3, 0.0), (-0.1, 0.26), (0.55, 0.26), (-0.5, 0.52), (0.2, 0.52)):
+        c.line([(x, y + 0.02), (x, y + 0.24)], C("steel"), 0.035)
+    c.rrect(-0.85, 0.72, 0.85, 0.84, 0.04, C("stone.light"))
+    return {"rim": (0, 0.84 + H, 0.6), "inside": (0, 0.6)}
+
+
+@prop("pail", "home", "a wooden pail full of water, hung by its handle")
+def _pail(c):
+    c.curve([("M", [(-0.28, 0.5)]), ("Q", [(0.0, 0.95), (0.28, 0.5)])], C("ink"), 0.04 + 0.132)
+    c.curve([("M", [(-0.28, 0.5)]), ("Q", [(0.0, 0.95), (0.28, 0.5)])], C("steel"), 0.04)
+    c.poly([(-0.3, 0.55), (0.3, 0.55), (0.24, 0.0), (-0.24, 0.0)], C("oak"))
+    c.ellipse(0.0, 0.53, 0.26, 0.05, C("water"), False)
+    for y in (0.14, 0.4):
+        c.line([(-0.28 + y * 0.1, y), (0.28 - y * 0.1, y)], C("steel"), 0.04)
+    return {"grip": (0.0, 0.73), "top": (0.0, 0.73 + H), "center": (0.0, 0.3)}
+
+
+@prop("bell", "home", "a brass bell hung by its top")
+def _bell(c):
+    c.circle(0.0, -0.03, 0.09, C("sun.dark"))
+    c.path([("M", [(-0.38, 0.05)]), ("Q", [(-0.3, 0.2), (-0.26, 0.45)]), ("Q", [(-0.2, 0.78), (0.0, 0.78)]),
+            ("Q", [(0.2, 0.78), (0.26, 0.45)]), ("Q", [(0.3, 0.2), (0.38, 0.05)]), ("Z", [])], C("sun"))
+    c.curve([("M", [(-0.14, 0.6)]), ("Q", [(-0.18, 0.4), (-0.2, 0.2)])], C("sun.light"), 0.05)
+    c.rrect(-0.06, 0.76, 0.06, 0.86, 0.02, C("steel"))
+    return {"grip": (0.0, 0.86), "top": (0.0, 0.86 + H), "center": (0.0, 0.4)}
+
+
+def _tag_button(c, shape: str):
+    c.circle(0.0, 1.0, 0.85, C("paper"))
+    _rope_line(c, [(0.0, 1.75), (0.0, 1.3)])
+    _tag(c, shape, 0.0, 0.95, 0.42, "wood.light")
+    return {"center": (0.0, 1.0), "top": (0.0, 1.85 + H)}
+
+
+@prop("tagbuttontriangle", "toy", "a round button showing the rope end with the triangle tag")
+def _tagbutton_triangle(c):
+    return _tag_button(c, "triangle")
+
+
+@prop("tagbuttoncircle", "toy", "a round button showing the rope end with the circle tag")
+def _tagbutton_circle(c):
+    return _tag_button(c, "circle")
+
+
+@prop("tagbuttonsquare", "toy", "a round button showing the rope end with the square tag")
+def _tagbutton_square(c):
+    return _tag_button(c, "square")
