@@ -425,3 +425,29 @@ def _tagbutton_circle(c):
 @prop("tagbuttonsquare", "toy", "a round button showing the rope end with the square tag")
 def _tagbutton_square(c):
     return _tag_button(c, "square")
+
+
+@prop("brokenphone", "home", "a telephone whose curly cord is cut, its two ends dangling")
+def _brokenphone(c):
+    c.path([("M", [(-0.4, 0.0)]), ("L", [(0.4, 0.0)]), ("L", [(0.3, 0.32)]), ("L", [(-0.3, 0.32)]), ("Z", [])], C("berry"))
+    c.rrect(-0.45, 0.3, 0.45, 0.46, 0.08, C("berry.dark"))
+    for s in (-1, 1):
+        c.circle(s * 0.38, 0.42, 0.09, C("berry.dark"))
+    c.circle(0.0, 0.16, 0.09, C("paper"))
+    # The cord: a few curls from the phone's side, cut clean, and the other end hanging apart.
+    pts = [(0.4 + 0.05 * k, 0.12 - 0.06 * k + (0.03 if k % 2 else -0.03)) for k in range(6)]
+    c.line(pts, C("ink.soft"), 0.04)
+    far = [(0.85 + 0.05 * k, -0.12 - 0.05 * k + (0.03 if k % 2 else -0.03)) for k in range(5)]
+    c.line(far, C("ink.soft"), 0.04)
+    c.line([(0.7, 0.0), (0.78, -0.1)], C("sun.dark"), 0.03)
+    c.line([(0.7, -0.1), (0.78, 0.0)], C("sun.dark"), 0.03)
+    return {"top": (0.0, 0.5 + H), "center": (0.0, 0.25), "grip": (0.0, 0.25)}
+
+
+@prop("ringwaves", "home", "three sound arcs, a call travelling; centred on its middle")
+def _ringwaves(c):
+    for r in (0.14, 0.26, 0.38):
+        pts = [(r * math.cos(math.radians(a)), r * math.sin(math.radians(a))) for a in range(-50, 51, 10)]
+        c.line(pts, C("ink"), 0.06 + 0.06)
+        c.line(pts, C("sun"), 0.06)
+    return {"center": (0.0, 0.0), "grip": (0.0, 0.0)}
