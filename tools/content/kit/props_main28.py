@@ -451,3 +451,33 @@ def _ringwaves(c):
         c.line(pts, C("ink"), 0.06 + 0.06)
         c.line(pts, C("sun"), 0.06)
     return {"center": (0.0, 0.0), "grip": (0.0, 0.0)}
+
+
+def _butterfly_one(c, smile: bool):
+    # The left wing, two lobes; the right one is missing, its stump a little nub on the body.
+    c.path([("M", [(0, 0.95)]), ("C", [(-0.5, 1.85), (-1.3, 1.75), (-1.15, 1.05)]),
+            ("Q", [(-1.0, 0.75), (0, 0.85)]), ("Z", [])], C("lavender"))
+    c.path([("M", [(0, 0.8)]), ("C", [(-0.85, 0.75), (-1.0, 0.05), (-0.55, 0.1)]),
+            ("Q", [(-0.15, 0.2), (0, 0.7)]), ("Z", [])], C("berry"))
+    c.circle(-0.7, 1.32, 0.14, C("sun"), False)
+    c.circle(-0.48, 0.42, 0.1, C("sun"), False)
+    c.rrect(-0.1, 0.15, 0.1, 1.45, 0.1, C("ink.soft"))
+    c.circle(0.0, 1.52, 0.14, C("ink.soft"))
+    c.circle(-0.05, 1.55, 0.035, C("paper"), False)
+    c.circle(0.05, 1.55, 0.035, C("paper"), False)
+    for s in (-1, 1):
+        c.curve([("M", [(s * 0.05, 1.64)]), ("Q", [(s * 0.12, 1.9), (s * 0.3, 1.98)])], C("ink"), 0.035)
+    bend = -0.05 if smile else 0.04
+    c.curve([("M", [(-0.05, 1.46)]), ("Q", [(0.0, 1.46 + bend), (0.05, 1.46)])], C("paper"), 0.025)
+    return {"center": (0.0, 0.9), "grip": (0.0, 0.9), "wing.left": (-0.65, 0.95), "wing.right": (0.65, 0.95),
+            "top": (0.0, 2.0 + H)}
+
+
+@prop("butterflyone", "nature", "a big butterfly facing the viewer with only its left wing; its right side is bare")
+def _butterflyone(c):
+    return _butterfly_one(c, False)
+
+
+@prop("butterflyonehappy", "nature", "the one-winged butterfly smiling")
+def _butterflyonehappy(c):
+    return _butterfly_one(c, True)
