@@ -320,10 +320,11 @@ def _keybutton_star(c):
 
 
 # ---------------------------------------------------------------- the well's three ropes
-# One picture for a whole farmyard rig, drawn in the frame of the ground it stands on (its base
-# is the ground line at x 0): a beam on two posts with three pulleys, and three ropes that hang
-# from it with a shaped tag at each end. Each rope rises from its tag, crosses over to a pulley
-# and drops to what it lifts, so which tag lifts what is found only by following the ropes.
+# A farmyard rig: a beam on two posts with three pulleys, and three ropes that hang from it, each
+# ending in a shaped tag (a prop of its own). Each rope rises from its tag, crosses over to a
+# pulley and drops to what it lifts, so which tag lifts what is found only by following the
+# ropes. The rig is painted into a background of its own: spanning the whole scene, as a prop it
+# would be a picture as big as the backdrop on top of it.
 ROPE_RIG = {
     "beam": 9.5,                       # the beam's height above the ground
     "tags": {"triangle": -3.8, "circle": -2.4, "square": -1.0},   # where each tag hangs (x)
@@ -348,8 +349,8 @@ def _tag(c, shape: str, x: float, y: float, r: float, colour: str):
         c.rrect(x - r * 0.85, y - r * 0.85, x + r * 0.85, y + r * 0.85, 0.04, C(colour))
 
 
-@prop("roperig", "nature", "a beam on two posts with three pulleys and three tangled ropes ending in a triangle, a circle and a square tag")
-def _roperig(c):
+def _draw_rope_rig(c):
+    """The beam, its posts and pulleys and the three ropes, in the frame of the ground line."""
     r = ROPE_RIG
     top = r["beam"]
     for x in (-5.6, 5.6):
@@ -364,13 +365,31 @@ def _roperig(c):
     for shape in r["runs"].values():
         c.circle(shape[0], top - 0.12, 0.17, C("steel"))
         c.circle(shape[0], top - 0.12, 0.05, C("ink"), False)
-    for shape, x in r["tags"].items():
-        _tag(c, shape, x, r["tag_y"] - 0.2, 0.28, "wood.light")
-    out = {"top": (0.0, top + 0.25 + H)}
+    out = {}
     for shape, (xd, drop) in r["runs"].items():
         out[f"end.{shape}"] = (xd, drop)
-        out[f"tag.{shape}"] = (r["tags"][shape], r["tag_y"] - 0.2)
+        out[f"tag.{shape}"] = (r["tags"][shape], r["tag_y"])
     return out
+
+
+def _rope_tag(c, shape: str):
+    _tag(c, shape, 0.0, -0.2, 0.28, "wood.light")
+    return {"top": (0.0, 0.0), "grip": (0.0, 0.0), "center": (0.0, -0.2)}
+
+
+@prop("ropetagtriangle", "home", "a rope's end with a wooden triangle tag; hang it by its top")
+def _ropetag_triangle(c):
+    return _rope_tag(c, "triangle")
+
+
+@prop("ropetagcircle", "home", "a rope's end with a wooden circle tag; hang it by its top")
+def _ropetag_circle(c):
+    return _rope_tag(c, "circle")
+
+
+@prop("ropetagsquare", "home", "a rope's end with a wooden square tag; hang it by its top")
+def _ropetag_square(c):
+    return _rope_tag(c, "square")
 
 
 @prop("wellpit", "nature", "a round stone well without a roof: a bucket can hang inside it")
@@ -481,3 +500,14 @@ def _butterflyone(c):
 @prop("butterflyonehappy", "nature", "the one-winged butterfly smiling")
 def _butterflyonehappy(c):
     return _butterfly_one(c, True)
+
+
+@_bg.background("farmrig", "the farm with a beam on two posts across it, three pulleys and three tangled ropes; anchors end.<tag> where each rope's far end hangs, tag.<tag> where its tag hangs")
+def _farm_rig(c):
+    anchors = _farm(c)
+    from kit.draw import translate as _t
+    with c.at(_t(0.0, _bg.GROUND)):
+        rig = _draw_rope_rig(c)
+    for name, (x, y) in rig.items():
+        anchors[name] = (x, y + _bg.GROUND, 0.0)
+    return anchors
