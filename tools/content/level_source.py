@@ -136,10 +136,13 @@ class Expander:
             if path not in self.rub:
                 self.fail(f"{path} can be rubbed out, but the answer says neither that it goes nor that it stays")
             accept, ratio = self.rub[path]
-            comps += [{"type": "BoxCollider2D", "size": entry["rub"]},
-                      {"type": "Animator", "controller": "anim/modes/hint_blink.json", "enabled": False},
-                      {"type": "HintObject"},
-                      {"type": "ObjectEraser", "_isAccept": accept, "_ratio": ratio, "_transform": path}]
+            comps.append({"type": "BoxCollider2D", "size": entry["rub"]})
+            if accept:
+                # The paid hint blinks what goes; a picture that must stay (the face under the
+                # mustache) blinking with it would point at the wrong thing.
+                comps += [{"type": "Animator", "controller": "anim/modes/hint_blink.json", "enabled": False},
+                          {"type": "HintObject"}]
+            comps.append({"type": "ObjectEraser", "_isAccept": accept, "_ratio": ratio, "_transform": path})
         if "box" in entry:
             comps.append({"type": "BoxCollider2D", "size": entry["box"]})
         if "find" in entry:
@@ -224,6 +227,8 @@ class Expander:
         win = self.src["win"]
         lm = {"type": "LevelManager", "mode": MANAGER_MODE.get(mode, mode), "typeEmoji": win["emoji"],
               "iconSuccess": "IconSuccess", "textQuest": self.quest_key}
+        if "emojiAt" in win:
+            lm["posEmoji"] = "PosEmoji"
         a = self.answer
         if mode == "Search":
             lm.update(listObjectItem=a["find"], listObjectRemove=a["covers"], Destination=a["tray"])
@@ -369,6 +374,10 @@ class Expander:
         if "iconScale" in src["win"]:
             k = src["win"]["iconScale"]
             children[1]["transform"]["scale"] = [k, k, 1]
+        if "emojiAt" in src["win"]:
+            # The emoji rise about six units as they fade: starting low keeps them out of the
+            # top band, and starting by whoever reacts ties them to the win.
+            children.append({"name": "PosEmoji", "transform": {"position": vec(src["win"]["emojiAt"], 0)}})
         children += [self.node(entry, "") for entry in src["nodes"]]
         if src["mode"] == "Wipe":
             children.append(self.wipe_goal())

@@ -99,6 +99,17 @@ class Expansion(unittest.TestCase):
         self.assertEqual((erasers["Blot"]["_isAccept"], erasers["Blot"]["_ratio"]), (True, 0.6))
         self.assertEqual((erasers["Words"]["_isAccept"], erasers["Words"]["_ratio"]), (False, 0.1))
         self.assertEqual(erasers["Blot"]["_transform"], "First/Blot")
+        # The paid hint blinks the hint markers: only what goes may carry one.
+        kinds = {n: [c["type"] for c in find(t, f"First/{n}")["components"]] for n in ("Blot", "Words")}
+        self.assertIn("HintObject", kinds["Blot"])
+        self.assertNotIn("HintObject", kinds["Words"])
+        self.assertNotIn("Animator", kinds["Words"])
+
+    def test_the_emoji_start_where_the_win_says(self):
+        t = expand(dict(DELETE, win=dict(DELETE["win"], emojiAt=[-2, 1.5])))
+        self.assertEqual(t["components"][0]["posEmoji"], "PosEmoji")
+        self.assertEqual(find(t, "PosEmoji")["transform"]["position"], [-2, 1.5, 0])
+        self.assertNotIn("posEmoji", expand(DELETE)["components"][0], "without it the game's own place")
 
     def test_the_buttons_answer_in_the_order_the_answer_lists_them(self):
         t = expand(TAP)

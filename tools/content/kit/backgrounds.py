@@ -208,7 +208,8 @@ def _night(c):
     _sky(c, "backdrop.ink.3", "backdrop.ink.4", "backdrop.ink.2")
     for x, y in _scatter(34, 11, y0=0.5, y1=Y1 - 0.4):
         c.circle(x, y, 0.06 + (int(x * 7) % 3) * 0.025, C("sun.light"), False)
-    c.path([("M", [(3.9, 8.2)]), ("C", [(2.7, 8.1), (2.7, 6.1), (3.9, 6.0)]), ("C", [(3.35, 6.5), (3.35, 7.7), (3.9, 8.2)]),
+    # Clear of the top band on the shorter screen, like the meadow's sun.
+    c.path([("M", [(4.7, 7.2)]), ("C", [(3.5, 7.1), (3.5, 5.1), (4.7, 5.0)]), ("C", [(4.15, 5.5), (4.15, 6.7), (4.7, 7.2)]),
             ("Z", [])], C("sun.light"))
     _hills(c, -0.8, 1.4, "dusk")
     for x in (-4.8, -3.9, 3.3, 4.6):
@@ -217,7 +218,7 @@ def _night(c):
     _fill(c, Y0 - 0.2, GROUND, "forest.dark", True)
     _tufts(c, "pine", _scatter(20, 5, y1=GROUND - 0.4))
     _ground_fore(c, "pine")
-    return {"ground": (0, GROUND, 5.5), "sky": (0, 6.0, 5.0), "moon": (3.4, 7.1)}
+    return {"ground": (0, GROUND, 5.5), "sky": (0, 6.0, 5.0), "moon": (4.2, 6.1)}
 
 
 @background("beach", "a beach: sky, the sea to the horizon, the sand")
