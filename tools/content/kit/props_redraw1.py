@@ -148,3 +148,95 @@ def _giftgreen(c):
 @prop("giftgreenopen", "toy", "the big green present opened, its lid leant on its side")
 def _giftgreenopen(c):
     return _giftbox(c, "leaf.dark", "berry", lid=False)
+
+
+# ---------------------------------------------------------------- grandpa close up, for the shave
+# The kit's elder seen close up, big enough that a finger can shave his mustache on a
+# phone: his cardigan with the paper trim and buttons, his bald head with frost tufts, his
+# glasses. Body, head, face and mustache are separate pictures: the head is what must stay, the
+# mustache what goes, and the face changes at the win.
+HEAD_R = 1.85
+
+
+@prop("grandpabody", "people", "grandpa close up, from his shoes to his neck; his head goes on `neck`")
+def _grandpabody(c):
+    # Shoes and trousers first, the cardigan over their top.
+    for s in (-1, 1):
+        c.rrect(s * 0.62 - 0.42, 0.3, s * 0.62 + 0.42, 2.3, 0.16, C("wood.dark"))
+        c.path([("M", [(s * 0.2, 0)]), ("L", [(s * 1.25, 0)]), ("Q", [(s * 1.3, 0.45), (s * 0.95, 0.5)]),
+                ("L", [(s * 0.2, 0.5)]), ("Z", [])], C("cocoa"))
+    c.rrect(-0.45, 4.0, 0.45, 4.75, 0.2, C("skin"))
+    c.path([("M", [(-1.45, 1.9)]), ("L", [(-1.5, 3.9)]), ("Q", [(-1.45, 4.45), (-0.8, 4.5)]), ("L", [(0.8, 4.5)]),
+            ("Q", [(1.45, 4.45), (1.5, 3.9)]), ("L", [(1.45, 1.9)]), ("Z", [])], C("olive"))
+    # The shirt's V and collar under the cardigan, its paper trim and buttons.
+    c.poly([(-0.7, 4.47), (0, 3.2), (0.7, 4.47)], C("paper"))
+    for s in (-1, 1):
+        c.poly([(0, 4.2), (s * 0.72, 4.55), (s * 0.55, 4.0)], C("paper"))
+    c.rrect(-0.1, 1.9, 0.1, 3.25, 0.05, C("paper"))
+    for i in range(3):
+        c.circle(0, 2.95 - i * 0.4, 0.07, C("ink"), False)
+    # The arms hang at his sides, hands at his hips.
+    for s in (-1, 1):
+        c.tube([(s * 1.5, 4.05), (s * 1.85, 3.0), (s * 1.9, 2.3)], C("olive"), 0.5)
+        c.circle(s * 1.9, 2.0, 0.3, C("skin"))
+    return {"neck": (0, 4.45), "hand.left": (-1.9, 2.0), "hand.right": (1.9, 2.0), "top": (0, 4.75 + H, 1.0)}
+
+
+@prop("grandpahead", "people", "grandpa's bald head close up, without a face; its base is the chin")
+def _grandpahead(c):
+    r, cy = HEAD_R, HEAD_R
+    for s in (-1, 1):
+        c.ellipse(s * r * 0.98, cy - 0.05, 0.34, 0.46, C("skin"))
+        c.ellipse(s * r * 0.98, cy - 0.05, 0.16, 0.24, C("coral.light"), False)
+    c.ellipse(0, cy, r, r * 1.02, C("skin"))
+    for s in (-1, 1):
+        c.path([("M", [(s * r * 0.97, cy + 0.15)]), ("Q", [(s * r * 1.12, cy + 0.75), (s * r * 0.8, cy + 1.15)]),
+                ("Q", [(s * r * 0.7, cy + 0.6), (s * r * 0.86, cy + 0.1)]), ("Z", [])], C("frost"))
+    c.ellipse(-0.6, cy + 1.3, 0.42, 0.2, C("paper"), False, opacity=0.6)
+    return {"center": (0, cy), "eyes": (0, cy + 0.15), "mouth": (0, cy - 0.85), "top": (0, 2 * r + H)}
+
+
+def _grandpa_face(c, happy):
+    """The features over the close-up head, about its centre: glasses, brows, nose, mouth."""
+    ink, lw = C("ink"), 0.066
+    ey = 0.15
+    for s in (-1, 1):
+        c.ellipse(s * 1.05, -0.35, 0.3, 0.17, C("pink"), False, opacity=0.8)
+        if happy:
+            c.curve([("M", [(s * 0.62 - 0.2, ey - 0.04)]), ("Q", [(s * 0.62, ey + 0.26), (s * 0.62 + 0.2, ey - 0.04)])],
+                    ink, lw)
+        else:
+            c.circle(s * 0.62, ey, 0.13, ink, False)
+            c.circle(s * 0.62 + 0.04, ey + 0.05, 0.045, C("paper"), False)
+        c.line([(s * 0.35, ey + 0.62), (s * 0.9, ey + (0.7 if happy else 0.58))], C("steel"), 0.1)
+        c.circle(s * 0.62, ey, 0.4, None, True)
+    c.curve([("M", [(-0.24, ey + 0.1)]), ("Q", [(0, ey + 0.24), (0.24, ey + 0.1)])], ink, 0.066)
+    c.ellipse(0, -0.38, 0.24, 0.22, C("coral.light"))
+    if happy:
+        c.path([("M", [(-0.6, -0.82)]), ("Q", [(0, -1.5), (0.6, -0.82)]), ("Z", [])], C("berry.dark"))
+        c.path([("M", [(-0.3, -1.12)]), ("Q", [(0, -1.38), (0.3, -1.12)]), ("Q", [(0, -1.05), (-0.3, -1.12)]), ("Z", [])],
+               C("pink"), False)
+    else:
+        c.curve([("M", [(-0.32, -0.95)]), ("Q", [(0, -1.03), (0.32, -0.95)])], ink, lw)
+    return {"center": (0, 0)}
+
+
+@prop("grandpaface", "people", "grandpa's face close up, waiting for his shave; put it at the head's centre")
+def _grandpaface(c):
+    return _grandpa_face(c, False)
+
+
+@prop("grandpafacehappy", "people", "grandpa's face close up, laughing")
+def _grandpafacehappy(c):
+    return _grandpa_face(c, True)
+
+
+@prop("bigmustache", "people", "grandpa's bushy white mustache close up; put it under the nose")
+def _bigmustache(c):
+    for s in (-1, 1):
+        c.path([("M", [(0, 0.52)]), ("Q", [(s * 0.7, 0.78), (s * 1.15, 0.42)]), ("Q", [(s * 1.42, 0.2), (s * 1.3, -0.02)]),
+                ("Q", [(s * 1.12, 0.16), (s * 0.82, 0.1)]), ("Q", [(s * 0.35, 0.02), (0, 0.22)]), ("Z", [])], C("frost"))
+        for k in range(3):
+            x = s * (0.3 + k * 0.3)
+            c.line([(x, 0.5 - k * 0.03), (x + s * 0.12, 0.25 - k * 0.03)], C("stone"), 0.05)
+    return {"center": (0, 0.3)}
