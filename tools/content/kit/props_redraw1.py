@@ -240,3 +240,39 @@ def _bigmustache(c):
             x = s * (0.3 + k * 0.3)
             c.line([(x, 0.5 - k * 0.03), (x + s * 0.12, 0.25 - k * 0.03)], C("stone"), 0.05)
     return {"center": (0, 0.3)}
+
+
+@prop("bigbox", "home", "a big closed cardboard box, big enough for a cat to hide in")
+def _bigbox(c):
+    c.rrect(-0.85, 0, 0.85, 1.2, 0.04, C("sand"))
+    c.rrect(-0.92, 1.08, 0.92, 1.32, 0.03, C("honey"))
+    c.rrect(-0.14, 0.75, 0.14, 1.32, 0.02, C("wood.light"), False)
+    c.line([(-0.6, 0.3), (-0.25, 0.3)], C("wood.light"), 0.05)
+    return {"top": (0, 1.32 + H, 0.6), "inside": (0, 0.6)}
+
+
+@prop("bookstack", "home", "a heavy pile of books lying flat")
+def _bookstack(c):
+    y = 0.0
+    for w, h, col, dx in ((0.62, 0.16, "berry", 0.0), (0.56, 0.14, "teal", 0.05), (0.66, 0.17, "plum", -0.04),
+                          (0.5, 0.13, "sun.dark", 0.03)):
+        c.rrect(dx - w, y, dx + w, y + h, 0.03, C(col))
+        c.rrect(dx + w - 0.12, y + 0.03, dx + w - 0.03, y + h - 0.03, 0.01, C("paper"), False)
+        y += h
+    return {"top": (0, y + H, 0.4)}
+
+
+@prop("longcurtain", "furniture", "a long closed curtain on a rod, down to a hand above the floor: what hides behind it shows its feet")
+def _longcurtain(c):
+    top, hem = 3.45, 0.38
+    c.rrect(-1.15, top - 0.06, 1.15, top + 0.06, 0.05, C("wood.dark"))
+    for s in (-1, 1):
+        c.circle(s * 1.18, top, 0.1, C("wood.dark"))
+    c.path([("M", [(-0.98, top)]), ("L", [(0.98, top)]), ("Q", [(1.02, 1.8), (1.05, hem)]),
+            ("Q", [(0.55, hem - 0.08), (0, hem)]), ("Q", [(-0.55, hem - 0.08), (-1.05, hem)]),
+            ("Q", [(-1.02, 1.8), (-0.98, top)]), ("Z", [])], C("plum"))
+    for x in (-0.55, -0.1, 0.35, 0.75):
+        c.curve([("M", [(x, top - 0.05)]), ("Q", [(x + 0.08, 1.8), (x + 0.02, hem + 0.04)])], C("plum.dark"), 0.05)
+    for k in range(5):
+        c.circle(-0.9 + k * 0.45, top - 0.02, 0.05, C("sun.light"), False)
+    return {"rod": (0, top), "hem": (0, hem), "center": (0, 1.8), "top": (0, top + 0.1 + H)}
