@@ -276,3 +276,82 @@ def _longcurtain(c):
     for k in range(5):
         c.circle(-0.9 + k * 0.45, top - 0.02, 0.05, C("sun.light"), False)
     return {"rod": (0, top), "hem": (0, hem), "center": (0, 1.8), "top": (0, top + 0.1 + H)}
+
+
+# ---------------------------------------------------------------- laundry day
+def _bigsock(c, colour, stripe):
+    k = 1.7
+    c.path([("M", [(-0.1 * k, 0.45 * k)]), ("L", [(0.08 * k, 0.45 * k)]), ("L", [(0.08 * k, 0.15 * k)]),
+            ("Q", [(0.3 * k, 0.12 * k), (0.3 * k, 0.05 * k)]), ("Q", [(0.3 * k, 0), (0.2 * k, 0)]), ("L", [(-0.05 * k, 0)]),
+            ("Q", [(-0.1 * k, 0), (-0.1 * k, 0.08 * k)]), ("Z", [])], C(colour))
+    for y in (0.3, 0.38):
+        c.line([(-0.08 * k, y * k), (0.06 * k, y * k)], C(stripe), 0.06)
+    c.rrect(-0.1 * k, 0.42 * k, 0.08 * k, 0.47 * k, 0.02, C(stripe))
+    return {"grip": (0, 0.4), "center": (0.04, 0.38)}
+
+
+@prop("sockred", "home", "a big red sock with paper stripes, one of a pair")
+def _sockred(c):
+    return _bigsock(c, "berry", "paper")
+
+
+@prop("sockteal", "home", "a big teal sock with sun stripes")
+def _sockteal(c):
+    return _bigsock(c, "teal", "sun.light")
+
+
+@prop("socksun", "home", "a big yellow sock with berry stripes")
+def _socksun(c):
+    return _bigsock(c, "sun", "berry")
+
+
+def _washpile(c, lower, middle, upper):
+    """A heap of washing about 1.8 wide and 1.1 high: enough to hide a sock or a glove."""
+    c.path([("M", [(-0.9, 0)]), ("Q", [(-1.0, 0.45), (-0.5, 0.5)]), ("Q", [(0, 0.62), (0.5, 0.48)]),
+            ("Q", [(1.0, 0.42), (0.9, 0)]), ("Z", [])], C(lower))
+    c.path([("M", [(-0.75, 0.4)]), ("Q", [(-0.75, 0.85), (-0.2, 0.82)]), ("Q", [(0.35, 0.88), (0.55, 0.5)]),
+            ("Q", [(0, 0.36), (-0.75, 0.4)]), ("Z", [])], C(middle))
+    c.path([("M", [(-0.35, 0.72)]), ("Q", [(-0.2, 1.1), (0.25, 1.0)]), ("Q", [(0.45, 0.85), (0.3, 0.7)]),
+            ("Q", [(0, 0.62), (-0.35, 0.72)]), ("Z", [])], C(upper))
+    c.curve([("M", [(-0.6, 0.2)]), ("Q", [(0, 0.3), (0.6, 0.18)])], C("ink.soft"), 0.04)
+    return {"center": (0, 0.42), "top": (0, 1.05 + H, 0.3)}
+
+
+@prop("washpile", "home", "a heap of washing: jeans, a shirt, a towel")
+def _washpile1(c):
+    return _washpile(c, "blue", "mint", "lavender")
+
+
+@prop("washpile2", "home", "another heap of washing: a towel, a shirt, a vest")
+def _washpile2(c):
+    return _washpile(c, "lavender", "sky", "paper")
+
+
+@prop("washpile3", "home", "a third heap of washing: a sheet, a shirt, a scarf")
+def _washpile3(c):
+    return _washpile(c, "mint", "peach", "sky.light")
+
+
+@prop("glove", "home", "a woolly glove: not a sock")
+def _glove(c):
+    c.rrect(-0.22, 0, 0.22, 0.22, 0.05, C("plum.dark"))
+    c.path([("M", [(-0.25, 0.2)]), ("L", [(-0.28, 0.55)]), ("Q", [(-0.2, 0.66), (-0.14, 0.55)]), ("L", [(-0.1, 0.66)]),
+            ("Q", [(-0.02, 0.76), (0.05, 0.66)]), ("L", [(0.1, 0.62)]), ("Q", [(0.18, 0.7), (0.24, 0.58)]), ("L", [(0.25, 0.2)]),
+            ("Z", [])], C("plum"))
+    c.path([("M", [(0.25, 0.35)]), ("Q", [(0.45, 0.4), (0.42, 0.5)]), ("Q", [(0.35, 0.55), (0.24, 0.46)]), ("Z", [])], C("plum"))
+    return {"center": (0, 0.35)}
+
+
+@prop("clothesline", "home", "a washing line across a wall with a shirt and a towel pegged on; hang it by its centre")
+def _clothesline(c):
+    c.curve([("M", [(-2.6, 0.9)]), ("Q", [(0, 0.6), (2.6, 0.9)])], C("ink.soft"), 0.05)
+    for s in (-1, 1):
+        c.circle(s * 2.6, 0.9, 0.08, C("steel"))
+    c.path([("M", [(-1.9, 0.8)]), ("L", [(-1.1, 0.76)]), ("L", [(-0.95, 0.45)]), ("L", [(-1.15, 0.4)]), ("L", [(-1.2, -0.3)]),
+            ("L", [(-1.8, -0.3)]), ("L", [(-1.85, 0.4)]), ("L", [(-2.05, 0.45)]), ("Z", [])], C("sky"))
+    c.rrect(0.9, -0.2, 1.7, 0.76, 0.04, C("peach"))
+    for x in (1.0, 1.6):
+        c.line([(x, -0.1), (x, 0.0)], C("paper"), 0.05)
+    for x in (-1.8, -1.2, 1.0, 1.6):
+        c.rrect(x - 0.04, 0.68, x + 0.04, 0.9, 0.02, C("wood.light"))
+    return {"center": (0, 0.3), "line": (0, 0.75, 0.6)}
