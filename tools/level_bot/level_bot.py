@@ -635,9 +635,11 @@ def decoy_trials(scene: Scene, glass: str, glass_at: Point, targets: list[Point]
                  finger: Callable[[Point], Point], press: Point) -> list[Trial]:
     """The covers that hide nothing: looking under each of them must not win."""
     trials = []
-    for ref in scene.manager.get("listObjectRemove_Xray", []):
-        if not ref:
-            continue
+    refs = [ref for ref in scene.manager.get("listObjectRemove_Xray", []) if ref]
+    # A kit character hides things in its "Body" piece, so several covers may share a last name;
+    # each trial's run needs a name (and a data dir) of its own, so those take their owner's too.
+    lasts = [scene.at(ref.split(":")[0])["path"].rsplit("/", 1)[-1] for ref in refs]
+    for ref in refs:
         cover = scene.at(ref.split(":")[0])
         spot = pos(cover)
         if min(dist(spot, t) for t in targets) < clearance:
@@ -646,6 +648,8 @@ def decoy_trials(scene: Scene, glass: str, glass_at: Point, targets: list[Point]
         if route is None:
             continue
         name = cover["path"].rsplit("/", 1)[-1]
+        if lasts.count(name) > 1:
+            name = "-".join(cover["path"].rsplit("/", 2)[-2:])
         trials.append(Trial(f"wrong-look-under-{name}", held_path(press, [[finger(p) for p in route[1:]]], dwell=40),
                             f"glass from {fmt_points([glass_at])} via {fmt_points(route[1:])}, parked on {name}",
                             False, ends_at=(glass, spot)))

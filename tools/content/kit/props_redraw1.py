@@ -355,3 +355,58 @@ def _clothesline(c):
     for x in (-1.8, -1.2, 1.0, 1.6):
         c.rrect(x - 0.04, 0.68, x + 0.04, 0.9, 0.02, C("wood.light"))
     return {"center": (0, 0.3), "line": (0, 0.75, 0.6)}
+
+
+# ---------------------------------------------------------------- the sea bed
+@prop("ring", "home", "a gold ring with a red stone")
+def _ring(c):
+    c.circle(0, 0.2, 0.19, C("sun"))
+    c.circle(0, 0.2, 0.11, C("water.deep"))
+    c.path([("M", [(-0.09, 0.38)]), ("L", [(0, 0.5)]), ("L", [(0.09, 0.38)]), ("L", [(0, 0.33)]), ("Z", [])], C("berry"))
+    return {"center": (0, 0.25)}
+
+
+@prop("pebble", "beach", "a small grey pebble")
+def _pebble(c):
+    c.ellipse(0, 0.13, 0.2, 0.13, C("steel"))
+    c.ellipse(-0.06, 0.17, 0.06, 0.03, C("stone"), False)
+    return {"center": (0, 0.13)}
+
+
+@prop("crumb", "food", "a bread crumb a fish nibbled")
+def _crumb(c):
+    c.path([("M", [(-0.18, 0.02)]), ("L", [(0.16, 0)]), ("L", [(0.2, 0.16)]), ("L", [(0.04, 0.26)]), ("L", [(-0.16, 0.2)]),
+            ("Z", [])], C("mustard"))
+    c.circle(0, 0.12, 0.03, C("sun.dark"), False)
+    return {"center": (0, 0.13)}
+
+
+def _flatfish(c, awake):
+    """A flat fish lying on the sea bed, the colour of the rocks round it: only its eye and the
+    fin along its back give it away."""
+    c.path([("M", [(-1.75, 0)]), ("Q", [(-1.9, 0.75), (-0.6, 1.15)]), ("Q", [(0.5, 1.4), (1.4, 0.85)]),
+            ("Q", [(1.8, 0.5), (1.75, 0)]), ("Z", [])], C("stone"))
+    c.path([("M", [(-1.3, 0.78)]), ("Q", [(-0.6, 1.45), (0.6, 1.32)]), ("Q", [(-0.3, 1.12), (-1.3, 0.78)]), ("Z", [])],
+           C("stone.light"))
+    for x, y, r in ((-0.9, 0.35, 0.14), (-0.2, 0.55, 0.1), (0.4, 0.3, 0.12), (-1.3, 0.25, 0.08)):
+        c.circle(x, y, r, C("heather"), False, opacity=0.7)
+    if awake:
+        c.circle(1.05, 0.62, 0.17, C("paper"))
+        c.circle(1.1, 0.62, 0.08, C("ink"), False)
+        c.path([("M", [(1.35, 0.12)]), ("Q", [(1.75, 0.25), (1.72, 0.02)]), ("Z", [])], C("berry.dark"))
+    else:
+        c.circle(1.05, 0.62, 0.13, C("paper"))
+        c.circle(1.08, 0.6, 0.06, C("ink"), False)
+        c.curve([("M", [(0.9, 0.7)]), ("Q", [(1.05, 0.78), (1.2, 0.7)])], C("ink"), 0.05)
+        c.curve([("M", [(1.4, 0.15)]), ("L", [(1.7, 0.12)])], C("ink"), 0.05)
+    return {"center": (0, 0.5), "top": (0, 1.4 + H, 1.0)}
+
+
+@prop("flatfish", "beach", "a big flat fish lying on the sea bed like a rock; a sleepy eye and a fin give it away")
+def _flatfishsleepy(c):
+    return _flatfish(c, False)
+
+
+@prop("flatfishyawn", "beach", "the big flat fish awake, its mouth open in a yawn")
+def _flatfishyawn(c):
+    return _flatfish(c, True)
