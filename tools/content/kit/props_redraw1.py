@@ -410,3 +410,82 @@ def _flatfishsleepy(c):
 @prop("flatfishyawn", "beach", "the big flat fish awake, its mouth open in a yawn")
 def _flatfishyawn(c):
     return _flatfish(c, True)
+
+
+# ---------------------------------------------------------------- a snowman, built part by part
+def _snowball(c, r):
+    c.circle(0, r, r, C("white"))
+    c.path([("M", [(-r * 0.75, r * 0.35)]), ("Q", [(0, -r * 0.05), (r * 0.75, r * 0.35)]), ("Q", [(0, r * 0.12), (-r * 0.75, r * 0.35)]),
+            ("Z", [])], C("mist"), False)
+
+
+@prop("snowmound", "nature", "a low wide mound of snow to stand a snowman on")
+def _snowdrift(c):
+    c.path([("M", [(-2.3, 0)]), ("Q", [(-2.0, 1.2), (0, 1.25)]), ("Q", [(2.0, 1.2), (2.3, 0)]), ("Z", [])], C("white"))
+    c.curve([("M", [(-1.2, 0.4)]), ("Q", [(0, 0.55), (1.3, 0.35)])], C("frost"), 0.05)
+    return {"top": (0, 1.22, 1.2)}
+
+
+@prop("snowbase", "nature", "the snowman's big bottom ball")
+def _snowbase(c):
+    _snowball(c, 1.0)
+    return {"top": (0, 1.86), "center": (0, 1.0)}
+
+
+@prop("snowmiddle", "nature", "the snowman's middle ball, with coal buttons")
+def _snowmiddle(c):
+    _snowball(c, 0.75)
+    for y in (0.55, 0.85, 1.15):
+        c.circle(0, y, 0.07, C("ink"), False)
+    return {"top": (0, 1.38), "center": (0, 0.75), "arms": (0, 1.05)}
+
+
+@prop("snowhead", "nature", "the snowman's head: coal eyes and a carrot nose")
+def _snowhead(c):
+    _snowball(c, 0.55)
+    for s in (-1, 1):
+        c.circle(s * 0.2, 0.68, 0.065, C("ink"), False)
+    c.poly([(0, 0.56), (0.42, 0.5), (0, 0.46)], C("peach"))
+    for x in (-0.16, -0.06, 0.06, 0.16):
+        c.circle(x, 0.3 + abs(x) * 0.4, 0.03, C("ink"), False)
+    return {"top": (0, 1.06), "center": (0, 0.55), "mouth": (0, 0.32)}
+
+
+@prop("snowhat", "nature", "the snowman's top hat")
+def _snowhat(c):
+    c.rrect(-0.48, 0, 0.48, 0.12, 0.05, C("ink.soft"))
+    c.rrect(-0.32, 0.08, 0.32, 0.75, 0.05, C("ink.soft"))
+    c.rrect(-0.32, 0.14, 0.32, 0.26, 0.02, C("berry"), False)
+    return {"top": (0, 0.75 + H)}
+
+
+@prop("snowoutline", "nature", "a faint dotted outline of the snowman still to build, bottom ball to hat")
+def _snowoutline(c):
+    col = C("sky.grey")
+    for cy, r in ((1.0, 1.0), (2.61, 0.75), (3.79, 0.55)):
+        n = max(12, int(r * 18))
+        for k in range(n):
+            a0 = 2 * math.pi * k / n
+            a1 = a0 + math.pi / n
+            c.line([(math.cos(a0) * r, cy + math.sin(a0) * r), (math.cos(a1) * r, cy + math.sin(a1) * r)], col, 0.06)
+    for (x0, y0), (x1, y1) in (((-0.48, 4.3), (0.48, 4.3)), ((-0.32, 4.4), (-0.32, 5.0)), ((0.32, 4.4), (0.32, 5.0)),
+                               ((-0.32, 5.05), (0.32, 5.05))):
+        c.line([(x0, y0), (x1, y1)], col, 0.06)
+    return {"center": (0, 2.5)}
+
+
+@prop("snowarms", "nature", "two stick arms waving, to put at the middle ball's `arms`")
+def _snowarms(c):
+    for s in (-1, 1):
+        c.line([(s * 0.6, 0), (s * 1.3, 0.55)], C("bark"), 0.09)
+        c.line([(s * 1.1, 0.38), (s * 1.18, 0.7)], C("bark"), 0.06)
+        c.line([(s * 1.3, 0.55), (s * 1.52, 0.6)], C("bark"), 0.06)
+    return {"center": (0, 0)}
+
+
+@prop("snowsmile", "nature", "the snowman's big smile and rosy cheeks, to put at the head's `mouth`")
+def _snowsmile(c):
+    c.curve([("M", [(-0.22, 0.06)]), ("Q", [(0, -0.14), (0.22, 0.06)])], C("ink"), 0.066)
+    for s in (-1, 1):
+        c.ellipse(s * 0.32, 0.12, 0.1, 0.06, C("pink"), False, opacity=0.8)
+    return {"center": (0, 0)}
