@@ -489,3 +489,74 @@ def _snowsmile(c):
     for s in (-1, 1):
         c.ellipse(s * 0.32, 0.12, 0.1, 0.06, C("pink"), False, opacity=0.8)
     return {"center": (0, 0)}
+
+
+# ---------------------------------------------------------------- a letter on a desk
+@background("desk", "a wooden desk top seen from above, planks running across: for a close look at paper")
+def _desk(c):
+    _fill(c, Y0 - 0.2, 13.7, "oak")
+    y = Y0
+    k = 0
+    while y < 13.5:
+        h = 1.6 + (k % 3) * 0.35
+        c.line([(-6.3, y), (6.3, y)], C("bark"), 0.06)
+        for x in ((-3.5, 1.2, 4.4)[k % 3], (-1.0, 3.0, -4.6)[k % 3]):
+            c.curve([("M", [(x - 0.9, y + h * 0.5)]), ("Q", [(x, y + h * 0.62), (x + 0.9, y + h * 0.5)])], C("wood.light"), 0.05)
+        y += h
+        k += 1
+    return {"ground": (0, GROUND, 5.5), "top": (0, 0.0, 5.0)}
+
+
+LETTER_W, LETTER_H = 6.4, 8.2
+
+
+@prop("letterpage", "home", "a handwritten letter, lines of words round a small heart in the middle")
+def _letterpage(c):
+    w, h = LETTER_W / 2, LETTER_H
+    c.rrect(-w, 0, w, h, 0.08, C("paper"))
+    c.path([("M", [(w - 0.7, h)]), ("L", [(w, h - 0.7)]), ("L", [(w - 0.7, h - 0.7)]), ("Z", [])], C("cream"))
+    # Rows of words: short rounded strokes of ink, none in the middle where the heart is.
+    seed = 5
+    for row in range(12):
+        y = h - 0.85 - row * 0.6
+        if 3.0 < y < 5.3:
+            continue
+        x = -w + 0.5 + (0.3 if row == 0 else 0.0)
+        end = w - 0.5 - (1.6 if row in (0, 11) else 0.0)
+        while x < end - 0.3:
+            seed = (seed * 1103515245 + 12345) % 2 ** 31
+            word = 0.35 + (seed % 7) * 0.12
+            word = min(word, end - x)
+            c.line([(x, y), (x + word, y)], C("ink.soft"), 0.09)
+            x += word + 0.22
+    c.path([("M", [(0, 3.75)]), ("C", [(-0.9, 4.3), (-0.55, 5.0), (0, 4.6)]), ("C", [(0.55, 5.0), (0.9, 4.3), (0, 3.75)]),
+            ("Z", [])], C("berry"))
+    return {"center": (0, 4.2), "heart": (0, 4.3), "top": (0, h + H, 2.5)}
+
+
+@prop("inkblot", "home", "a big blot of spilt ink")
+def _inkblot(c):
+    pts = []
+    for k in range(16):
+        a = 2 * math.pi * k / 16
+        r = (1.0 if k % 2 == 0 else 0.78) + (0.18 if k % 5 == 0 else 0.0)
+        pts.append((math.cos(a) * r * 1.25, 0.95 + math.sin(a) * r * 0.9))
+    cmds = [("M", [((pts[0][0] + pts[1][0]) / 2, (pts[0][1] + pts[1][1]) / 2)])]
+    for i in range(1, 17):
+        p, q = pts[i % 16], pts[(i + 1) % 16]
+        cmds.append(("Q", [p, ((p[0] + q[0]) / 2, (p[1] + q[1]) / 2)]))
+    cmds.append(("Z", []))
+    c.path(cmds, C("navy"))
+    for x, y, r in ((1.55, 1.7, 0.14), (-1.5, 0.2, 0.11), (0.4, -0.08, 0.08)):
+        c.circle(x, y, r, C("navy"))
+    c.ellipse(-0.4, 1.35, 0.3, 0.14, C("blue.dark"), False, opacity=0.6)
+    return {"center": (0, 0.95)}
+
+
+@prop("inkpot", "home", "a little ink bottle knocked on its side, the cause of the blot")
+def _inkpot(c):
+    c.rrect(-0.5, 0, 0.35, 0.55, 0.12, C("sky.light"))
+    c.rrect(-0.35, 0.05, 0.2, 0.3, 0.06, C("navy"), False)
+    c.rrect(0.33, 0.12, 0.55, 0.43, 0.05, C("ink.soft"))
+    c.ellipse(0.85, 0.12, 0.3, 0.1, C("navy"))
+    return {"center": (0, 0.28)}
