@@ -9,6 +9,7 @@
 #include "modes/delete/hint_object.h"
 #include "modes/delete/object_eraser.h"
 #include "modes/delete/press_area.h"
+#include "modes/delete/rub_reaction.h"
 #include "modes/drag/drag_decoy.h"
 #include "modes/drag/item_drag.h"
 #include "modes/drag/paint_goal.h"
@@ -46,6 +47,7 @@ struct OtherModesRegistration {
             .op("EventOnMouseDown", &Eraser::EventOnMouseDown)
             .op("ResetEraser", &Eraser::ResetEraser)
             .op("OnSpawnLevel", &Eraser::OnSpawnLevel);
+        r.add<RubReaction>("RubReaction").field("strength", &RubReaction::strength);
         // The pixel arrays and the working texture stay out of the table: they are megabytes.
         r.add<ObjectEraser>("ObjectEraser")
             .field("isFirstLastPos", &ObjectEraser::isFirstLastPos)

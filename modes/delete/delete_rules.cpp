@@ -12,16 +12,22 @@
 //   4. All pass: the level is solved (ShowSuccess) and the brush forgets the level's pictures.
 // A stroke that fails leaves nothing behind: the pictures show their pixels again.
 
+#include <vector>
+
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/animator.h"
 #include "modes/delete/eraser.h"
 #include "modes/delete/hint_object.h"
 #include "modes/delete/object_eraser.h"
+#include "modes/delete/rub_reaction.h"
 #include "modes/level_manager.h"
 #include "modes/mode_host.h"
 #include "modes/mode_rules.h"
 #include "modes/mode_rules_shared.h"
 #include "modes/scene_helpers.h"
+#include "modes/tutorial/tutorial_feedback.h"
+#include "shell/game_manager.h"
 
 void Eraser::StepOnce() {
     if (steppedFrame_ == engine::Time::frameCount) return;
@@ -35,8 +41,10 @@ bool Eraser::CheckWin() {
     StepOnce();
     bool all = true;
     int judged = 0;
+    rubbedLastStroke_ = false;
     for (auto& entry : objectErasers) {
         if (!entry) continue;
+        rubbedLastStroke_ = rubbedLastStroke_ || entry->countedPixels() > 0;
         all = entry->Checkdone() && all;
         ++judged;
     }
@@ -59,6 +67,17 @@ bool ObjectEraser::Checkdone() {
 
 namespace {
 
+// The answer to a rub that was judged and failed: the fail sound, a line in the log, and a
+// shake of each part of the level that says it reacts.
+void AnswerFailedRub(LevelManager& level) {
+    engine::Debug::Log("failed rub");
+    if (GameManager* shell = GameManager::Instance()) shell->PlaySoundFail();
+    std::vector<RubReaction*> reactions;
+    level.gameObject().GetComponentsInChildren(reactions);
+    for (RubReaction* reaction : reactions)
+        tutorial::Wobble(reaction->gameObject(), reaction->strength);
+}
+
 class DeleteRules final : public ModeRules {
   public:
     GameMode mode() const override { return GameMode::Delete; }
@@ -72,7 +91,10 @@ class DeleteRules final : public ModeRules {
 
     void JudgeRelease(LevelManager& level) const override {
         Eraser* brush = Eraser::Instance();
-        if (!brush->CheckWin()) return;
+        if (!brush->CheckWin()) {
+            if (brush->rubbedLastStroke()) AnswerFailedRub(level);
+            return;
+        }
         level.ShowSuccess();
         brush->ResetEraser();
     }

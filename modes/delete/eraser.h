@@ -62,6 +62,9 @@ class Eraser : public Singleton<Eraser> {
     void OnSpawnLevel();
     /// The verdict on the stroke just ended: every registered picture passes.
     bool CheckWin();
+    /// Whether the stroke CheckWin last judged cleared any pixel of any picture: a tap, or a
+    /// stroke beside every picture, did not.
+    bool rubbedLastStroke() const { return rubbedLastStroke_; }
 
     ObjectEraser* current() const { return curObjectEraser.get(); }
     bool holdsPicture() const { return checkCollisionTexture; }
@@ -77,4 +80,5 @@ class Eraser : public Singleton<Eraser> {
     bool FingerWorldPoint(engine::Vector2& out);
 
     long long steppedFrame_ = -1;
+    bool rubbedLastStroke_ = false;
 };

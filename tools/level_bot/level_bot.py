@@ -471,8 +471,10 @@ def delete_trials(level: Level, scene: Scene) -> list[Trial]:
     if to_keep:
         keep = [p for o in to_keep for p in scrub(o, brush, offset)]
         kept = ", ".join(o["path"].rsplit("/", 1)[-1] for o in to_keep)
+        # A rub the game judged and refused is answered (the fail sound, a shake): never silence.
         trials.append(Trial("wrong-erase-what-stays", finger_path(keep, step=0.35),
-                            f"one stroke scrubbing only {kept}: {fmt_points(keep)}", False))
+                            f"one stroke scrubbing only {kept}: {fmt_points(keep)}", False,
+                            heard="failed rub"))
     return trials
 
 

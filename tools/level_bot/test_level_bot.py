@@ -90,8 +90,8 @@ class BotAgainstSpoiltLevels(unittest.TestCase):
             x, y = item["transform"]["position"][:2]
             target["transform"]["position"] = [x - 0.65, y + 1.01, 0]
             # A decoy that answers no press at all: the bot must notice the silence.
-            puppy = find(find(t, "First"), "PuppySad")
-            puppy["components"].append({"type": "DragDecoy", "radius": -1})
+            kennel = find(find(t, "Scene"), "Kennel")
+            kennel["components"].append({"type": "DragDecoy", "radius": -1})
 
         cls.edit("Levels/Level11.json", change)
 
@@ -130,7 +130,7 @@ class BotAgainstSpoiltLevels(unittest.TestCase):
             ("Levels/Level1 sensible 'too short'", "state stayed Playing"),
             ("Levels/Level1 careless", "\"careless\" lists 1 strokes; a Draw level tries at least 5"),
             ("Levels/Level11 wrong-drop-far", "it won"),
-            ("Levels/Level11 wrong-press-PuppySad", "never logged \"decoy : PuppySad\""),
+            ("Levels/Level11 wrong-press-Kennel", "never logged \"decoy : Kennel\""),
             ("Levels/Level22 sensible-after-wrong-choices", "state stayed Playing"),
             ("Levels/Level4 sensible", "content/playtest/Levels/Level4.json"),
             ("Levels/Level4 careless", "content/playtest/Levels/Level4.json"),

@@ -3,15 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <vector>
 
 #include "delete_support.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/animator.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "log_capture.h"
 #include "modes/delete/hint_object.h"
 #include "modes/delete/press_area.h"
+#include "modes/delete/rub_reaction.h"
+#include "shell/game_manager.h"
 
 namespace modestest {
 namespace {
@@ -312,6 +319,50 @@ TEST_F(EraserTest, PressCancelsTheBlinkingHints) {
     ASSERT_TRUE(blink->enabled());
     Down({3, 0});
     EXPECT_FALSE(blink->enabled());
+}
+
+// A rub that was judged and failed is answered: the fail sound, the log line the level bot
+// listens for, and a shake of what the level says reacts. A tap that rubbed nothing and the
+// winning stroke are not.
+TEST_F(EraserTest, OnlyAFailedRubIsAnswered) {
+    brush_->erSize = 25;
+    GameObject* shell = Make("GameManager");
+    auto* sound = Make("Button", {}, shell)->AddComponent<engine::AudioSource>();
+    sound->playOnAwake = false;
+    shell->AddComponent<GameManager>()->audioButton = sound;
+    MakePicture("Mustache", {0, 0}, 100, 60, true, 0.6f);
+    MakePicture("Face", {0, 4}, 100, 60, false, 0.1f);
+    GameObject* head = Make("Head", {}, &level_->gameObject());
+    head->AddComponent<RubReaction>()->strength = 0.1f;
+    Frames();
+    LogCapture log;
+    auto scrub = [&](std::initializer_list<float> rows) {
+        Down({-2, *rows.begin()});
+        for (float y : rows)
+            for (float x = -0.6f; x <= 0.61f; x += 0.1f) Move({x, y});
+        Up({0.6f, *(rows.end() - 1)});
+    };
+
+    Down({3, -3});
+    Up({3, -3});
+    EXPECT_EQ(log.Count("failed rub"), 0) << "a tap beside every picture tried nothing";
+    EXPECT_FALSE(sound->isPlaying());
+
+    scrub({4.0f});
+    EXPECT_EQ(log.Count("failed rub"), 1) << "the face rubbed instead of the mustache";
+    EXPECT_TRUE(sound->isPlaying());
+    float shake = 0;
+    for (int i = 0; i < 10; ++i) {
+        Frames();
+        shake = std::max(shake, std::abs(head->transform().localPosition.x));
+    }
+    EXPECT_GT(shake, 0.0f);
+    Seconds(0.7f);
+    EXPECT_NEAR(head->transform().localPosition.x, 0, 1e-4) << "back where it stood";
+
+    scrub({-0.2f, 0.0f, 0.2f});
+    EXPECT_EQ(game_->gameState, GameState::Success);
+    EXPECT_EQ(log.Count("failed rub"), 1) << "the win is answered by the win";
 }
 
 TEST_F(EraserTest, NoPictureMeansNoWin) {
