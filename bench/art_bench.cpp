@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -47,27 +48,40 @@ size_t GzipSize(const std::string& bytes) {
     return size + 18;  // gzip's header and trailer
 }
 
+// Every picture the level's template names (its sprites and images, the art kit's shared ones
+// included), each once: what loading the level decodes, wherever the pictures are kept.
+std::vector<std::string> PicturesOf(int level) {
+    const std::string text =
+        ReadAll(*engine::ContentPath::Resolve("Levels/Level" + std::to_string(level) + ".json"));
+    static const std::regex named(R"re("(?:sprite|image)"\s*:\s*"([^"]+\.svg)")re");
+    std::vector<std::string> out;
+    for (std::sregex_iterator it(text.begin(), text.end(), named), end; it != end; ++it)
+        out.push_back((*it)[1]);
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
 // The level's pictures, and their PNG twins written once per run by the same rasteriser.
 const LevelArt& Art(int level) {
     static std::map<int, LevelArt> levels;
     if (auto it = levels.find(level); it != levels.end()) return it->second;
     LevelArt art;
-    const std::string folder = "art/levels/level" + std::to_string(level);
-    const fs::path twins = fs::temp_directory_path() / "hunch-art-bench" / folder;
+    const fs::path twins =
+        fs::temp_directory_path() / "hunch-art-bench" / ("level" + std::to_string(level));
     fs::create_directories(twins);
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(*engine::ContentPath::Resolve(folder)))
-        if (entry.path().extension() == ".svg") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    for (const fs::path& file : files) {
+    for (const std::string& picture : PicturesOf(level)) {
+        const fs::path file = *engine::ContentPath::Resolve(picture);
         const std::string bytes = ReadAll(file);
-        art.svg.push_back(folder + "/" + file.filename().string());
+        art.svg.push_back(picture);
         art.svgBytes += bytes.size();
         art.svgGzipBytes += GzipSize(bytes);
         SDL_Surface* s = IMG_Load(file.c_str());
         if (!s) continue;
         art.pixels += static_cast<size_t>(s->w) * s->h;
-        const fs::path png = twins / file.filename().replace_extension(".png");
+        std::string flat = picture;
+        std::replace(flat.begin(), flat.end(), '/', '_');
+        const fs::path png = twins / fs::path(flat).replace_extension(".png");
         IMG_SavePNG(s, png.c_str());
         SDL_FreeSurface(s);
         art.png.push_back(png.string());
