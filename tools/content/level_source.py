@@ -375,7 +375,7 @@ class Expander:
             k = src["win"]["iconScale"]
             children[1]["transform"]["scale"] = [k, k, 1]
         if "emojiAt" in src["win"]:
-            # The emoji rise about six units as they fade: starting low keeps them out of the
+            # The emoji rise up to eight units as they fade: starting low keeps them out of the
             # top band, and starting by whoever reacts ties them to the win.
             children.append({"name": "PosEmoji", "transform": {"position": vec(src["win"]["emojiAt"], 0)}})
         children += [self.node(entry, "") for entry in src["nodes"]]
