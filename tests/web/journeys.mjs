@@ -1064,7 +1064,7 @@ async function sample(game, seconds, during) {
 const RUB = [[-4, -4], [4, -4.4], [-4, -4.8], [4, -5.2], [-4, -4.2], [4, -4.6]];
 
 // Back and forth over the picture level 3 (Delete) has the player rub out, with its eraser.
-const ERASER_RUB = [[-2.9, 4.6], [-1.0, 4.6], [-2.9, 4.3], [-1.0, 4.3], [-2.9, 4.0], [-1.0, 4.0]];
+const ERASER_RUB = [[-1.5, 4.9], [1.0, 4.9], [-1.5, 4.6], [1.0, 4.6], [-1.5, 4.3], [1.0, 4.3]];
 
 // Idle is measured where nothing moves: level 1 (and 2, 3, 7) shows a moving tutorial hand,
 // which is drawn every frame as it should be.
