@@ -34,6 +34,9 @@ BACKGROUNDS: dict[str, Background] = {}
 
 def background(name: str, note: str = ""):
     def deco(fn):
+        if name in BACKGROUNDS:
+            raise KeyError(f"a background named {name!r} is already in the kit ({BACKGROUNDS[name].draw.__module__}); "
+                           f"give the new one in {fn.__module__} another name")
         BACKGROUNDS[name] = Background(name, fn, note)
         return fn
     return deco

@@ -32,6 +32,11 @@ PROPS: dict[str, Prop] = {}
 
 def prop(name: str, kind: str, note: str = ""):
     def deco(fn):
+        # Props live in several files written side by side: a second one of a name would
+        # silently redraw every level that uses the first.
+        if name in PROPS:
+            raise KeyError(f"a prop named {name!r} is already in the kit ({PROPS[name].draw.__module__}); "
+                           f"give the new one in {fn.__module__} another name")
         PROPS[name] = Prop(name, kind, fn, note)
         return fn
     return deco

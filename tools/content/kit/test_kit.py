@@ -178,6 +178,18 @@ class AuthorErrors(unittest.TestCase):
                     call()
                 self.assertIn(words, str(e.exception))
 
+    def test_a_second_piece_of_a_name_is_refused(self):
+        # Two props files adding the same name would redraw the first one's levels unseen.
+        from kit.props import PROPS, prop
+        for label, deco, registry, name in (("prop", lambda n: prop(n, "home"), PROPS, "table"),
+                                            ("background", bgs.background, bgs.BACKGROUNDS, "room")):
+            with self.subTest(label):
+                before = registry[name]
+                with self.assertRaises(KeyError) as e:
+                    deco(name)(lambda c: {})
+                self.assertIn("already in the kit", str(e.exception))
+                self.assertIs(registry[name], before, "the first one stays")
+
 
 class Scale(unittest.TestCase):
     def test_the_cast_and_the_sized_props_keep_their_rules(self):
