@@ -24,6 +24,8 @@
 #include "modes/register_modes.h"
 #include "modes/tutorial/level1_tutorial.h"
 #include "modes/tutorial/level2_tutorial.h"
+#include "modes/tutorial/tap_choice.h"
+#include "modes/tutorial/tap_order.h"
 #include "other_modes_fixture.h"
 
 namespace modestest {
@@ -104,9 +106,11 @@ TEST_P(OtherLevelsTest, TemplateCarriesWhatItsModeNeeds) {
             break;
         }
         case GameMode::Drag: {
-            // The tutorials are Drag levels without an item: nothing to drag, nothing to judge.
+            // The tap levels are Drag levels without an item: their script judges the presses.
             const bool tutorial = root.GetComponentInChildren<Level1_Tutorial>(true) ||
-                                  root.GetComponentInChildren<Level2_Tutorial>(true);
+                                  root.GetComponentInChildren<Level2_Tutorial>(true) ||
+                                  root.GetComponentInChildren<TapChoice>(true) ||
+                                  root.GetComponentInChildren<TapOrder>(true);
             EXPECT_EQ(static_cast<bool>(lm->itemDrag), !tutorial);
             EXPECT_EQ(static_cast<bool>(lm->posSuccessDrag), !tutorial);
             if (lm->itemDrag) {
