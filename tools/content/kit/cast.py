@@ -33,6 +33,8 @@ def _cast() -> dict[str, Character]:
                                         extras=("cap", "collar", "tie", "belt")), "a police officer"),
         person("king", "adult", Look("skin", "umber", "short", "berry", "navy", "trousers",
                                      extras=("crown", "beard", "cape", "trim", "belt")), "a king"),
+        person("kingbare", "adult", Look("skin", "umber", "short", "berry", "navy", "trousers",
+                                         extras=("beard", "cape", "trim", "belt")), "the king without his crown"),
         person("queen", "adult", Look("skin", "chestnut", "long", "plum", "plum", "dress",
                                       extras=("crown", "cape")), "a queen"),
     ]
