@@ -25,3 +25,12 @@ def _throne(c):
     for s in (-1, 1):
         c.rrect(s * 1.1 - 0.17, 0.4, s * 1.1 + 0.17, 1.1, 0.08, C("sun"))
     return {"seat": (0, 0.62 + H, 0.5), "back": (0, 3.4 + H)}
+
+
+@prop("cushion", "home", "a plump square cushion that stands on a sofa's seat; things hide under it")
+def _cushion(c):
+    c.path([("M", [(-0.38, 0.04)]), ("Q", [(0, -0.04), (0.38, 0.04)]), ("Q", [(0.46, 0.36), (0.38, 0.68)]),
+            ("Q", [(0, 0.76), (-0.38, 0.68)]), ("Q", [(-0.46, 0.36), (-0.38, 0.04)]), ("Z", [])], C("mustard"))
+    c.curve([("M", [(-0.2, 0.2)]), ("Q", [(0, 0.36), (0.2, 0.52)])], C("sun.dark"), 0.04)
+    c.circle(0, 0.36, 0.06, C("sun.dark"), False)
+    return {"center": (0, 0.36), "top": (0, 0.72 + H, 0.3)}
