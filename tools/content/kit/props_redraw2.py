@@ -34,3 +34,58 @@ def _cushion(c):
     c.curve([("M", [(-0.2, 0.2)]), ("Q", [(0, 0.36), (0.2, 0.52)])], C("sun.dark"), 0.04)
     c.circle(0, 0.36, 0.06, C("sun.dark"), False)
     return {"center": (0, 0.36), "top": (0, 0.72 + H, 0.3)}
+
+
+def _case(c, w, h, colour, dark):
+    """A suitcase standing on its wheels: a handle on top, two straps down its front."""
+    c.rrect(-0.14, h - 0.02, 0.14, h + 0.16, 0.05, None, True)
+    c.rrect(-w / 2 + 0.15, 0, -w / 2 + 0.3, 0.1, 0.04, C("ink.soft"))
+    c.rrect(w / 2 - 0.3, 0, w / 2 - 0.15, 0.1, 0.04, C("ink.soft"))
+    c.rrect(-w / 2, 0.08, w / 2, h, 0.12, C(colour))
+    for x in (-w / 4, w / 4):
+        c.rrect(x - 0.06, 0.08, x + 0.06, h, 0.02, C(dark), False)
+    return {"center": (0, (h + 0.08) / 2), "top": (0, h + H, w / 2 - 0.2)}
+
+
+@prop("suitcase", "home", "a big travel suitcase on wheels, 2.2 wide")
+def _suitcase(c):
+    return _case(c, 2.2, 1.45, "teal", "teal.dark")
+
+
+@prop("suitcasemid", "home", "a travel suitcase on wheels, 1.8 wide")
+def _suitcase_mid(c):
+    return _case(c, 1.8, 1.2, "berry", "berry.dark")
+
+
+@prop("suitcasesmall", "home", "a small travel case on wheels, 1.55 wide: a curled-up cat just fits")
+def _suitcase_small(c):
+    return _case(c, 1.55, 1.02, "lavender", "plum")
+
+
+@prop("belt", "street", "an airport check's conveyor belt 8 wide, 0.8 high; cases ride on its top")
+def _belt(c):
+    for x in (-3.6, -1.2, 1.2, 3.6):
+        c.rrect(x - 0.1, 0, x + 0.1, 0.55, 0.03, C("steel"))
+    c.rrect(-4.0, 0.5, 4.0, 0.8, 0.15, C("ink.soft"))
+    for k in range(17):
+        x = -3.8 + k * 0.475
+        c.line([(x, 0.56), (x, 0.74)], C("steel"), 0.03)
+    return {"top": (0, 0.8 + H, 3.6)}
+
+
+@prop("toycat", "toy", "a wind-up toy cat, its key sticking out of its side")
+def _toycat(c):
+    c.rrect(-0.5, 0.06, 0.3, 0.5, 0.18, C("stone.light"))
+    for x in (-0.38, -0.1, 0.1):
+        c.rrect(x - 0.05, 0, x + 0.05, 0.12, 0.02, C("steel"))
+    c.circle(0.42, 0.55, 0.25, C("stone.light"))
+    c.poly([(0.25, 0.7), (0.3, 0.92), (0.42, 0.76)], C("stone.light"))
+    c.poly([(0.48, 0.77), (0.6, 0.92), (0.63, 0.7)], C("stone.light"))
+    for x in (0.36, 0.5):
+        c.rrect(x - 0.03, 0.52, x + 0.03, 0.62, 0.01, C("ink"), False)
+    c.curve([("M", [(-0.5, 0.3)]), ("Q", [(-0.75, 0.35), (-0.7, 0.6)])], C("ink"), 0.05)
+    # The wind-up key: a shaft and two round wings.
+    c.line([(-0.15, 0.5), (-0.15, 0.68)], C("steel"), 0.06)
+    for s in (-1, 1):
+        c.circle(-0.15 + s * 0.13, 0.74, 0.1, C("sun"))
+    return {"center": (0, 0.4), "top": (0, 0.92 + H)}
