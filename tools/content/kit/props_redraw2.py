@@ -89,3 +89,60 @@ def _toycat(c):
     for s in (-1, 1):
         c.circle(-0.15 + s * 0.13, 0.74, 0.1, C("sun"))
     return {"center": (0, 0.4), "top": (0, 0.92 + H)}
+
+
+# The game's hands are drawn larger than a child's hand would be: they are what the level is
+# about. Coordinates are scaled by hand, not by the canvas, so the outline keeps its one weight.
+K = 1.5
+
+
+def _k(*pts):
+    return [(x * K, y * K) for x, y in pts]
+
+
+def _box(c, x0, y0, x1, y1, r, colour):
+    c.rrect(x0 * K, y0 * K, x1 * K, y1 * K, r * K, C(colour))
+
+
+@prop("handrock", "play", "a hand held up as a fist: rock")
+def _hand_rock(c):
+    _box(c, -0.2, 0, 0.2, 0.22, 0.05, "skin")
+    _box(c, -0.3, 0.15, 0.3, 0.62, 0.18, "skin")
+    for x in (-0.15, 0.0, 0.15):
+        c.line(_k((x, 0.62), (x, 0.48)), C("ink"), 0.05)
+    _box(c, -0.36, 0.26, -0.16, 0.5, 0.09, "skin")
+    return {"center": (0, 0.35 * K), "top": (0, 0.62 * K + H)}
+
+
+@prop("handpaper", "play", "a hand held up flat and open: paper")
+def _hand_paper(c):
+    for x, h in ((-0.2, 0.82), (-0.07, 0.9), (0.07, 0.88), (0.2, 0.78)):
+        _box(c, x - 0.065, 0.3, x + 0.065, h, 0.065, "skin")
+    c.path([("M", _k((-0.24, 0.3))), ("Q", _k((-0.42, 0.42), (-0.46, 0.62))), ("Q", _k((-0.4, 0.66), (-0.32, 0.56))),
+            ("L", _k((-0.22, 0.42))), ("Z", [])], C("skin"))
+    _box(c, -0.27, 0.0, 0.27, 0.46, 0.12, "skin")
+    return {"center": (0, 0.45 * K), "top": (0, 0.9 * K + H)}
+
+
+@prop("handscissors", "play", "a hand held up with two fingers parted: scissors")
+def _hand_scissors(c):
+    for x0, x1 in ((-0.08, -0.26), (0.08, 0.24)):
+        c.tube(_k((x0, 0.35), (x1, 0.9)), C("ink"), 0.17 * K)
+        c.tube(_k((x0, 0.35), (x1, 0.9)), C("skin"), 0.17 * K - 0.066)
+    _box(c, -0.28, 0.0, 0.28, 0.5, 0.15, "skin")
+    for x in (-0.08, 0.08):
+        c.line(_k((x, 0.5), (x, 0.38)), C("ink"), 0.05)
+    return {"center": (0, 0.45 * K), "top": (0, 0.92 * K + H)}
+
+
+@prop("ropecoil", "play", "rope wound round a child's middle, arms and all; put its centre on a body")
+def _rope_coil(c):
+    for y in (0.15, 0.5, 0.85):
+        c.rrect(-0.62, y - 0.1, 0.62, y + 0.1, 0.1, C("honey"))
+        for k in range(6):
+            x = -0.5 + k * 0.2
+            c.line([(x, y - 0.08), (x + 0.08, y + 0.08)], C("wood.light"), 0.035)
+    c.circle(0.1, 0.5, 0.13, C("honey"))
+    c.tube([(0.1, 0.42), (0.2, 0.1), (0.28, -0.05)], C("ink"), 0.13)
+    c.tube([(0.1, 0.42), (0.2, 0.1), (0.28, -0.05)], C("honey"), 0.08)
+    return {"center": (0, 0.5)}
