@@ -146,3 +146,35 @@ def _rope_coil(c):
     c.tube([(0.1, 0.42), (0.2, 0.1), (0.28, -0.05)], C("ink"), 0.13)
     c.tube([(0.1, 0.42), (0.2, 0.1), (0.28, -0.05)], C("honey"), 0.08)
     return {"center": (0, 0.5)}
+
+
+def _chord(rx, ry, cy, slope, c0):
+    """Where the line y = slope * x + c0 crosses the ellipse of half-axes rx, ry centred at
+    (0, cy): its two ends, or None when it misses."""
+    # (x / rx)^2 + ((slope x + c0 - cy) / ry)^2 = 1, a quadratic in x.
+    d = c0 - cy
+    a = 1 / rx ** 2 + slope ** 2 / ry ** 2
+    b = 2 * slope * d / ry ** 2
+    cc = d ** 2 / ry ** 2 - 1
+    disc = b * b - 4 * a * cc
+    if disc <= 0.02:
+        return None
+    xs = [(-b - disc ** 0.5) / (2 * a), (-b + disc ** 0.5) / (2 * a)]
+    return [(x, slope * x + c0) for x in xs]
+
+
+@prop("net", "beach", "a fisherman's net drawn shut round a catch; its mesh lets the catch show through")
+def _net(c):
+    rx, ry, cy = 1.25, 1.0, 1.05
+    for slope in (1.0, -1.0):
+        for k in range(-6, 7):
+            ends = _chord(rx, ry, cy, slope, cy + k * 0.42)
+            if ends:
+                c.line(ends, C("ink"), 0.08)
+                c.line(ends, C("stone.light"), 0.035)
+    c.ellipse(0, cy, rx, ry, None)
+    # The drawstring gathered at the top, its knot and a float.
+    c.tube([(-0.3, cy + ry - 0.02), (0, cy + ry + 0.1), (0.3, cy + ry - 0.02)], C("ink"), 0.12)
+    c.tube([(-0.3, cy + ry - 0.02), (0, cy + ry + 0.1), (0.3, cy + ry - 0.02)], C("honey"), 0.06)
+    c.circle(0, cy + ry + 0.18, 0.14, C("berry"))
+    return {"center": (0, cy), "top": (0, cy + ry + 0.32 + H)}
