@@ -178,3 +178,77 @@ def _net(c):
     c.tube([(-0.3, cy + ry - 0.02), (0, cy + ry + 0.1), (0.3, cy + ry - 0.02)], C("honey"), 0.06)
     c.circle(0, cy + ry + 0.18, 0.14, C("berry"))
     return {"center": (0, cy), "top": (0, cy + ry + 0.32 + H)}
+
+
+# A big window to wipe: its frame, the fogged glass and the view behind it share one centre,
+# so a level hangs all three by `center` on the same anchor. The glass is GW x GH.
+GW, GH = 5.6, 4.2
+
+
+def _glass(c, colour):
+    c.rrect(-GW / 2, 0.3, GW / 2, 0.3 + GH, 0.06, C(colour), False)
+
+
+@prop("bigwindow", "furniture", "a big window frame with a sill, its glass 5.6 x 4.2 left open for a fog or a view")
+def _big_window(c):
+    x0, x1, y0, y1 = -GW / 2, GW / 2, 0.3, 0.3 + GH
+    t = 0.3
+    for a, b in (((x0 - t, y1), (x1 + t, y1 + t)), ((x0 - t, y0 - 0.05), (x1 + t, y0)),
+                 ((x0 - t, y0), (x0, y1)), ((x1, y0), (x1 + t, y1))):
+        c.rrect(a[0], a[1], b[0], b[1], 0.04, C("paper"))
+    c.rrect(-0.09, y0, 0.09, y1, 0.03, C("paper"))
+    c.rrect(x0, (y0 + y1) / 2 - 0.09, x1, (y0 + y1) / 2 + 0.09, 0.03, C("paper"))
+    c.rrect(x0 - 0.55, 0.0, x1 + 0.55, 0.3, 0.08, C("paper"))
+    return {"center": (0, (y0 + y1) / 2), "sill": (0, 0.3 + H, GW / 2)}
+
+
+@prop("windowfog", "furniture", "the big window's glass fogged over, with a few drips")
+def _window_fog(c):
+    _glass(c, "frost")
+    for x, y, h in ((-1.9, 3.6, 0.9), (-0.6, 2.2, 0.6), (1.2, 3.9, 1.1), (2.2, 1.6, 0.5)):
+        c.line([(x, y), (x, y - h)], C("mist"), 0.09)
+    for x, y, r in ((-1.2, 3.9, 0.5), (1.6, 1.2, 0.6), (-2.0, 1.0, 0.35)):
+        c.circle(x, y, r, C("white"), False, opacity=0.5)
+    return {"center": (0, 0.3 + GH / 2)}
+
+
+@prop("windowview", "furniture", "the sunny garden seen through the big window once it is clear")
+def _window_view(c):
+    x0, x1, y0, y1 = -GW / 2, GW / 2, 0.3, 0.3 + GH
+    _glass(c, "sky.light")
+    c.circle(1.6, 3.5, 0.5, C("sun"), False)
+    c.path([("M", [(x0, 1.6)]), ("Q", [(-1.2, 2.6), (0.3, 1.8)]), ("Q", [(1.6, 1.2), (x1, 2.0)]),
+            ("L", [(x1, y0)]), ("L", [(x0, y0)]), ("Z", [])], C("leaf.light"), False)
+    c.path([("M", [(x0, 1.0)]), ("Q", [(0, 1.7), (x1, 0.9)]), ("L", [(x1, y0)]), ("L", [(x0, y0)]), ("Z", [])],
+           C("leaf"), False)
+    c.rrect(-1.75, 1.2, -1.55, 2.2, 0.04, C("bark"), False)
+    c.circle(-1.65, 2.5, 0.55, C("leaf.mid"), False)
+    for x, y in ((-0.9, 3.7), (0.2, 4.0)):
+        c.ellipse(x, y, 0.45, 0.18, C("paper"), False)
+    for x in (0.6, 1.0, 1.9):
+        c.circle(x, 0.8, 0.08, C("berry"), False)
+    return {"center": (0, 0.3 + GH / 2)}
+
+
+@prop("spongeface", "home", "a big yellow sponge with a face, worried: it wipes windows")
+def _sponge_face(c):
+    return _sponge(c, happy=False)
+
+
+@prop("spongehappy", "home", "the big sponge, smiling")
+def _sponge_happy(c):
+    return _sponge(c, happy=True)
+
+
+def _sponge(c, happy):
+    c.rrect(-0.55, 0, 0.55, 0.22, 0.05, C("leaf"))
+    c.rrect(-0.55, 0.18, 0.55, 0.78, 0.12, C("sun"))
+    for x, y in ((-0.35, 0.62), (0.38, 0.35), (-0.4, 0.3), (0.3, 0.66)):
+        c.circle(x, y, 0.04, C("sun.dark"), False)
+    for x in (-0.16, 0.16):
+        c.circle(x, 0.52, 0.05, C("ink"), False)
+    if happy:
+        c.curve([("M", [(-0.14, 0.36)]), ("Q", [(0, 0.24), (0.14, 0.36)])], C("ink"), 0.04)
+    else:
+        c.curve([("M", [(-0.1, 0.32)]), ("Q", [(0, 0.38), (0.1, 0.32)])], C("ink"), 0.04)
+    return {"center": (0, 0.4), "top": (0, 0.78 + H)}
