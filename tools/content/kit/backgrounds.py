@@ -332,11 +332,11 @@ def _space(c):
             ("Q", [(0, 12.0), (X0 - 0.2, 8.4)]), ("Z", [])], C("lavender"), False, opacity=0.18)
     for x, y in _scatter(90, 23, y0=Y0 + 0.3, y1=Y1 - 0.3):
         c.circle(x, y, 0.05 + (int(abs(x) * 11) % 3) * 0.025, C("sun.light"), False)
-    for x, y in ((-4.2, 6.2), (3.1, -7.4), (4.8, 2.6), (-2.5, -10.5)):
+    for x, y in ((-4.2, 6.2), (3.1, -6.3), (4.8, 2.6), (-2.5, -10.5)):
         c.poly([(x, y + 0.28), (x + 0.07, y + 0.07), (x + 0.28, y), (x + 0.07, y - 0.07), (x, y - 0.28),
                 (x - 0.07, y - 0.07), (x - 0.28, y), (x - 0.07, y + 0.07)], C("sun.light"), False)
     # The ringed planet: the back of its ring, the planet, the front of its ring.
-    px, py, pr = 3.4, 7.6, 1.1
+    px, py, pr = 3.4, 6.4, 1.1
     c.path([("M", [(px - 2.0, py + 0.1)]), ("Q", [(px, py + 1.0), (px + 2.0, py + 0.1)])], None, True, width=0.066)
     c.curve([("M", [(px - 2.0, py + 0.1)]), ("Q", [(px, py + 1.0), (px + 2.0, py + 0.1)])], C("sand"), 0.16)
     c.circle(px, py, pr, C("coral.light"))

@@ -252,3 +252,40 @@ def _sponge(c, happy):
     else:
         c.curve([("M", [(-0.1, 0.32)]), ("Q", [(0, 0.38), (0.1, 0.32)])], C("ink"), 0.04)
     return {"center": (0, 0.4), "top": (0, 0.78 + H)}
+
+
+def _easter_egg(c, shell, stripe, dots):
+    c.ellipse(0, 0.2, 0.15, 0.2, C(shell))
+    c.path([("M", [(-0.14, 0.16)]), ("Q", [(0, 0.24), (0.14, 0.16)]), ("L", [(0.14, 0.24)]),
+            ("Q", [(0, 0.32), (-0.14, 0.24)]), ("Z", [])], C(stripe), False)
+    for x, y in ((-0.06, 0.08), (0.06, 0.08), (0, 0.34)):
+        c.circle(x, y, 0.025, C(dots), False)
+    c.ellipse(0, 0.2, 0.15, 0.2, None)
+    return {"center": (0, 0.2), "top": (0, 0.4 + H)}
+
+
+@prop("eggblue", "food", "a painted egg, blue with a yellow stripe")
+def _egg_blue(c):
+    return _easter_egg(c, "sky", "sun", "paper")
+
+
+@prop("eggpink", "food", "a painted egg, pink with a blue stripe")
+def _egg_pink(c):
+    return _easter_egg(c, "pink", "sky", "paper")
+
+
+@prop("eggyellow", "food", "a painted egg, yellow with a red stripe")
+def _egg_yellow(c):
+    return _easter_egg(c, "sun.light", "berry", "leaf")
+
+
+@prop("tuft", "nature", "a thick tuft of long grass, 1.2 wide; something small hides in it")
+def _tuft(c):
+    blades = [(-0.55, 0.55, -0.75), (-0.4, 0.8, -0.5), (-0.2, 0.95, -0.25), (0.0, 1.0, 0.0), (0.2, 0.95, 0.25),
+              (0.4, 0.8, 0.5), (0.55, 0.55, 0.75)]
+    c.path([("M", [(-0.6, 0)]), ("Q", [(-0.62, 0.3), (-0.45, 0.45)]), ("L", [(0.45, 0.45)]),
+            ("Q", [(0.62, 0.3), (0.6, 0)]), ("Z", [])], C("leaf.dark"))
+    for x, h, lean in blades:
+        c.path([("M", [(x - 0.12, 0.05)]), ("Q", [(x - 0.05, h * 0.6), (x + lean * 0.3, h)]),
+                ("Q", [(x + 0.05, h * 0.6), (x + 0.12, 0.05)]), ("Z", [])], C("leaf.mid"))
+    return {"center": (0, 0.35), "top": (0, 1.0 + H, 0.4)}
