@@ -3,6 +3,8 @@ a striped egg for a nest, muddy paw prints, a flower pot a bone fits in, and a f
 
 from __future__ import annotations
 
+import math
+
 from kit.palette import C
 from kit.props import H, prop
 
@@ -289,3 +291,57 @@ def _tuft(c):
         c.path([("M", [(x - 0.12, 0.05)]), ("Q", [(x - 0.05, h * 0.6), (x + lean * 0.3, h)]),
                 ("Q", [(x + 0.05, h * 0.6), (x + 0.12, 0.05)]), ("Z", [])], C("leaf.mid"))
     return {"center": (0, 0.35), "top": (0, 1.0 + H, 0.4)}
+
+
+@prop("mound", "nature", "a mound of fresh earth 1.6 wide; something may be buried in it")
+def _mound(c):
+    c.path([("M", [(-0.8, 0)]), ("Q", [(-0.7, 0.7), (0, 0.72)]), ("Q", [(0.7, 0.7), (0.8, 0)]), ("Z", [])],
+           C("chestnut"))
+    for x, y in ((-0.4, 0.2), (0.1, 0.45), (0.45, 0.18), (-0.1, 0.12), (0.3, 0.5)):
+        c.circle(x, y, 0.05, C("cocoa"), False)
+    return {"center": (0, 0.32), "top": (0, 0.72 + H, 0.3)}
+
+
+def _pot(c):
+    c.poly([(-0.5, 0.75), (0.5, 0.75), (0.38, 0), (-0.38, 0)], C("berry"))
+    c.rrect(-0.58, 0.68, 0.58, 0.9, 0.05, C("berry.dark"))
+    c.rrect(-0.45, 0.86, 0.45, 0.92, 0.02, C("cocoa"), False)
+
+
+def _flower(c, x, y, r):
+    for k in range(6):
+        a = k * math.pi / 3
+        c.circle(x + math.cos(a) * r * 0.9, y + math.sin(a) * r * 0.9, r * 0.6, C("pink"))
+    c.circle(x, y, r * 0.55, C("sun"))
+
+
+@prop("flowerpot", "nature", "a big clay flower pot with one tall flower; room in its earth for a bone")
+def _flower_pot(c):
+    c.tube([(0, 0.9), (0.05, 1.5), (0, 2.1)], C("ink"), 0.14)
+    c.tube([(0, 0.9), (0.05, 1.5), (0, 2.1)], C("leaf"), 0.08)
+    c.path([("M", [(0.04, 1.3)]), ("Q", [(0.4, 1.5), (0.5, 1.3)]), ("Q", [(0.3, 1.15), (0.04, 1.3)]), ("Z", [])],
+           C("leaf"))
+    _flower(c, 0, 2.2, 0.28)
+    _pot(c)
+    return {"center": (0, 0.45), "earth": (0, 0.9 + H, 0.4), "top": (0, 2.55 + H)}
+
+
+@prop("flowerpotflop", "nature", "the big flower pot once dug up: the flower flops over its rim")
+def _flower_pot_flop(c):
+    c.tube([(0, 0.9), (0.35, 1.3), (0.8, 1.05)], C("ink"), 0.14)
+    c.tube([(0, 0.9), (0.35, 1.3), (0.8, 1.05)], C("leaf"), 0.08)
+    _flower(c, 0.95, 0.95, 0.24)
+    _pot(c)
+    for x, y in ((-0.5, 0.95), (-0.25, 1.05), (0.25, 0.98)):
+        c.circle(x, y, 0.07, C("chestnut"))
+    return {"center": (0, 0.45), "earth": (0, 0.9 + H, 0.4), "top": (0, 1.35 + H)}
+
+
+@prop("pawprints", "nature", "a trail of muddy paw prints 3 wide, lying on the ground, heading right")
+def _paw_prints(c):
+    for k in range(5):
+        x, y = -1.3 + k * 0.65, (0.1 if k % 2 else -0.05)
+        c.ellipse(x, y, 0.1, 0.08, C("cocoa"), False)
+        for dx, dy in ((0.1, 0.09), (0.13, -0.02), (0.08, -0.11)):
+            c.circle(x + dx, y + dy, 0.035, C("cocoa"), False)
+    return {"center": (0, 0.02), "top": (0, 0.2)}
