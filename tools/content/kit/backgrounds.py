@@ -227,7 +227,7 @@ def _night(c):
 @background("beach", "a beach: sky, the sea to the horizon, the sand")
 def _beach(c):
     _sky(c, "sky", "backdrop.sky.5", "sky.light")
-    c.circle(-3.8, 7.0, 0.85, C("sun"), True)
+    c.circle(-3.8, 6.4, 0.85, C("sun"), True)
     _cloud(c, 2.6, 6.0, 0.8)
     _fill(c, GROUND, 0.0, "water", True)
     for k, y in enumerate((-0.8, -1.7, -2.6)):
