@@ -27,6 +27,8 @@ def _cast() -> dict[str, Character]:
                                       extras=("mustache", "glasses", "trim")), "a grandfather"),
         person("grandma", "elder", Look("skin.warm", "stone", "bun", "lavender", "plum", "skirt", shoes="plum",
                                         extras=("glasses", "trim")), "a grandmother"),
+        person("grandmabare", "elder", Look("skin.warm", "stone", "bun", "lavender", "plum", "skirt", shoes="plum",
+                                            extras=("trim",)), "the grandmother without her glasses"),
         person("teacher", "adult", Look("skin.warm", "ink.soft", "bun", "plum", "ink.soft", "trousers",
                                         extras=("glasses", "collar", "tie")), "a teacher"),
         person("officer", "adult", Look("skin.tan", "ink", "short", "navy", "navy", "trousers", shoes="ink",

@@ -345,3 +345,37 @@ def _paw_prints(c):
         for dx, dy in ((0.1, 0.09), (0.13, -0.02), (0.08, -0.11)):
             c.circle(x + dx, y + dy, 0.035, C("cocoa"), False)
     return {"center": (0, 0.02), "top": (0, 0.2)}
+
+
+@prop("openbook", "home", "an open book held up to read, its pages facing the reader")
+def _open_book(c):
+    c.path([("M", [(-0.32, 0.04)]), ("Q", [(-0.16, 0.0), (0, 0.06)]), ("Q", [(0.16, 0.0), (0.32, 0.04)]),
+            ("L", [(0.32, 0.42)]), ("Q", [(0.16, 0.38), (0, 0.44)]), ("Q", [(-0.16, 0.38), (-0.32, 0.42)]), ("Z", [])],
+           C("teal"))
+    c.path([("M", [(-0.28, 0.08)]), ("Q", [(-0.14, 0.05), (0, 0.1)]), ("L", [(0, 0.44)]),
+            ("Q", [(-0.14, 0.39), (-0.28, 0.42)]), ("Z", [])], C("paper"))
+    c.path([("M", [(0.28, 0.08)]), ("Q", [(0.14, 0.05), (0, 0.1)]), ("L", [(0, 0.44)]),
+            ("Q", [(0.14, 0.39), (0.28, 0.42)]), ("Z", [])], C("paper"))
+    for y in (0.18, 0.25, 0.32):
+        c.line([(-0.23, y), (-0.05, y + 0.01)], C("stone"), 0.02)
+        c.line([(0.05, y + 0.01), (0.23, y)], C("stone"), 0.02)
+    return {"center": (0, 0.22), "top": (0, 0.44 + H)}
+
+
+@prop("sidetable", "furniture", "a small round side table 0.7 high, for a cup or a lamp")
+def _side_table(c):
+    c.rrect(-0.05, 0.05, 0.05, 0.62, 0.02, C("wood.dark"))
+    c.ellipse(0, 0.05, 0.22, 0.05, C("wood.dark"))
+    c.rrect(-0.34, 0.6, 0.34, 0.7, 0.04, C("wood"))
+    return {"top": (0, 0.7 + H, 0.25)}
+
+
+@prop("armchair", "furniture", "a deep armchair with a low seat 0.55 high, so a seated grown-up's feet reach the floor")
+def _armchair(c):
+    for x in (-0.6, 0.6):
+        c.rrect(x - 0.07, 0, x + 0.07, 0.18, 0.03, C("wood.dark"))
+    c.rrect(-0.62, 0.3, 0.62, 1.55, 0.25, C("berry"))
+    c.rrect(-0.7, 0.12, 0.7, 0.55, 0.12, C("berry.dark"))
+    for s in (-1, 1):
+        c.rrect(s * 0.72 - 0.17, 0.12, s * 0.72 + 0.17, 0.9, 0.14, C("berry"))
+    return {"seat": (0, 0.55 + H, 0.4), "back": (0, 1.55 + H), "arm.left": (-0.72, 0.9 + H), "arm.right": (0.72, 0.9 + H)}
