@@ -42,29 +42,6 @@ def teacher_back():
     return svg(240, 360, *out)
 
 
-def teacher_front(mood):
-    out = [body(120, 170, 190, 190, PLUM)]
-    out += head(120, 100, 70, mood, hair_color=C("umber"), hair_style="bun")
-    out += [rect(70, 84, 44, 30, "none", 8), rect(126, 84, 44, 30, "none", 8), line("M114 98 L126 98")]
-    return svg(240, 370, *out)
-
-
-def textbook(with_comic):
-    out = []
-    if with_comic:
-        out.append(poly([(40, 18), (250, 10), (258, 60), (46, 66)], BERRY))
-        out.append(line("M70 34 L110 30 M130 28 L200 24", 6, SUN))
-    out += [path("M10 60 L150 44 L150 170 L10 186 Z", SKY), path("M290 60 L150 44 L150 170 L290 186 Z", SKY),
-            line("M40 96 L120 86 M40 126 L120 116 M180 86 L260 96 M180 116 L260 126", 5)]
-    return svg(300, 200, *out)
-
-
-def comic():
-    return svg(180, 220, rect(8, 8, 164, 204, SUN, 10), rect(24, 26, 60, 70, BERRY, 6),
-               rect(96, 26, 60, 70, SKY, 6), rect(24, 110, 132, 84, PAPER, 6),
-               circle(70, 150, 18, BERRY), line("M100 140 L140 140 M100 162 L130 162", 5))
-
-
 def note_path_hint():
     return []
 
@@ -109,18 +86,6 @@ def level1():
         ("thrown over the desks", sr.bent(kid_hand, friend_hand, 1.5)),
         ("to the teacher", [kid_hand, (0.9, 5.0)]),
         ("a scribble on the floor", sr.zigzag(-1.0, -4.5, 2.0, 0.8))])
-
-
-def level2():
-    """The pictures only: the template and its win are content/levels-src/Cheating/Level2.json."""
-    write_svg(A + "teacher_looks.svg", teacher_front("squint"))
-    write_svg(A + "teacher_calm.svg", teacher_front("happy"))
-    write_svg(A + "textbook.svg", textbook(False))
-    write_svg(A + "textbook_comic.svg", textbook(True))
-    write_svg(A + "comic.svg", comic())
-    write_svg(A + "big_desk.svg", desk(560))
-    write_svg(A + "kid_worried.svg", kid("sad", PLUM, SKY, reach=1))
-    write_svg(A + "kid_relieved.svg", kid("happy", PLUM, SKY, reach=1))
 
 
 def disguised_kid():
@@ -202,5 +167,4 @@ def level3():
 
 def write():
     level1()
-    level2()
     level3()

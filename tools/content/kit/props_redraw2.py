@@ -379,3 +379,28 @@ def _armchair(c):
     for s in (-1, 1):
         c.rrect(s * 0.72 - 0.17, 0.12, s * 0.72 + 0.17, 0.9, 0.14, C("berry"))
     return {"seat": (0, 0.55 + H, 0.4), "back": (0, 1.55 + H), "arm.left": (-0.72, 0.9 + H), "arm.right": (0.72, 0.9 + H)}
+
+
+def _comic_cover(c, x0, y0, w, h):
+    c.rrect(x0, y0, x0 + w, y0 + h, 0.03, C("sun"))
+    c.rrect(x0 + 0.05, y0 + h - 0.16, x0 + w - 0.05, y0 + h - 0.05, 0.02, C("berry"), False)
+    cx, cy, r = x0 + w / 2, y0 + h * 0.42, min(w, h) * 0.3
+    pts = []
+    for k in range(16):
+        a = k * math.pi / 8
+        rr = r if k % 2 == 0 else r * 0.55
+        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    c.poly(pts, C("berry"))
+
+
+@prop("comic", "school", "a bright comic book, held up by its spine")
+def _comic(c):
+    _comic_cover(c, -0.25, 0, 0.5, 0.64)
+    return {"center": (0, 0.32), "top": (0, 0.64 + H)}
+
+
+@prop("textbookcomic", "school", "an open textbook held up to read, a comic hidden inside it")
+def _textbook_comic(c):
+    _comic_cover(c, -0.22, 0.2, 0.44, 0.32)
+    _open_book(c)
+    return {"center": (0, 0.22), "top": (0, 0.5 + H)}
