@@ -404,3 +404,46 @@ def _textbook_comic(c):
     _comic_cover(c, -0.22, 0.2, 0.44, 0.32)
     _open_book(c)
     return {"center": (0, 0.22), "top": (0, 0.5 + H)}
+
+
+def _car_face(c, happy):
+    from kit.props import _car
+    anchors = _car(c)
+    for x in (0.5, 0.74):
+        c.circle(x, 1.34, 0.08, C("paper"), False)
+        c.circle(x + 0.02, 1.33, 0.045, C("ink"), False)
+    if happy:
+        c.curve([("M", [(1.25, 0.78)]), ("Q", [(1.42, 0.6), (1.58, 0.76)])], C("ink"), 0.05)
+    else:
+        c.curve([("M", [(1.27, 0.66)]), ("Q", [(1.42, 0.76), (1.57, 0.66)])], C("ink"), 0.05)
+        c.line([(0.42, 1.47), (0.58, 1.43)], C("ink"), 0.04)
+        c.line([(0.82, 1.47), (0.66, 1.43)], C("ink"), 0.04)
+    return anchors
+
+
+@prop("carface", "street", "the small round car with a face, worried: it looks out of its windscreen")
+def _car_worried(c):
+    return _car_face(c, happy=False)
+
+
+@prop("carhappy", "street", "the small round car with a face, smiling")
+def _car_happy(c):
+    return _car_face(c, happy=True)
+
+
+@prop("road", "street", "a country road 12 wide lying across the ground, its far edge on the base; cars drive on its lane")
+def _road(c):
+    c.poly([(-6.2, 0), (6.2, 0), (6.2, -1.7), (-6.2, -1.7)], C("steel"))
+    for k in range(7):
+        x = -5.6 + k * 1.9
+        c.rrect(x, -0.9, x + 0.9, -0.8, 0.04, C("paper"), False)
+    return {"lane": (0, -0.55, 5.5), "center": (0, -0.85), "top": (0, H, 6.0)}
+
+
+@prop("boulder", "nature", "a big grey boulder 1.8 wide, the size to block a road")
+def _boulder(c):
+    c.path([("M", [(-0.9, 0)]), ("Q", [(-1.0, 0.8), (-0.4, 1.2)]), ("Q", [(0.3, 1.45), (0.75, 0.95)]),
+            ("Q", [(1.0, 0.5), (0.9, 0)]), ("Z", [])], C("stone"))
+    c.curve([("M", [(-0.4, 0.7)]), ("Q", [(-0.1, 0.9), (0.2, 0.75)])], C("steel"), 0.05)
+    c.curve([("M", [(0.35, 0.35)]), ("Q", [(0.5, 0.5), (0.6, 0.3)])], C("steel"), 0.05)
+    return {"center": (0, 0.6), "top": (0, 1.4 + H)}
