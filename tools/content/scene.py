@@ -237,9 +237,12 @@ confetti = {"type": "ParticleSystem", "duration": 0.2, "looping": False, "playOn
             "startColors": [BERRY, SUN, LEAF, SKY, PLUM], "gravityModifier": 1.2, "drag": 0.8,
             "maxParticles": 300, "burstCount": 140, "rateOverTime": 0, "shapeDirection": 90,
             "shapeAngle": 140, "shapeRadius": 0.5, "fadeOut": True, "simulationSpace": "World", "randomSeed": 11}
+# The emoji drift up at an even pace, no faster than 0.8 units a second for at most 3.2 s, so
+# from where they start (y 3.5, or a level's lower place) they fade out before the top band
+# (y 7.9 on a 1080 x 1920 screen) rather than sliding under it.
 emoji_fx = {"type": "ParticleSystem", "duration": 0.1, "looping": False, "playOnAwake": False,
-            "startLifetime": [2.8, 3.2], "startSpeed": [0.5, 1.0], "startSize": [1.3, 1.7],
-            "startRotation": [-15, 15], "gravityModifier": -0.08, "maxParticles": 10, "burstCount": 3,
+            "startLifetime": [2.8, 3.2], "startSpeed": [0.4, 0.8], "startSize": [1.3, 1.7],
+            "startRotation": [-15, 15], "gravityModifier": 0, "maxParticles": 10, "burstCount": 3,
             "shapeDirection": 90, "shapeAngle": 60, "shapeRadius": 0.4, "fadeOut": True,
             "endSizeMultiplier": 1.2, "simulationSpace": "World", "randomSeed": 5}
 emojis = ["tym", "socool", "moaz", "think", "cry", "haha", "angry", "woaw", "smirked", "sidesmile", "blink", "like"]
