@@ -5,6 +5,7 @@ from __future__ import annotations
 
 import math
 
+from kit.backgrounds import GROUND, Y0, _cloud, _fill, _ground_fore, _hills, _scatter, _sky, _tufts, background
 from kit.palette import C
 from kit.props import H, prop
 
@@ -447,3 +448,22 @@ def _boulder(c):
     c.curve([("M", [(-0.4, 0.7)]), ("Q", [(-0.1, 0.9), (0.2, 0.75)])], C("steel"), 0.05)
     c.curve([("M", [(0.35, 0.35)]), ("Q", [(0.5, 0.5), (0.6, 0.3)])], C("steel"), 0.05)
     return {"center": (0, 0.6), "top": (0, 1.4 + H)}
+
+
+@background("garden", "a back garden on a sunny day: sky, a hedge along the back, the lawn")
+def _garden(c):
+    _sky(c, "sky", "backdrop.sky.5", "sky.light")
+    c.circle(3.4, 6.3, 0.8, C("sun"), True)
+    _cloud(c, -0.8, 4.9, 0.9)
+    _hills(c, -0.9, 1.2, "sage", outline=True)
+    # The hedge along the back of the garden, its top a row of soft bumps.
+    pts = [("M", [(-6.3, GROUND)]), ("L", [(-6.3, -2.2)])]
+    for k in range(12):
+        x = -6.3 + k * 1.06
+        pts.append(("Q", [(x + 0.53, -1.75), (x + 1.06, -2.2)]))
+    pts += [("L", [(6.3, GROUND)]), ("Z", [])]
+    c.path(pts, C("leaf.mid"), True)
+    _fill(c, Y0 - 0.2, GROUND, "leaf", True)
+    _tufts(c, "leaf.dark", _scatter(22, 19, y1=GROUND - 0.4))
+    _ground_fore(c, "leaf.mid")
+    return {"ground": (0, GROUND, 5.5), "sky": (0, 6.0, 5.0), "hedge": (0, -2.2, 5.5)}
