@@ -1,0 +1,148 @@
+"""Props for the round-things and the world-around-us chapters: a pond and the frog's life
+cycle, round choice chips for a pick-one level, and what those chapters' scenes need besides.
+
+Same rules as kit/props.py: drawn standing on their base at the origin, y up, world units,
+palette colours only; anchors say where things go on them.
+"""
+
+from __future__ import annotations
+
+import math
+
+from kit.draw import rotate, translate
+from kit.palette import C
+from kit.props import H, prop
+
+
+def _eye(c, x, y, r):
+    c.circle(x, y, r, C("ink"), False)
+    c.circle(x + r * 0.35, y + r * 0.35, r * 0.38, C("white"), False)
+
+
+# ---------------------------------------------------------------- the pond and the frog's cycle
+@prop("pond", "nature", "a flat pond seen from the side; lily pads and frogs sit on its top")
+def _pond(c):
+    c.ellipse(0, 0.32, 2.4, 0.32, C("water"))
+    c.ellipse(-0.3, 0.38, 1.7, 0.16, C("sky.light"), False, opacity=0.6)
+    for x, w in ((-1.6, 0.35), (1.2, 0.5), (0.2, 0.3)):
+        c.line([(x - w / 2, 0.2), (x + w / 2, 0.2)], C("water.deep"), 0.03)
+    return {"top": (0, 0.42, 2.0), "center": (0, 0.32)}
+
+
+@prop("lilypad", "nature", "a round lily pad with its notch; a frog sits on its top")
+def _lilypad(c):
+    c.path([("M", [(0, 0.1)]), ("L", [(0.52, 0.14)]), ("C", [(0.55, -0.04), (0.2, -0.06), (0, -0.06)]),
+            ("C", [(-0.3, -0.06), (-0.6, -0.02), (-0.6, 0.1)]), ("C", [(-0.6, 0.22), (-0.3, 0.26), (0, 0.26)]),
+            ("C", [(0.3, 0.26), (0.5, 0.22), (0.55, 0.18)]), ("Z", [])], C("leaf.dark"))
+    c.line([(-0.3, 0.1), (0.3, 0.12)], C("moss"), 0.025)
+    return {"top": (0, 0.2 + H, 0.3), "center": (0, 0.1)}
+
+
+def _spawn(c, cx, cy, r):
+    # Clear jelly balls, each with its black dot: what frogspawn looks like in every pond.
+    eggs = [(0, 0), (-1.1, -0.25), (1.1, -0.25), (-0.55, 0.8), (0.55, 0.8), (0, -0.95), (-1.15, 0.75), (1.15, 0.75)]
+    for ex, ey in eggs:
+        c.circle(cx + ex * r, cy + ey * r, r * 0.58, C("frost"))
+    for ex, ey in eggs:
+        c.circle(cx + ex * r, cy + ey * r, r * 0.2, C("ink"), False)
+
+
+@prop("frogspawn", "nature", "a clump of frog eggs, clear jelly with black dots")
+def _frogspawn(c):
+    _spawn(c, 0, 0.32, 0.16)
+    return {"top": (0, 0.56 + H), "center": (0, 0.3)}
+
+
+def _tadpole(c, x, y, k, turn=0):
+    with c.at(translate(x, y), rotate(turn)):
+        c.path([("M", [(-0.1 * k, 0)]), ("Q", [(-0.35 * k, 0.12 * k), (-0.6 * k, 0.02 * k)]),
+                ("Q", [(-0.35 * k, -0.08 * k), (-0.1 * k, 0)]), ("Z", [])], C("ink.soft"))
+        c.ellipse(0.05 * k, 0, 0.17 * k, 0.13 * k, C("ink.soft"))
+        c.circle(0.12 * k, 0.04 * k, 0.035 * k, C("white"), False)
+
+
+@prop("tadpole", "nature", "a tadpole swimming to the right")
+def _tadpole_prop(c):
+    _tadpole(c, 0.2, 0.16, 1.0)
+    return {"top": (0, 0.3 + H), "center": (0, 0.16)}
+
+
+def _arrow_ring(c, cx, cy, r, gaps, colour):
+    """Curved arrows round (cx, cy), clockwise, one between each pair of the stages at `gaps`
+    (degrees, clockwise from the top)."""
+    for k, a0 in enumerate(gaps):
+        a1 = gaps[(k + 1) % len(gaps)] + (360 if k + 1 == len(gaps) else 0)
+        s, e = a0 + 26, a1 - 30
+        pts = [(cx + r * math.sin(math.radians(s + (e - s) * t / 12)),
+                cy + r * math.cos(math.radians(s + (e - s) * t / 12))) for t in range(13)]
+        c.line(pts, C("ink"), 0.14 + 0.132)
+        c.line(pts, colour, 0.14)
+        tip = math.radians(e + 9)
+        ex, ey = pts[-1]
+        tx, ty = cx + r * math.sin(tip), cy + r * math.cos(tip)
+        nx, ny = (ex - cx) / r, (ey - cy) / r
+        c.poly([(tx, ty), (ex + nx * 0.17, ey + ny * 0.17), (ex - nx * 0.17, ey - ny * 0.17)], colour)
+
+
+@prop("cyclering", "nature", "four curved arrows going round clockwise, a life cycle's ring 3.4 wide; "
+      "its stages sit on n, e, s and w")
+def _cyclering(c):
+    r = 1.45
+    _arrow_ring(c, 0, 1.7, r, [0, 90, 180, 270], C("sun"))
+    return {"center": (0, 1.7), "n": (0, 1.7 + r), "e": (r, 1.7), "s": (0, 1.7 - r), "w": (-r, 1.7),
+            "top": (0, 1.7 + r + 0.2)}
+
+
+@prop("askmark", "nature", "an empty dashed ring with a question mark: the missing step")
+def _askmark(c):
+    cx, cy, r = 0, 0.42, 0.4
+    for k in range(12):
+        a0, a1 = math.radians(k * 30), math.radians(k * 30 + 18)
+        c.line([(cx + r * math.cos(a0), cy + r * math.sin(a0)), (cx + r * math.cos((a0 + a1) / 2), cy + r * math.sin((a0 + a1) / 2)),
+                (cx + r * math.cos(a1), cy + r * math.sin(a1))], C("ink.soft"), 0.05)
+    q = [("M", [(-0.11, 0.55)]), ("Q", [(-0.1, 0.68), (0.01, 0.68)]), ("Q", [(0.13, 0.68), (0.13, 0.56)]),
+         ("Q", [(0.13, 0.46), (0.02, 0.42)]), ("L", [(0.02, 0.34)])]
+    c.curve(q, C("ink.soft"), 0.08)
+    c.circle(0.02, 0.22, 0.045, C("ink.soft"), False)
+    return {"center": (0, 0.42), "top": (0, 0.82 + H)}
+
+
+# ---------------------------------------------------------------- choice chips
+def _chip(c):
+    c.circle(0, 0.5, 0.5, C("paper"))
+    c.circle(0, 0.5, 0.42, C("sky.light"), False)
+
+
+@prop("chipfrog", "nature", "a choice chip: a big grown frog filling a round card")
+def _chipfrog(c):
+    _chip(c)
+    col, dark, belly = C("leaf"), C("leaf.dark"), C("lime")
+    with c.at(translate(0, 0.15)):
+        for s in (-1, 1):
+            c.ellipse(s * 0.22, 0.07, 0.15, 0.07, dark)
+        c.ellipse(0, 0.22, 0.28, 0.22, col)
+        c.ellipse(0, 0.16, 0.16, 0.12, belly, False)
+        c.ellipse(0, 0.38, 0.29, 0.16, col)
+        for s in (-1, 1):
+            c.circle(s * 0.15, 0.52, 0.09, col)
+            c.circle(s * 0.15, 0.53, 0.06, C("paper"), False)
+            _eye(c, s * 0.15, 0.53, 0.035)
+        c.curve([("M", [(-0.12, 0.37)]), ("Q", [(0, 0.28), (0.12, 0.37)])], C("ink"), 0.035)
+    return {"center": (0, 0.5), "top": (0, 1.0 + H)}
+
+
+@prop("chipfish", "nature", "a choice chip: a little orange fish on a round card")
+def _chipfish(c):
+    _chip(c)
+    c.path([("M", [(-0.18, 0.5)]), ("L", [(-0.36, 0.66)]), ("L", [(-0.36, 0.34)]), ("Z", [])], C("sun.dark"))
+    c.ellipse(0.05, 0.5, 0.26, 0.17, C("sun"))
+    c.curve([("M", [(-0.02, 0.62)]), ("Q", [(0.04, 0.5), (-0.02, 0.38)])], C("sun.dark"), 0.03)
+    _eye(c, 0.18, 0.54, 0.035)
+    return {"center": (0, 0.5), "top": (0, 1.0 + H)}
+
+
+@prop("chipspawn", "nature", "a choice chip: a clump of frog eggs on a round card")
+def _chipspawn(c):
+    _chip(c)
+    _spawn(c, 0, 0.5, 0.13)
+    return {"center": (0, 0.5), "top": (0, 1.0 + H)}
