@@ -146,3 +146,97 @@ def _chipspawn(c):
     _chip(c)
     _spawn(c, 0, 0.5, 0.13)
     return {"center": (0, 0.5), "top": (0, 1.0 + H)}
+
+
+# ---------------------------------------------------------------- the chameleons and the deckchair
+STRIPE = 0.2          # the deckchair's stripes, and the stripes of the chameleon that lies on it
+STRIPES = ("berry", "paper")
+
+
+def _oval_band(cx, cy, rx, ry, x0, x1, n=6):
+    """The part of the oval between the verticals x0 and x1, as a polygon (the kit draws no clip
+    paths, so a striped body is cut into bands)."""
+    x0, x1 = max(x0, cx - rx), min(x1, cx + rx)
+    if x1 <= x0:
+        return None
+    xs = [x0 + (x1 - x0) * k / n for k in range(n + 1)]
+    half = [ry * math.sqrt(max(0.0, 1 - ((x - cx) / rx) ** 2)) for x in xs]
+    return [(x, cy + h) for x, h in zip(xs, half)] + [(x, cy - h) for x, h in reversed(list(zip(xs, half)))]
+
+
+def _chameleon(c, body, dark, striped=False):
+    cx, cy, rx, ry = 0.0, 0.3, 0.38, 0.15
+    # The tail curls into a spiral below and behind: the give-away shape even when the colours
+    # match the chair.
+    spiral = []
+    for t in range(31):
+        a = math.radians(90 + t * 16)
+        r = 0.17 * (1 - t / 40)
+        spiral.append((-0.5 + r * math.cos(a) * 1.0, 0.14 + r * math.sin(a)))
+    spiral = [(-0.34, 0.27)] + spiral
+    c.line(spiral, C("ink"), 0.055 + 0.132)
+    c.line(spiral, body, 0.055)
+    for x, d in ((-0.2, -0.06), (0.18, 0.06)):
+        c.line([(x, 0.22), (x + d, 0.12), (x, 0.04)], C("ink"), 0.05 + 0.132)
+        c.line([(x, 0.22), (x + d, 0.12), (x, 0.04)], dark, 0.05)
+    back = [("M", [(-0.38, 0.3)]), ("Q", [(-0.3, 0.5), (0.0, 0.49)]), ("Q", [(0.3, 0.48), (0.38, 0.32)]),
+            ("Q", [(0.3, 0.14), (0.0, 0.15)]), ("Q", [(-0.3, 0.15), (-0.38, 0.3)]), ("Z", [])]
+    if striped:
+        # No outline on the striped body: only the head, the eye, the legs and the tail show it.
+        c.path(back, body, False)
+        k0 = math.floor((cx - rx) / STRIPE)
+        for k in range(k0, k0 + int(2 * rx / STRIPE) + 3):
+            pts = _oval_band(cx, 0.32, rx, 0.17, k * STRIPE, (k + 1) * STRIPE)
+            if pts:
+                c.poly(pts, C(STRIPES[k % 2]), False)
+    else:
+        c.path(back, body)
+        c.curve([("M", [(-0.28, 0.26)]), ("Q", [(0, 0.2), (0.28, 0.26)])], dark, 0.03)
+        for k in range(5):
+            x = -0.24 + k * 0.12
+            c.circle(x, 0.36, 0.025, dark, False)
+    # Head: a pointed casque up and back, the snout to the right, the turret eye.
+    c.path([("M", [(0.3, 0.44)]), ("L", [(0.36, 0.56)]), ("L", [(0.46, 0.42)]), ("Q", [(0.62, 0.34), (0.6, 0.27)]),
+            ("Q", [(0.5, 0.2), (0.32, 0.2)]), ("Z", [])], body)
+    c.circle(0.45, 0.34, 0.07, C("leaf.light") if not striped else C("paper"))
+    _eye(c, 0.465, 0.345, 0.03)
+    c.curve([("M", [(0.5, 0.25)]), ("L", [(0.6, 0.27)])], C("ink"), 0.02)
+    return {"center": (0, 0.3), "head": (0.45, 0.34), "top": (0, 0.56 + H)}
+
+
+@prop("chameleon", "nature", "a green chameleon facing right, its tail curled")
+def _chameleon_green(c):
+    return _chameleon(c, C("leaf"), C("leaf.dark"))
+
+
+@prop("chameleonstriped", "nature", "a chameleon striped like the deckchair it lies on: "
+      "put its centre on the deckchair's fabric")
+def _chameleon_striped(c):
+    return _chameleon(c, C("paper"), C("berry.dark"), striped=True)
+
+
+@prop("chameleonrainbow", "nature", "a chameleon gone all the colours, facing right")
+def _chameleon_rainbow(c):
+    out = _chameleon(c, C("sun"), C("sun.dark"))
+    for x, col in ((-0.22, "berry"), (-0.08, "sun.light"), (0.06, "leaf"), (0.18, "sky")):
+        c.circle(x, 0.3, 0.055, C(col), False)
+    return out
+
+
+@prop("deckchair", "home", "a striped deckchair seen from the front; things lie on its fabric")
+def _deckchair(c):
+    for s in (-1, 1):
+        c.rrect(s * 0.72 - 0.06, 0, s * 0.72 + 0.06, 1.75, 0.03, C("wood"))
+        c.line([(s * 0.72, 0.05), (s * 0.45, 0.55)], C("ink"), 0.07 + 0.132)
+        c.line([(s * 0.72, 0.05), (s * 0.45, 0.55)], C("wood.dark"), 0.07)
+    x0, x1, y0, y1 = -0.66, 0.66, 0.5, 1.7
+    c.rrect(x0, y0, x1, y1, 0.03, C(STRIPES[0]))
+    k = math.floor(x0 / STRIPE)
+    while k * STRIPE < x1:
+        a, b = max(x0, k * STRIPE), min(x1, (k + 1) * STRIPE)
+        c.rrect(a, y0, b, y1, 0.0, C(STRIPES[k % 2]), False)
+        k += 1
+    c.rrect(x0, y0, x1, y1, 0.03, None)
+    c.rrect(-0.8, 1.68, 0.8, 1.8, 0.04, C("wood"))
+    c.rrect(-0.8, 0.44, 0.8, 0.54, 0.04, C("wood"))
+    return {"fabric": (0, 1.1), "center": (0, 0.9), "top": (0, 1.8 + H)}
