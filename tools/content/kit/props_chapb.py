@@ -240,3 +240,69 @@ def _deckchair(c):
     c.rrect(-0.8, 1.68, 0.8, 1.8, 0.04, C("wood"))
     c.rrect(-0.8, 0.44, 0.8, 0.54, 0.04, C("wood"))
     return {"fabric": (0, 1.1), "center": (0, 0.9), "top": (0, 1.8 + H)}
+
+
+# ---------------------------------------------------------------- the bun that becomes a doughnut
+# A big bun on its platter seen a little from above, in two pictures that look like one: the
+# ring, with a real hole through it, and the middle that fills the hole. Rubbing the middle out
+# shows the platter through the hole.
+BUN = (0.0, 0.72, 1.15, 0.6)       # the bun's top: centre x, y and radii
+HOLE = (0.0, 0.78, 0.36, 0.2)
+
+
+def _ellipse_pts(cx, cy, rx, ry, n=40, reverse=False):
+    pts = [(cx + rx * math.cos(2 * math.pi * k / n), cy + ry * math.sin(2 * math.pi * k / n)) for k in range(n)]
+    return pts[::-1] if reverse else pts
+
+
+def _ring_path(outer, inner):
+    o, i = _ellipse_pts(*outer), _ellipse_pts(*inner, reverse=True)
+    return ([("M", [o[0]])] + [("L", [p]) for p in o[1:]] + [("Z", [])] +
+            [("M", [i[0]])] + [("L", [p]) for p in i[1:]] + [("Z", [])])
+
+
+def _seeds(c, pts):
+    for x, y in pts:
+        c.ellipse(x, y, 0.035, 0.018, C("cream"), False)
+
+
+@prop("platter", "food", "a wide round platter seen a little from above; a big bun sits on its top")
+def _platter(c):
+    c.ellipse(0, 0.2, 1.55, 0.26, C("paper"))
+    c.ellipse(0, 0.24, 1.2, 0.16, C("frost"), False)
+    return {"top": (0, 0.2, 1.0), "center": (0, 0.2)}
+
+
+@prop("bunring", "food", "a big bun seen a little from above, with a hole through its middle; "
+      "bunmiddle fills the hole (put both on the same spot)")
+def _bunring(c):
+    cx, cy, rx, ry = BUN
+    c.path(_ring_path((cx, cy - 0.14, rx, ry), HOLE), C("oak"))     # the bun's side, below its top
+    c.path(_ring_path((cx, cy, rx, ry), HOLE), C("honey"))
+    _seeds(c, [(-0.7, 0.85), (-0.5, 0.5), (0.55, 1.02), (0.78, 0.66), (-0.05, 0.36), (0.35, 0.44), (-0.35, 1.14),
+               (0.05, 1.18), (-0.85, 0.62)])
+    return {"center": (0, 0.62), "top": (0, 1.32 + H), "hole": (HOLE[0], HOLE[1])}
+
+
+@prop("bunmiddle", "food", "the middle of the big bun, to rub out: put it on the bunring's spot")
+def _bunmiddle(c):
+    # Drawn about the ring's own base point, a little bigger than the hole to hide its rim: put on
+    # the same anchor, the two are one bun.
+    hx, hy, hrx, hry = HOLE
+    c.ellipse(hx, hy, hrx + 0.07, hry + 0.06, C("honey"), False)
+    _seeds(c, [(-0.12, 0.82), (0.14, 0.74)])
+    return {"center": (hx, hy)}
+
+
+@prop("doughnutbig", "food", "pink icing and sprinkles for the big bun's ring, the bun become a doughnut")
+def _doughnutbig(c):
+    cx, cy, rx, ry = BUN
+    c.path(_ring_path((cx, cy + 0.02, rx - 0.08, ry - 0.07), (HOLE[0], HOLE[1], HOLE[2] + 0.06, HOLE[3] + 0.05)),
+           C("pink"))
+    for k, col in enumerate(("berry", "sky", "sun", "leaf", "lavender", "paper")):
+        for j in range(3):
+            a = math.radians(k * 60 + j * 120 + 15)
+            r = 0.55 + 0.12 * ((k + j) % 2)
+            x, y = cx + r * rx * math.cos(a) * 1.05, cy + r * ry * math.sin(a) * 1.1
+            c.line([(x - 0.04, y - 0.015), (x + 0.04, y + 0.015)], C(col), 0.035)
+    return {"center": (0, 0.72), "top": (0, 1.32 + H)}
