@@ -9,7 +9,7 @@ from __future__ import annotations
 
 import math
 
-from kit.draw import rotate, translate
+from kit.draw import rotate, scale, translate
 from kit.palette import C
 from kit.props import H, prop
 
@@ -306,3 +306,88 @@ def _doughnutbig(c):
             x, y = cx + r * rx * math.cos(a) * 1.05, cy + r * ry * math.sin(a) * 1.1
             c.line([(x - 0.04, y - 0.015), (x + 0.04, y + 0.015)], C(col), 0.035)
     return {"center": (0, 0.72), "top": (0, 1.32 + H)}
+
+
+# ---------------------------------------------------------------- weathervanes and the wind
+# Each vane is drawn pointing left, into a wind that blows to the right, centred on its post so
+# that mirroring it (flip, or a win's scale track) swings it round the post.
+def _vane_rooster(c):
+    col = C("ink.soft")
+    c.path([("M", [(-0.45, 0.05)]), ("Q", [(-0.5, 0.3), (-0.32, 0.38)]), ("L", [(-0.26, 0.5)]), ("L", [(-0.2, 0.36)]),
+            ("Q", [(0.05, 0.3), (0.12, 0.12)]), ("Q", [(0.3, 0.5), (0.5, 0.45)]), ("Q", [(0.45, 0.1), (0.2, -0.05)]),
+            ("L", [(-0.3, -0.05)]), ("Z", [])], col)
+    c.poly([(-0.47, 0.26), (-0.58, 0.22), (-0.47, 0.18)], C("sun"))
+    c.circle(-0.38, 0.28, 0.025, C("paper"), False)
+
+
+def _vane_arrow(c):
+    col = C("ink.soft")
+    c.line([(-0.4, 0.15), (0.38, 0.15)], C("ink"), 0.06 + 0.132)
+    c.line([(-0.4, 0.15), (0.38, 0.15)], col, 0.06)
+    c.poly([(-0.58, 0.15), (-0.36, 0.3), (-0.36, 0.0)], col)
+    c.poly([(0.2, 0.15), (0.5, 0.38), (0.58, 0.38), (0.36, 0.15), (0.58, -0.08), (0.5, -0.08)], C("berry"))
+
+
+def _vane_fish(c):
+    col = C("ink.soft")
+    c.poly([(0.25, 0.15), (0.55, 0.36), (0.55, -0.06)], col)
+    c.ellipse(-0.12, 0.15, 0.42, 0.18, col)
+    c.circle(-0.36, 0.19, 0.03, C("paper"), False)
+
+
+VANES = {"rooster": _vane_rooster, "arrow": _vane_arrow, "fish": _vane_fish}
+
+
+def _vane(c, figure, post):
+    c.rrect(-0.04, 0, 0.04, post, 0.02, C("ink.soft"))
+    c.line([(-0.32, post * 0.62), (0.32, post * 0.62)], C("ink.soft"), 0.04)
+    for x, y in ((-0.36, post * 0.62), (0.36, post * 0.62)):
+        c.circle(x, y, 0.05, C("sun"))
+    c.circle(0, post, 0.06, C("sun"))
+    with c.at(translate(0, post + 0.08)):
+        VANES[figure](c)
+    return {"top": (0, post + 0.6 + H), "center": (0, post + 0.2), "figure": (0, post + 0.25)}
+
+
+@prop("vanerooster", "street", "a rooster weathervane on its post, pointing left into the wind")
+def _vanerooster(c):
+    return _vane(c, "rooster", 1.3)
+
+
+@prop("vanearrow", "street", "an arrow weathervane on its post, pointing left into the wind")
+def _vanearrow(c):
+    return _vane(c, "arrow", 1.1)
+
+
+@prop("vanefish", "street", "a fish weathervane on its post, pointing left into the wind")
+def _vanefish(c):
+    return _vane(c, "fish", 1.0)
+
+
+for _name in VANES:
+    def _chip_vane(c, figure=_name):
+        _chip(c)
+        with c.at(translate(0.02, 0.4), scale(0.7)):
+            VANES[figure](c)
+        return {"center": (0, 0.5), "top": (0, 1.0 + H)}
+    prop("chipvane" + _name, "street", f"a choice chip: the {_name} weathervane on a round card")(_chip_vane)
+
+
+@prop("chimneysmoke", "sky", "chimney smoke blown to the right; its base is the chimney's top")
+def _smoke(c):
+    for k, (x, y, r) in enumerate(((0.05, 0.15, 0.14), (0.35, 0.32, 0.18), (0.75, 0.45, 0.22), (1.25, 0.55, 0.25))):
+        c.circle(x, y, r, C("mist"), opacity=0.9)
+    return {"top": (1.25, 0.8 + H), "center": (0.6, 0.4)}
+
+
+@prop("washingline", "home", "a washing line between two posts, its washing blown to the right")
+def _washingline(c):
+    for x in (-1.2, 1.2):
+        c.rrect(x - 0.05, 0, x + 0.05, 1.5, 0.02, C("wood"))
+    c.curve([("M", [(-1.2, 1.4)]), ("Q", [(0, 1.28), (1.2, 1.4)])], C("ink.soft"), 0.03)
+    # Each piece hangs from the line and streams to the right, the way the wind blows.
+    for x, col, w, h in ((-0.75, "sky", 0.42, 0.45), (-0.1, "berry", 0.36, 0.55), (0.55, "sun", 0.3, 0.36)):
+        top = 1.33
+        c.path([("M", [(x, top)]), ("L", [(x + w * 0.5, top)]), ("Q", [(x + w * 1.1, top - h * 0.4), (x + w * 1.4, top - h * 0.7)]),
+                ("L", [(x + w * 0.9, top - h)]), ("Q", [(x + w * 0.5, top - h * 0.7), (x, top - h * 0.85)]), ("Z", [])], C(col))
+    return {"top": (0, 1.5 + H), "center": (0, 0.9)}
