@@ -391,3 +391,24 @@ def _washingline(c):
         c.path([("M", [(x, top)]), ("L", [(x + w * 0.5, top)]), ("Q", [(x + w * 1.1, top - h * 0.4), (x + w * 1.4, top - h * 0.7)]),
                 ("L", [(x + w * 0.9, top - h)]), ("Q", [(x + w * 0.5, top - h * 0.7), (x, top - h * 0.85)]), ("Z", [])], C(col))
     return {"top": (0, 1.5 + H), "center": (0, 0.9)}
+
+
+# ---------------------------------------------------------------- the juggler's balls
+@prop("jugglingball", "toy", "a red juggling ball, as big as a clown's nose; hang it by its centre "
+      "(on a face, at the eyes with dy -0.13)")
+def _jugglingball(c):
+    c.circle(0, 0.14, 0.14, C("berry"))
+    c.circle(-0.04, 0.18, 0.04, C("coral.light"), False)
+    return {"center": (0, 0.14), "top": (0, 0.28 + H)}
+
+
+@prop("banner", "street", "a plain cloth banner 6.6 wide and 2.2 high strung across a street; hang it by its centre "
+      "(a search level's slots can sit on it)")
+def _banner(c):
+    for s in (-1, 1):
+        c.line([(s * 3.3, 1.1), (s * 3.7, 1.5)], C("ink.soft"), 0.04)
+    c.rrect(-3.3, 0, 3.3, 2.2, 0.1, C("paper"))
+    for y in (0.08, 2.12):
+        for k in range(11):
+            c.circle(-3.0 + k * 0.6, y, 0.06, C("berry"), False)
+    return {"center": (0, 1.1), "top": (0, 2.2 + H)}
