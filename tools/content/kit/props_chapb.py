@@ -412,3 +412,32 @@ def _banner(c):
         for k in range(11):
             c.circle(-3.0 + k * 0.6, y, 0.06, C("berry"), False)
     return {"center": (0, 1.1), "top": (0, 2.2 + H)}
+
+
+# ---------------------------------------------------------------- the beach's litter and its jellyfish
+# The bag and the jellyfish are drawn alike on purpose, pale domes in the shallows: the bag has
+# handles, the jellyfish has eyes.
+@prop("plasticbag", "beach", "a pale plastic bag adrift, its two handles up")
+def _plasticbag(c):
+    for s in (-1, 1):
+        c.curve([("M", [(s * 0.12, 0.5)]), ("Q", [(s * 0.22, 0.78), (s * 0.3, 0.5)])], C("ink"), 0.05 + 0.132)
+        c.curve([("M", [(s * 0.12, 0.5)]), ("Q", [(s * 0.22, 0.78), (s * 0.3, 0.5)])], C("frost"), 0.05)
+    c.path([("M", [(-0.36, 0.5)]), ("L", [(0.36, 0.5)]), ("Q", [(0.42, 0.2), (0.3, 0.02)]), ("L", [(-0.3, 0.02)]),
+            ("Q", [(-0.42, 0.2), (-0.36, 0.5)]), ("Z", [])], C("frost"))
+    c.line([(-0.15, 0.42), (-0.1, 0.12)], C("stone.light"), 0.03)
+    c.line([(0.12, 0.4), (0.18, 0.14)], C("stone.light"), 0.03)
+    return {"center": (0, 0.3), "top": (0, 0.75 + H)}
+
+
+@prop("jellyfish", "beach", "a pale jellyfish in the shallows with two dot eyes")
+def _jellyfish(c):
+    for k, x in enumerate((-0.22, -0.08, 0.06, 0.2)):
+        pts = [(x + 0.04 * math.sin(t * 1.3 + k), 0.22 - t * 0.06) for t in range(5)]
+        c.line(pts, C("ink"), 0.04 + 0.132)
+        c.line(pts, C("lavender.light"), 0.04)
+    c.path([("M", [(-0.36, 0.22)]), ("Q", [(-0.38, 0.62), (0, 0.62)]), ("Q", [(0.38, 0.62), (0.36, 0.22)]),
+            ("Q", [(0, 0.16), (-0.36, 0.22)]), ("Z", [])], C("lavender.light"))
+    for s in (-1, 1):
+        _eye(c, s * 0.11, 0.38, 0.035)
+    c.curve([("M", [(-0.05, 0.29)]), ("Q", [(0, 0.25), (0.05, 0.29)])], C("ink"), 0.025)
+    return {"center": (0, 0.35), "top": (0, 0.62 + H)}
