@@ -441,3 +441,80 @@ def _jellyfish(c):
         _eye(c, s * 0.11, 0.38, 0.035)
     c.curve([("M", [(-0.05, 0.29)]), ("Q", [(0, 0.25), (0.05, 0.29)])], C("ink"), 0.025)
     return {"center": (0, 0.35), "top": (0, 0.62 + H)}
+
+
+# ---------------------------------------------------------------- balls, and one that is not
+R_BALL = 0.55
+
+
+@prop("beachballbig", "toy", "a big striped beach ball, 1.1 across")
+def _beachballbig(c):
+    cx, cy, r = 0, R_BALL, R_BALL
+    c.circle(cx, cy, r, C("paper"))
+    for k, col in enumerate(("berry", "sun", "sky")):
+        a = math.radians(90 + k * 120)
+        pts = [(cx, cy)] + [(cx + r * 0.97 * math.cos(a + math.radians(d)), cy + r * 0.97 * math.sin(a + math.radians(d)))
+                            for d in range(-30, 31, 10)]
+        c.poly(pts, C(col), False)
+    c.circle(cx, cy, 0.08, C("paper"))
+    c.circle(cx, cy, r, None)
+    return {"center": (cx, cy), "top": (0, 2 * r + H)}
+
+
+@prop("footballbig", "toy", "a big black-and-white football, 1.1 across")
+def _footballbig(c):
+    cx, cy, r = 0, R_BALL, R_BALL
+    c.circle(cx, cy, r, C("paper"))
+    pent = [(cx + math.sin(math.radians(k * 72)) * 0.17, cy + math.cos(math.radians(k * 72)) * 0.17) for k in range(5)]
+    c.poly(pent, C("ink"), False)
+    for k in range(5):
+        a = math.radians(k * 72)
+        x, y = math.sin(a), math.cos(a)
+        c.line([(cx + x * 0.17, cy + y * 0.17), (cx + x * 0.36, cy + y * 0.36)], C("ink"), 0.04)
+        b = math.radians(k * 72 + 36)
+        c.circle(cx + math.sin(b) * 0.47, cy + math.cos(b) * 0.47, 0.09, C("ink"), False)
+    c.circle(cx, cy, r, None)
+    return {"center": (cx, cy), "top": (0, 2 * r + H)}
+
+
+@prop("woolball", "toy", "a big ball of wool, 1.1 across, two tiny pink feet showing under it")
+def _woolball(c):
+    cx, cy, r = 0, R_BALL + 0.08, R_BALL
+    c.circle(cx, cy, r, C("lavender"))
+    for k in range(5):
+        a = math.radians(20 + k * 34)
+        c.curve([("M", [(cx + r * 0.9 * math.cos(a), cy + r * 0.9 * math.sin(a))]),
+                 ("Q", [(cx, cy + 0.1 * (k - 2)), (cx - r * 0.9 * math.cos(a), cy - r * 0.9 * math.sin(a))])],
+                C("lilac"), 0.035)
+    c.circle(cx, cy, r, None)
+    c.curve([("M", [(cx + r * 0.7, cy - r * 0.7)]), ("Q", [(0.7, 0.1), (0.85, 0.02)])], C("lavender"), 0.04)
+    # Two tiny feet peep out from under the wool: the one sign that it is no ball.
+    for s in (-1, 1):
+        c.ellipse(s * 0.13, 0.05, 0.075, 0.05, C("pink"))
+    return {"center": (cx, cy), "top": (0, cy + r + H)}
+
+
+@prop("hedgehogcurled", "nature", "a hedgehog curled up into a spiny ball, its nose tucked in")
+def _hedgehogcurled(c):
+    cx, cy, r = 0, 0.4, 0.36
+    pts = []
+    for k in range(28):
+        a = 2 * math.pi * k / 28
+        rr = r + (0.1 if k % 2 == 0 else 0.0)
+        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    c.poly(pts, C("chestnut"))
+    c.circle(cx + 0.05, cy - 0.08, 0.2, C("sand"))
+    c.circle(cx + 0.2, cy - 0.1, 0.045, C("ink"), False)
+    _eye(c, cx + 0.06, cy - 0.02, 0.03)
+    for s in (-1, 1):
+        c.ellipse(s * 0.14, 0.05, 0.07, 0.045, C("pink"))
+    return {"center": (cx, cy), "top": (0, cy + r + 0.1 + H)}
+
+
+@prop("airinside", "toy", "what a glass sees inside a ball: only air, a few faint swirls")
+def _airinside(c):
+    cx, cy = 0, R_BALL
+    for k, (r, a0) in enumerate(((0.32, 20), (0.2, 160), (0.1, 260))):
+        pts = [(cx + r * math.cos(math.radians(a0 + d)), cy + r * math.sin(math.radians(a0 + d))) for d in range(0, 240, 20)]
+        c.line(pts, C("sky.light"), 0.04)
+    return {"center": (cx, cy)}
