@@ -518,3 +518,33 @@ def _airinside(c):
         pts = [(cx + r * math.cos(math.radians(a0 + d)), cy + r * math.sin(math.radians(a0 + d))) for d in range(0, 240, 20)]
         c.line(pts, C("sky.light"), 0.04)
     return {"center": (cx, cy)}
+
+
+# ---------------------------------------------------------------- the hiker's compass, pulled off north
+@prop("compasspulled", "home", "the kit's compass with its needle dragged round to the lower left, "
+      "towards a magnet; the same size and anchors as the compass")
+def _compasspulled(c):
+    c.rrect(-0.08, 0.78, 0.08, 0.9, 0.04, C("sun.dark"))
+    c.circle(0, 0.42, 0.42, C("sun.dark"))
+    c.circle(0, 0.42, 0.34, C("paper"))
+    for k in range(4):
+        a = math.radians(k * 90)
+        c.line([(math.sin(a) * 0.26, 0.42 + math.cos(a) * 0.26), (math.sin(a) * 0.32, 0.42 + math.cos(a) * 0.32)],
+               C("ink"), 0.035)
+    with c.at(translate(0, 0.42), rotate(145)):
+        c.poly([(0, 0.28), (0.08, 0), (-0.08, 0)], C("berry"))
+        c.poly([(0, -0.28), (0.08, 0), (-0.08, 0)], C("stone"))
+    c.circle(0, 0.42, 0.035, C("ink"), False)
+    return {"center": (0, 0.42), "north": (0, 0.7), "top": (0, 0.9 + H)}
+
+
+@prop("trailloop", "nature", "a worn footpath that goes round in a wide loop, seen from the side, "
+      "with footprints along it")
+def _trailloop(c):
+    c.ellipse(0, 0.55, 3.4, 0.55, C("sand"), False)
+    c.ellipse(0, 0.55, 2.9, 0.3, C("leaf"), False)
+    for k in range(18):
+        a = 2 * math.pi * k / 18
+        x, y = 3.15 * math.cos(a), 0.55 + 0.42 * math.sin(a)
+        c.ellipse(x, y, 0.07, 0.035, C("wood.light"), False)
+    return {"center": (0, 0.55), "top": (0, 1.1, 3.0), "front": (0, 0.12, 2.5)}
