@@ -548,3 +548,12 @@ def _trailloop(c):
         x, y = 3.15 * math.cos(a), 0.55 + 0.42 * math.sin(a)
         c.ellipse(x, y, 0.07, 0.035, C("wood.light"), False)
     return {"center": (0, 0.55), "top": (0, 1.1, 3.0), "front": (0, 0.12, 2.5)}
+
+
+@prop("mud", "nature", "a flat puddle of mud on the ground")
+def _mud(c):
+    c.path([("M", [(-1.1, 0.12)]), ("Q", [(-1.2, 0.3), (-0.6, 0.32)]), ("Q", [(0.0, 0.38), (0.6, 0.3)]),
+            ("Q", [(1.2, 0.28), (1.05, 0.1)]), ("Q", [(0.6, -0.04), (0.0, 0.02)]), ("Q", [(-0.8, -0.04), (-1.1, 0.12)]),
+            ("Z", [])], C("chestnut"))
+    c.ellipse(-0.3, 0.2, 0.3, 0.05, C("cocoa"), False)
+    return {"top": (0, 0.2, 0.8), "center": (0, 0.16)}
