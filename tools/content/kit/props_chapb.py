@@ -557,3 +557,36 @@ def _mud(c):
             ("Z", [])], C("chestnut"))
     c.ellipse(-0.3, 0.2, 0.3, 0.05, C("cocoa"), False)
     return {"top": (0, 0.2, 0.8), "center": (0, 0.16)}
+
+
+# ---------------------------------------------------------------- what the torch finds outside the tent
+def _kit_character(c, name, pose, face, x, y):
+    """A kit character drawn into a prop's picture, as the kit draws it standing at (x, y)."""
+    from kit import library as lib
+    from kit.faces import draw_face
+    ch = lib.character(name)
+    with c.at(translate(x, y)):
+        for p in lib.posed(name, pose).parts:
+            with c.at(p.matrix):
+                p.part.draw(c, p.bend)
+        (hx, hy), turn = lib.face_place(name, pose)
+        with c.at(translate(hx, hy), rotate(turn)):
+            draw_face(c, ch.head_r, face, ch.face)
+
+
+@prop("torchlitcow", "nature", "the pool of a torch's light on the grass at night, a cow chewing in it; "
+      "a wiping torch paints it in")
+def _torchlitcow(c):
+    c.ellipse(0, 1.0, 2.7, 1.9, C("cream"), False)
+    c.path([("M", [(-2.6, 0.5)]), ("Q", [(0, 0.2), (2.6, 0.5)]), ("Q", [(2.2, -0.6), (0, -0.88)]),
+            ("Q", [(-2.2, -0.6), (-2.6, 0.5)]), ("Z", [])], C("olive"), False)
+    for x in (-1.8, -1.1, 1.3, 2.0):
+        c.curve([("M", [(x - 0.08, -0.3)]), ("Q", [(x - 0.04, -0.15), (x, -0.05)])], C("leaf.dark"), 0.04)
+    _kit_character(c, "cow", "stand", "happy", 0.1, -0.3)
+    # A tuft of grass in its mouth: it was only chewing.
+    from kit import library as lib
+    mx, my = lib.posed("cow", "stand").anchors["mouth"]
+    mx, my = mx + 0.1, my - 0.3
+    for dy in (-0.1, 0.05, 0.18):
+        c.line([(mx, my), (mx + 0.3, my + dy)], C("leaf.dark"), 0.05)
+    return {"center": (0, 1.0), "top": (0, 2.9 + H)}
