@@ -590,3 +590,43 @@ def _torchlitcow(c):
     for dy in (-0.1, 0.05, 0.18):
         c.line([(mx, my), (mx + 0.3, my + dy)], C("leaf.dark"), 0.05)
     return {"center": (0, 1.0), "top": (0, 2.9 + H)}
+
+
+# ---------------------------------------------------------------- the eclipse at noon
+@prop("clocknoon", "home", "a wall clock showing twelve, both hands straight up; hang it by its centre")
+def _clocknoon(c):
+    c.circle(0, 0.45, 0.42, C("paper"))
+    for i in range(12):
+        a = math.radians(i * 30)
+        c.circle(math.sin(a) * 0.32, 0.45 + math.cos(a) * 0.32, 0.03 if i % 3 == 0 else 0.02, C("ink"), False)
+    c.line([(0, 0.45), (0, 0.74)], width=0.04)
+    c.line([(0, 0.45), (0, 0.66)], width=0.07)
+    c.circle(0, 0.45, 0.04, C("berry"), False)
+    return {"center": (0, 0.45)}
+
+
+@prop("veil", "sky", "a flat dark veil 1.2 wide and 2.8 high, see-through: scaled by 10 it dims a whole "
+      "scene, as when the sun is hidden")
+def _veil(c):
+    c.rrect(-0.6, 0, 0.6, 2.8, 0.0, C("backdrop.ink.3"), False, opacity=0.62)
+    return {"center": (0, 1.4)}
+
+
+@prop("corona", "sky", "the bright rim of a hidden sun, to sit behind the moon that covers it; "
+      "hang it by its centre")
+def _corona(c):
+    for k in range(16):
+        a = math.radians(k * 22.5)
+        c.line([(1.02 * math.cos(a), 1.2 + 1.02 * math.sin(a)), (1.22 * math.cos(a), 1.2 + 1.22 * math.sin(a))],
+               C("sun.light"), 0.07)
+    c.circle(0, 1.2, 1.02, C("sun.light"), False, opacity=0.85)
+    c.circle(0, 1.2, 0.98, C("sun"), False)
+    return {"center": (0, 1.2)}
+
+
+@prop("eclipsemoon", "sky", "the moon as a dark disc 1.9 across, right in front of the sun; hang it by its centre")
+def _eclipsemoon(c):
+    c.circle(0, 0.95, 0.95, C("ink.soft"))
+    for x, y, r in ((-0.35, 1.25, 0.16), (0.3, 0.7, 0.12), (0.2, 1.35, 0.08)):
+        c.circle(x, y, r, C("grey.dark"), False)
+    return {"center": (0, 0.95), "top": (0, 1.9 + H)}
