@@ -630,3 +630,50 @@ def _eclipsemoon(c):
     for x, y, r in ((-0.35, 1.25, 0.16), (0.3, 0.7, 0.12), (0.2, 1.35, 0.08)):
         c.circle(x, y, r, C("grey.dark"), False)
     return {"center": (0, 0.95), "top": (0, 1.9 + H)}
+
+
+# ---------------------------------------------------------------- the dog tangled round the tree
+def _paw(c, x, y, s=1.0, colour="wood.dark"):
+    c.ellipse(x, y, 0.07 * s, 0.05 * s, C(colour), False)
+    for dx, dy in ((-0.07, 0.07), (0.0, 0.1), (0.07, 0.07)):
+        c.circle(x + dx * s, y + dy * s, 0.025 * s, C(colour), False)
+
+
+@prop("pawring", "nature", "paw prints in a ring round a tree's foot, 3.4 wide, with arrows that say the dog "
+      "went round clockwise (seen from the front: left to right behind the trunk, right to left in front)")
+def _pawring(c):
+    rx, ry, cy = 1.7, 0.42, 0.45
+    for k in range(16):
+        a = 2 * math.pi * k / 16
+        _paw(c, rx * math.cos(a), cy + ry * math.sin(a), 1.6)
+    # Arrowheads along the ring, pointing the way the dog went (clockwise: angle decreasing).
+    for a0 in (math.radians(-90), math.radians(0), math.radians(180), math.radians(90)):
+        x, y = rx * math.cos(a0), cy + ry * math.sin(a0)
+        tx, ty = math.sin(a0) * rx, -math.cos(a0) * ry          # the tangent, angle decreasing
+        n = math.hypot(tx, ty)
+        tx, ty = tx / n, ty / n
+        nx, ny = -ty, tx
+        tip = (x + tx * 0.45, y + ty * 0.45)
+        c.poly([tip, (x - tx * 0.05 + nx * 0.22, y - ty * 0.05 + ny * 0.22),
+                (x - tx * 0.05 - nx * 0.22, y - ty * 0.05 - ny * 0.22)], C("berry"))
+    return {"center": (0, cy), "top": (0, cy + ry + H)}
+
+
+@prop("leashwrap", "nature", "a red leash wound round a tree trunk three times, its end hanging to the "
+      "right; put its base at the tree's base")
+def _leashwrap(c):
+    for y in (0.35, 0.7, 1.05):
+        c.curve([("M", [(-0.34, y + 0.12)]), ("Q", [(0, y - 0.08), (0.34, y - 0.04)])], C("ink"), 0.09 + 0.132)
+        c.curve([("M", [(-0.34, y + 0.12)]), ("Q", [(0, y - 0.08), (0.34, y - 0.04)])], C("berry"), 0.09)
+    c.curve([("M", [(0.34, 0.31)]), ("Q", [(0.6, 0.2), (0.75, 0.55)])], C("ink"), 0.07 + 0.132)
+    c.curve([("M", [(0.34, 0.31)]), ("Q", [(0.6, 0.2), (0.75, 0.55)])], C("berry"), 0.07)
+    return {"end": (0.75, 0.55), "center": (0, 0.7), "top": (0, 1.2 + H)}
+
+
+@prop("leashloose", "nature", "a red leash lying loose on the ground")
+def _leashloose(c):
+    pts = [(-0.8 + 0.1 * k, 0.06 + 0.05 * math.sin(k * 0.9)) for k in range(17)]
+    c.line(pts, C("ink"), 0.07 + 0.132)
+    c.line(pts, C("berry"), 0.07)
+    c.rrect(0.75, 0.0, 0.95, 0.14, 0.04, C("ink.soft"))
+    return {"center": (0, 0.07), "top": (0, 0.2 + H)}
