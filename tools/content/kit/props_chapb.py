@@ -677,3 +677,92 @@ def _leashloose(c):
     c.line(pts, C("berry"), 0.07)
     c.rrect(0.75, 0.0, 0.95, 0.14, 0.04, C("ink.soft"))
     return {"center": (0, 0.07), "top": (0, 0.2 + H)}
+
+
+# ---------------------------------------------------------------- the little planet and its sun
+ORBITS = (1.55, 2.45, 3.35)
+
+
+@prop("orbits", "sky", "three dotted orbits round one middle, 1.55, 2.45 and 3.35 in radius; the sun "
+      "hangs at its centre")
+def _orbits(c):
+    cy = ORBITS[-1] + 0.1
+    for r in ORBITS:
+        n = int(2 * math.pi * r / 0.32)
+        for k in range(n):
+            a = 2 * math.pi * k / n
+            c.circle(r * math.cos(a), cy + r * math.sin(a), 0.04, C("lavender.light"), False, opacity=0.8)
+    out = {"center": (0, cy)}
+    for i, r in enumerate(ORBITS):
+        for name, deg in (("a", 40), ("b", 200), ("c", 300)):
+            a = math.radians(deg)
+            out[f"ring{i + 1}.{name}"] = (r * math.cos(a), cy + r * math.sin(a))
+    return out
+
+
+def _sun_face(c, smile):
+    for k in range(12):
+        a = math.radians(k * 30)
+        c.line([(0.62 * math.cos(a), 0.8 + 0.62 * math.sin(a)), (0.8 * math.cos(a), 0.8 + 0.8 * math.sin(a))],
+               C("sun.dark"), 0.1)
+    c.circle(0, 0.8, 0.55, C("sun"))
+    for s in (-1, 1):
+        if smile:
+            c.curve([("M", [(s * 0.2 - 0.07, 0.9)]), ("Q", [(s * 0.2, 0.98), (s * 0.2 + 0.07, 0.9)])], C("ink"), 0.04)
+        else:
+            c.circle(s * 0.2, 0.9, 0.045, C("ink"), False)
+    if smile:
+        c.path([("M", [(-0.2, 0.68)]), ("Q", [(0, 0.5), (0.2, 0.68)]), ("Z", [])], C("berry"), True, width=0.04)
+    else:
+        c.curve([("M", [(-0.14, 0.65)]), ("Q", [(0, 0.6), (0.14, 0.65)])], C("ink"), 0.04)
+    return {"center": (0, 0.8), "top": (0, 1.6 + H)}
+
+
+@prop("sunface", "sky", "the sun with a face, waiting; hang it by its centre")
+def _sunface(c):
+    return _sun_face(c, False)
+
+
+@prop("sunsmile", "sky", "the sun with a face, smiling; the same size as sunface")
+def _sunsmile(c):
+    return _sun_face(c, True)
+
+
+def _planet(c, r, body, band, face=None):
+    c.circle(0, r, r, C(body))
+    c.path([("M", [(-r * 0.92, r * 0.85)]), ("Q", [(0, r * 1.1), (r * 0.92, r * 0.85)]), ("L", [(r * 0.85, r * 1.15)]),
+            ("Q", [(0, r * 1.4), (-r * 0.85, r * 1.15)]), ("Z", [])], C(band), False)
+    c.circle(0, r, r, None)
+    if face:
+        for s in (-1, 1):
+            c.circle(s * r * 0.35, r * 1.05, r * 0.1, C("ink"), False)
+        if face == "sad":
+            c.curve([("M", [(-r * 0.25, r * 0.6)]), ("Q", [(0, r * 0.75), (r * 0.25, r * 0.6)])], C("ink"), 0.035)
+        else:
+            c.curve([("M", [(-r * 0.28, r * 0.72)]), ("Q", [(0, r * 0.45), (r * 0.28, r * 0.72)])], C("ink"), 0.035)
+    return {"center": (0, r), "top": (0, 2 * r + H)}
+
+
+@prop("planetblue", "sky", "a small blue planet; hang it by its centre")
+def _planetblue(c):
+    return _planet(c, 0.26, "sky", "blue")
+
+
+@prop("planetgreen", "sky", "a green planet; hang it by its centre")
+def _planetgreen(c):
+    return _planet(c, 0.32, "leaf", "leaf.dark")
+
+
+@prop("planetred", "sky", "a red planet; hang it by its centre")
+def _planetred(c):
+    return _planet(c, 0.36, "coral.light", "berry")
+
+
+@prop("planetlost", "sky", "a little lilac planet with a sad face, lost; hang it by its centre")
+def _planetlost(c):
+    return _planet(c, 0.3, "lilac", "lavender", "sad")
+
+
+@prop("planethome", "sky", "the little lilac planet smiling, at home on its orbit; the same size as planetlost")
+def _planethome(c):
+    return _planet(c, 0.3, "lilac", "lavender", "happy")
