@@ -766,3 +766,53 @@ def _planetlost(c):
 @prop("planethome", "sky", "the little lilac planet smiling, at home on its orbit; the same size as planetlost")
 def _planethome(c):
     return _planet(c, 0.3, "lilac", "lavender", "happy")
+
+
+# ---------------------------------------------------------------- icebergs, above and below the surface
+def _ice(c, pts, shade=True):
+    c.poly(pts, C("frost"))
+    if shade:
+        xs = [p[0] for p in pts]
+        mid = (min(xs) + max(xs)) / 2
+        c.poly([p for p in pts if p[0] >= mid] + [(mid, min(p[1] for p in pts))], C("sky.light"), False)
+
+
+@prop("icetipbig", "beach", "the tallest tip of ice above the water, 2.4 high; its base is the waterline")
+def _icetipbig(c):
+    _ice(c, [(-0.9, 0), (-0.7, 1.2), (-0.3, 2.4), (0.1, 1.9), (0.5, 2.1), (0.9, 0.9), (1.0, 0)])
+    return {"top": (-0.1, 2.1 + H, 0.3), "waterline": (0, 0, 0.9)}
+
+
+@prop("icetipmid", "beach", "a middling tip of ice above the water, 1.3 high; its base is the waterline")
+def _icetipmid(c):
+    _ice(c, [(-0.7, 0), (-0.4, 1.0), (0.0, 1.3), (0.4, 0.8), (0.7, 0)])
+    return {"top": (0, 1.3 + H), "waterline": (0, 0, 0.6)}
+
+
+@prop("icetipsmall", "beach", "the smallest tip of ice above the water, 0.6 high; its base is the waterline")
+def _icetipsmall(c):
+    _ice(c, [(-0.35, 0), (-0.15, 0.5), (0.1, 0.6), (0.35, 0)])
+    return {"top": (0, 0.6 + H), "waterline": (0, 0, 0.3)}
+
+
+@prop("iceslab", "beach", "the thin slab of ice under a floating tip, 1.9 wide; hang it by its top")
+def _iceslab(c):
+    _ice(c, [(-0.95, 0.35), (0.95, 0.35), (0.8, 0.1), (-0.7, 0.0)], shade=False)
+    return {"top": (0, 0.35), "grip": (0, 0.35), "center": (0, 0.18)}
+
+
+@prop("icemountain", "beach", "a mountain of ice under the water, 3 wide and 5.6 deep, under the smallest tip; "
+      "hang it by its top")
+def _icemountain(c):
+    _ice(c, [(-0.4, 5.6), (0.4, 5.6), (0.9, 4.6), (1.2, 3.2), (1.5, 1.6), (1.45, 0.3), (0.6, 0.0), (-0.8, 0.1),
+             (-1.5, 0.6), (-1.4, 2.2), (-1.1, 3.8), (-0.8, 4.8)])
+    return {"top": (0, 5.6), "grip": (0, 5.6), "center": (0, 2.8)}
+
+
+@prop("murk", "beach", "a column of dark, cold water 3.2 wide and 6 deep under a floating tip: what the eye "
+      "cannot see through; hang it by its top")
+def _murk(c):
+    c.rrect(-1.6, 0, 1.6, 6.0, 0.5, C("water.deep"), False)
+    for x, y, r in ((-0.8, 4.8, 0.08), (0.6, 3.6, 0.1), (-0.3, 2.2, 0.07), (0.9, 1.2, 0.08), (-1.0, 0.8, 0.06)):
+        c.circle(x, y, r, None, True, stroke=C("sky.light"), width=0.04)
+    return {"top": (0, 6.0), "grip": (0, 6.0), "center": (0, 3.0)}
