@@ -617,7 +617,7 @@ def _veil(c):
 def _corona(c):
     for k in range(16):
         a = math.radians(k * 22.5)
-        c.line([(1.02 * math.cos(a), 1.2 + 1.02 * math.sin(a)), (1.22 * math.cos(a), 1.2 + 1.22 * math.sin(a))],
+        c.line([(1.0 * math.cos(a), 1.2 + 1.0 * math.sin(a)), (1.12 * math.cos(a), 1.2 + 1.12 * math.sin(a))],
                C("sun.light"), 0.07)
     c.circle(0, 1.2, 1.02, C("sun.light"), False, opacity=0.85)
     c.circle(0, 1.2, 0.98, C("sun"), False)
