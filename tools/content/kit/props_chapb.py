@@ -9,7 +9,7 @@ from __future__ import annotations
 
 import math
 
-from kit.draw import rotate, scale, translate
+from kit.draw import rotate, translate
 from kit.palette import C
 from kit.props import H, prop
 
@@ -108,9 +108,9 @@ def _askmark(c):
 
 
 # ---------------------------------------------------------------- choice chips
-def _chip(c):
-    c.circle(0, 0.5, 0.5, C("paper"))
-    c.circle(0, 0.5, 0.42, C("sky.light"), False)
+def _chip(c, r=0.5):
+    c.circle(0, r, r, C("paper"))
+    c.circle(0, r, r - 0.08, C("sky.light"), False)
 
 
 @prop("chipfrog", "nature", "a choice chip: a big grown frog filling a round card")
@@ -366,10 +366,11 @@ def _vanefish(c):
 
 for _name in VANES:
     def _chip_vane(c, figure=_name):
-        _chip(c)
-        with c.at(translate(0.02, 0.4), scale(0.7)):
+        # A bigger card rather than a smaller vane: the outline keeps its one weight.
+        _chip(c, 0.75)
+        with c.at(translate(0.0, 0.6)):
             VANES[figure](c)
-        return {"center": (0, 0.5), "top": (0, 1.0 + H)}
+        return {"center": (0, 0.75), "top": (0, 1.5 + H)}
     prop("chipvane" + _name, "street", f"a choice chip: the {_name} weathervane on a round card")(_chip_vane)
 
 
@@ -560,18 +561,17 @@ def _mud(c):
 
 
 # ---------------------------------------------------------------- what the torch finds outside the tent
-def _kit_character(c, name, pose, face, x, y):
-    """A kit character drawn into a prop's picture, as the kit draws it standing at (x, y)."""
+def _kit_body(c, name, pose, x, y):
+    """A kit character's body drawn into a prop's picture, as the kit draws it standing at
+    (x, y); returns where its head is. The face is the prop's own (the kit's faces are drawn at
+    another scale than a prop's outline)."""
     from kit import library as lib
-    from kit.faces import draw_face
-    ch = lib.character(name)
     with c.at(translate(x, y)):
         for p in lib.posed(name, pose).parts:
             with c.at(p.matrix):
                 p.part.draw(c, p.bend)
-        (hx, hy), turn = lib.face_place(name, pose)
-        with c.at(translate(hx, hy), rotate(turn)):
-            draw_face(c, ch.head_r, face, ch.face)
+    (hx, hy), _ = lib.face_place(name, pose)
+    return x + hx, y + hy
 
 
 @prop("torchlitcow", "nature", "the pool of a torch's light on the grass at night, a cow chewing in it; "
@@ -582,7 +582,13 @@ def _torchlitcow(c):
             ("Q", [(-2.2, -0.6), (-2.6, 0.5)]), ("Z", [])], C("olive"), False)
     for x in (-1.8, -1.1, 1.3, 2.0):
         c.curve([("M", [(x - 0.08, -0.3)]), ("Q", [(x - 0.04, -0.15), (x, -0.05)])], C("leaf.dark"), 0.04)
-    _kit_character(c, "cow", "stand", "happy", 0.1, -0.3)
+    hx, hy = _kit_body(c, "cow", "stand", 0.1, -0.3)
+    for s in (-1, 1):
+        c.curve([("M", [(hx + s * 0.14 - 0.06, hy + 0.08)]), ("Q", [(hx + s * 0.14, hy + 0.14), (hx + s * 0.14 + 0.06, hy + 0.08)])],
+                C("ink"), 0.035)
+    c.ellipse(hx, hy - 0.13, 0.17, 0.1, C("pink"))
+    for s in (-1, 1):
+        c.circle(hx + s * 0.06, hy - 0.13, 0.025, C("rose"), False)
     # A tuft of grass in its mouth: it was only chewing.
     from kit import library as lib
     mx, my = lib.posed("cow", "stand").anchors["mouth"]
@@ -712,7 +718,7 @@ def _sun_face(c, smile):
         else:
             c.circle(s * 0.2, 0.9, 0.045, C("ink"), False)
     if smile:
-        c.path([("M", [(-0.2, 0.68)]), ("Q", [(0, 0.5), (0.2, 0.68)]), ("Z", [])], C("berry"), True, width=0.04)
+        c.path([("M", [(-0.2, 0.68)]), ("Q", [(0, 0.5), (0.2, 0.68)]), ("Z", [])], C("berry"))
     else:
         c.curve([("M", [(-0.14, 0.65)]), ("Q", [(0, 0.6), (0.14, 0.65)])], C("ink"), 0.04)
     return {"center": (0, 0.8), "top": (0, 1.6 + H)}
