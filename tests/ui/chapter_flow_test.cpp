@@ -3,6 +3,7 @@
 // chapter-complete popup, and its button returns to the main sequence.
 
 #include "engine/ui/text.h"
+#include "levelflow/level_numbers.h"
 #include "tests/ui/shipped_scenes_test_support.h"
 #include "ui/menu_manager.h"
 
@@ -20,9 +21,12 @@ TEST_F(ChapterFlowTest, MenuThenChapterThenItsEndThenTheMainSequence) {
         PlayerPrefs::SetInt(seen, 1);
     PlayerPrefs::SetInt("FirstTutLv2", 0);
     PlayerPrefs::SetInt("Unlock_Chapter_Circle", 1);
-    PlayerPrefs::SetInt("CurrentLevel_Chapter_Circle", 3);
     ASSERT_TRUE(engine::Engine::Get().LoadSceneImmediately("Boot"));
     GameManager* shell = GameManager::Instance();
+    // The chapter's last level, however long the content makes the chapter.
+    const int last = levelflow::LastLevelOf(Chapter::Circle);
+    ASSERT_GT(last, 1);
+    PlayerPrefs::SetInt("CurrentLevel_Chapter_Circle", last);
     ArriveIn("GamePlay");
     EXPECT_EQ(shell->currentChapter, Chapter::Max);
 
@@ -36,8 +40,8 @@ TEST_F(ChapterFlowTest, MenuThenChapterThenItsEndThenTheMainSequence) {
     ArriveIn("GamePlay");
     GamePlayManager* game = GamePlayManager::Instance();
     EXPECT_EQ(shell->currentChapter, Chapter::Circle);
-    EXPECT_EQ(game->currentLevel, 3);
-    EXPECT_EQ(game->textLevel->text, "CIRCLE - LEVEL 3");
+    EXPECT_EQ(game->currentLevel, last);
+    EXPECT_EQ(game->textLevel->text, "CIRCLE - LEVEL " + std::to_string(last));
 
     game->ClickButtonNext();  // the chapter's last level
     RunSeconds(0.4f);

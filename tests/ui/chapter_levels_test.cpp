@@ -65,13 +65,8 @@ struct LevelCase {
     int level;
 };
 
-// The manager mode level `n` of a chapter runs, as its source says (taps and wipes run on the drag
-// mode's manager).
-GameMode SourceMode(const LevelCase& c) {
-    const std::map<std::string, GameMode> managerOf = {
-        {"Draw", GameMode::Draw}, {"Delete", GameMode::Delete}, {"Drag", GameMode::Drag},
-        {"Tap", GameMode::Drag},  {"Wipe", GameMode::Drag},     {"Search", GameMode::Search},
-        {"Xray", GameMode::Xray}};
+// The mode level `n` of a chapter's source names ("Draw", "Tap", ...), or "" without one.
+std::string SourceModeName(const LevelCase& c) {
     const std::string dir =
         std::string(HUNCH_CONTENT_DIR) + "/levels-src/" + kNames[c.chapter] + "/";
     auto read = [](const std::string& path) {
@@ -80,9 +75,19 @@ GameMode SourceMode(const LevelCase& c) {
     };
     const json order = read(dir + "order.json");
     const json levels = order.is_object() ? order.value("levels", json::array()) : json::array();
-    if (c.level < 1 || c.level > static_cast<int>(levels.size())) return GameMode::Draw;
+    if (c.level < 1 || c.level > static_cast<int>(levels.size())) return "";
     const json src = read(dir + levels[c.level - 1].get<std::string>() + ".json");
-    const std::string mode = src.is_object() ? src.value("mode", "") : "";
+    return src.is_object() ? src.value("mode", "") : "";
+}
+
+// The manager mode level `n` of a chapter runs, as its source says (taps and wipes run on the drag
+// mode's manager).
+GameMode SourceMode(const LevelCase& c) {
+    const std::map<std::string, GameMode> managerOf = {
+        {"Draw", GameMode::Draw}, {"Delete", GameMode::Delete}, {"Drag", GameMode::Drag},
+        {"Tap", GameMode::Drag},  {"Wipe", GameMode::Drag},     {"Search", GameMode::Search},
+        {"Xray", GameMode::Xray}};
+    const std::string mode = SourceModeName(c);
     return managerOf.count(mode) ? managerOf.at(mode) : GameMode::Draw;
 }
 
@@ -110,6 +115,9 @@ class ChapterLevelTest : public leveltest::LevelflowTest,
         cameraObject->transform().localPosition = {0, 0, -10};
         Scene s = MakeScene();
         s.shell->currentChapter = chapter;
+        // The chapter as long as the content makes it, so its last levels open as themselves.
+        s.shell->listChapter[c.chapter].maxLevel =
+            BootChapterTable()[c.chapter]["maxLevel"].get<int32_t>();
         GameObject* drawer = s.game->modeDraw_Line.get();
         GameObject* pen = world.CreateGameObject("Pen", drawer);
         pen->SetActive(false);
@@ -209,7 +217,7 @@ TEST_P(ChapterLevelTest, BuildsWithItsArtAndAShortQuest) {
 }
 
 // Drawn and dragged levels are solved here from their marks and targets; the others (rubbed
-// out, searched with a glass) are played to their win by the level bot.
+// out, searched with a glass, tapped, wiped) are played to their win by the level bot.
 class ChapterLevelSolveTest : public ChapterLevelTest {};
 
 TEST_P(ChapterLevelSolveTest, TheLevelIsSolvedTheWayItsPictureSuggests) {
@@ -222,10 +230,11 @@ TEST_P(ChapterLevelSolveTest, TheLevelIsSolvedTheWayItsPictureSuggests) {
         ASSERT_TRUE(level->hint);
         EXPECT_GE(level->totalpoint, 3);
         // The points and their walls leave the finger room inside the play area.
-        for (auto* wall : {&level->posX_left, &level->posX_right})
-            EXPECT_LE(std::abs(*wall), 3.5f) << "points stay near the middle";
-        EXPECT_GE(level->posY_bottom, -2.5f);
-        EXPECT_LE(level->posY_top, 6.5f);
+        constexpr float kFinger = 0.5f;
+        EXPECT_GE(level->posX_left, playarea::kMinX + kFinger);
+        EXPECT_LE(level->posX_right, playarea::kMaxX - kFinger);
+        EXPECT_GE(level->posY_bottom, playarea::kMinY + kFinger);
+        EXPECT_LE(level->posY_top, playarea::kMaxY - kFinger);
         Stroke(DrawPath(*level));
     } else {
         ASSERT_TRUE(level->itemDrag && level->posSuccessDrag);
@@ -256,7 +265,8 @@ std::vector<LevelCase> AllLevels() {
 std::vector<LevelCase> DrawnOrDraggedLevels() {
     std::vector<LevelCase> cases;
     for (const LevelCase& c : AllLevels())
-        if (const GameMode mode = SourceMode(c); mode == GameMode::Draw || mode == GameMode::Drag)
+        // A tap or wipe level runs on the drag manager but is not won by carrying an item.
+        if (const std::string mode = SourceModeName(c); mode == "Draw" || mode == "Drag")
             cases.push_back(c);
     return cases;
 }
