@@ -653,7 +653,7 @@ def _pawring(c):
         a = 2 * math.pi * k / 16
         _paw(c, rx * math.cos(a), cy + ry * math.sin(a), 1.6)
     # Arrowheads along the ring, pointing the way the dog went (clockwise: angle decreasing).
-    for a0 in (math.radians(-90), math.radians(0), math.radians(180), math.radians(90)):
+    for a0 in (math.radians(-90), math.radians(0), math.radians(180), math.radians(55), math.radians(125)):
         x, y = rx * math.cos(a0), cy + ry * math.sin(a0)
         tx, ty = math.sin(a0) * rx, -math.cos(a0) * ry          # the tangent, angle decreasing
         n = math.hypot(tx, ty)
