@@ -1,0 +1,125 @@
+"""Props for the chapters' school tricks and family habits: the cheat notes and the desk things
+they hide under.
+
+Same rules as kit/props.py: drawn standing on their base at the origin, y up, world units,
+palette colours only; anchors say where things go on them.
+"""
+
+from __future__ import annotations
+
+from kit.palette import C
+from kit.props import H, prop
+
+
+@prop("cheatnote", "school", "a small folded cheat note, scribbled full; small enough to hide under an eraser")
+def _cheatnote(c):
+    c.poly([(-0.15, 0), (0.15, 0), (0.15, 0.17), (0.09, 0.23), (-0.15, 0.23)], C("white"))
+    c.poly([(0.09, 0.23), (0.09, 0.17), (0.15, 0.17)], C("frost"))
+    for k, y in enumerate((0.17, 0.115, 0.06)):
+        c.line([(-0.1, y), (0.04 if k == 0 else 0.1, y)], C("blue.dark"), 0.025)
+    return {"top": (0, 0.23 + H, 0.1)}
+
+
+@prop("lunchnote", "school", "a note from home with a heart on it, folded as small as a cheat note")
+def _lunchnote(c):
+    c.poly([(-0.15, 0), (0.15, 0), (0.15, 0.17), (0.09, 0.23), (-0.15, 0.23)], C("white"))
+    c.poly([(0.09, 0.23), (0.09, 0.17), (0.15, 0.17)], C("frost"))
+    c.path([("M", [(0, 0.04)]), ("C", [(-0.12, 0.1), (-0.08, 0.2), (0, 0.15)]),
+            ("C", [(0.08, 0.2), (0.12, 0.1), (0, 0.04)]), ("Z", [])], C("berry"), False)
+    return {"top": (0, 0.23 + H, 0.1)}
+
+
+@prop("pencilcase", "school", "a zipped pencil case lying on a desk, pencils peeking out")
+def _pencilcase(c):
+    for k, (x, col) in enumerate(((-0.2, "berry"), (-0.05, "sun"), (0.1, "leaf"))):
+        c.poly([(x, 0.3), (x + 0.08, 0.3), (x + 0.08 + 0.02 * k, 0.48), (x + 0.04 + 0.02 * k, 0.54),
+                (x + 0.02 * k, 0.48)], C(col))
+    c.rrect(-0.42, 0, 0.42, 0.36, 0.14, C("teal"))
+    c.line([(-0.32, 0.3), (0.32, 0.3)], C("teal.dark"), 0.04)
+    c.rrect(0.25, 0.19, 0.37, 0.31, 0.03, C("stone"))
+    return {"top": (0, 0.36 + H, 0.3), "center": (0, 0.18)}
+
+
+@prop("eraser", "school", "a chunky school eraser, half of it in its paper sleeve")
+def _eraser(c):
+    c.rrect(-0.22, 0, 0.22, 0.28, 0.05, C("pink"))
+    c.rrect(0.0, 0, 0.22, 0.28, 0.03, C("blue"))
+    c.line([(0.05, 0.14), (0.17, 0.14)], C("white"), 0.03)
+    return {"top": (0, 0.28 + H, 0.18), "center": (0, 0.14)}
+
+
+@prop("curl", "body", "one springy curl of dark hair, to rest on a head's top")
+def _curl(c):
+    c.path([("M", [(-0.04, 0)]), ("C", [(-0.16, 0.12), (-0.06, 0.3), (0.06, 0.26)]),
+            ("C", [(0.16, 0.22), (0.12, 0.08), (0.02, 0.12)]),
+            ("C", [(-0.02, 0.14), (0.0, 0.2), (0.05, 0.18)])], None, True, width=0.13)
+    c.path([("M", [(-0.04, 0)]), ("C", [(-0.16, 0.12), (-0.06, 0.3), (0.06, 0.26)]),
+            ("C", [(0.16, 0.22), (0.12, 0.08), (0.02, 0.12)]),
+            ("C", [(-0.02, 0.14), (0.0, 0.2), (0.05, 0.18)])], None, True, width=0.07, stroke=C("cocoa"))
+    return {"center": (0, 0.14)}
+
+
+def _ears(c, r, skin):
+    for s in (-1, 1):
+        c.ellipse(s * (r + 0.04), 0, 0.2 * r / 0.56 + 0.02, 0.27 * r / 0.56, C(skin))
+        c.ellipse(s * (r + 0.07), 0, 0.08 * r / 0.56, 0.14 * r / 0.56, C("skin.warm"), False)
+    return {"center": (0, 0)}
+
+
+@prop("earsout", "body", "a grown-up's two ears that stick out; put its centre on the head, under the head")
+def _earsout(c):
+    return _ears(c, 0.56, "skin")
+
+
+@prop("earsoutsmall", "body", "a toddler's two ears that stick out; put its centre on the head, under the head")
+def _earsoutsmall(c):
+    return _ears(c, 0.42, "skin")
+
+
+@prop("pickbadge", "ui", "a round button with an arrow pointing up at whoever stands above it")
+def _pickbadge(c):
+    c.circle(0, 1.0, 1.0, C("paper"))
+    c.poly([(0, 1.65), (0.5, 1.05), (0.22, 1.05), (0.22, 0.4), (-0.22, 0.4), (-0.22, 1.05), (-0.5, 1.05)], C("berry"))
+    return {"center": (0, 1.0)}
+
+
+@prop("mudsplash", "body", "mud splashed up a child's legs to the knees; put its base on the child's feet")
+def _mudsplash(c):
+    for s in (-1, 1):
+        x = s * 0.18
+        c.path([("M", [(x - 0.15, 0.02)]), ("L", [(x + 0.15, 0.02)]), ("L", [(x + 0.14, 0.3)]),
+                ("Q", [(x + 0.1, 0.38), (x + 0.06, 0.3)]), ("Q", [(x + 0.02, 0.42), (x - 0.03, 0.3)]),
+                ("Q", [(x - 0.09, 0.4), (x - 0.14, 0.28)]), ("Z", [])], C("chestnut"))
+        c.circle(x + s * 0.05, 0.48, 0.035, C("chestnut"), False)
+        c.circle(x - s * 0.08, 0.55, 0.025, C("chestnut"), False)
+    return {"center": (0, 0.2)}
+
+
+@prop("mudpool", "nature", "a wide pool of brown mud across a race course")
+def _mudpool(c):
+    c.ellipse(0, 0.28, 1.5, 0.28, C("chestnut"))
+    c.ellipse(-0.3, 0.32, 0.9, 0.13, C("cocoa"), False)
+    c.ellipse(0.7, 0.26, 0.25, 0.06, C("wood"), False)
+    return {"top": (0, 0.56 + H, 1.2)}
+
+
+@prop("headband", "body", "a sporty sweatband for a child's forehead; put its centre on the child's eyes")
+def _headband(c):
+    c.rrect(-0.5, -0.06, 0.5, 0.06, 0.05, C("berry"))
+    c.line([(-0.46, 0), (0.46, 0)], C("white"), 0.03)
+    return {"center": (0, 0)}
+
+
+@prop("redcard", "toy", "a referee's red card, held up by its bottom edge")
+def _redcard(c):
+    c.rrect(-0.17, 0, 0.17, 0.46, 0.04, C("berry.dark"))
+    return {"grip": (0, 0.05)}
+
+
+@prop("medal", "toy", "a gold medal on a ribbon, to hang round a neck by the ribbon's top")
+def _medal(c):
+    c.poly([(-0.2, 0.62), (-0.05, 0.22), (0.05, 0.22), (0.2, 0.62), (0.09, 0.62), (0, 0.38), (-0.09, 0.62)],
+           C("blue"))
+    c.circle(0, 0.16, 0.16, C("sun"))
+    c.circle(0, 0.16, 0.08, C("sun.dark"), False)
+    return {"grip": (0, 0.6)}
