@@ -83,15 +83,16 @@ def _pickbadge(c):
     return {"center": (0, 1.0)}
 
 
-@prop("mudsplash", "body", "mud splashed up a child's legs to the knees; put its base on the child's feet")
+@prop("mudsplash", "body", "mud splashed over a child's shoes and up the legs to the knees; put its base on the child's feet")
 def _mudsplash(c):
     for s in (-1, 1):
         x = s * 0.18
-        c.path([("M", [(x - 0.15, 0.02)]), ("L", [(x + 0.15, 0.02)]), ("L", [(x + 0.14, 0.3)]),
-                ("Q", [(x + 0.1, 0.38), (x + 0.06, 0.3)]), ("Q", [(x + 0.02, 0.42), (x - 0.03, 0.3)]),
-                ("Q", [(x - 0.09, 0.4), (x - 0.14, 0.28)]), ("Z", [])], C("chestnut"))
-        c.circle(x + s * 0.05, 0.48, 0.035, C("chestnut"), False)
-        c.circle(x - s * 0.08, 0.55, 0.025, C("chestnut"), False)
+        c.path([("M", [(x - 0.22, -0.01)]), ("Q", [(x - 0.27, 0.14), (x - 0.15, 0.17)]),
+                ("Q", [(x - 0.1, 0.28), (x - 0.01, 0.19)]), ("Q", [(x + 0.07, 0.3), (x + 0.12, 0.17)]),
+                ("Q", [(x + 0.25, 0.18), (x + 0.22, -0.01)]), ("Z", [])], C("chestnut"))
+        for dx, y, r in ((-0.07, 0.3, 0.07), (0.08, 0.36, 0.06), (-0.02, 0.45, 0.055), (0.06, 0.54, 0.06),
+                         (-0.07, 0.62, 0.045), (0.03, 0.7, 0.035)):
+            c.circle(x + s * dx, y, r, C("chestnut"), False)
     return {"center": (0, 0.2)}
 
 
