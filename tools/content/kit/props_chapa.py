@@ -124,3 +124,32 @@ def _medal(c):
     c.circle(0, 0.16, 0.16, C("sun"))
     c.circle(0, 0.16, 0.08, C("sun.dark"), False)
     return {"grip": (0, 0.6)}
+
+
+@prop("vfingers", "body", "a child's fist with two fingers up in a V, bunny ears behind someone's head; grip at the wrist")
+def _vfingers(c):
+    for a in (-1, 1):
+        c.tube([(a * 0.05, 0.2), (a * 0.22, 0.72)], C("skin.warm"), 0.16)
+    c.rrect(-0.15, 0.0, 0.15, 0.3, 0.1, C("skin.warm"))
+    return {"grip": (0, 0.05)}
+
+
+@prop("heart", "sky", "a small red heart that floats up")
+def _heart(c):
+    c.path([("M", [(0, 0)]), ("C", [(-0.3, 0.16), (-0.22, 0.46), (0, 0.34)]),
+            ("C", [(0.22, 0.46), (0.3, 0.16), (0, 0)]), ("Z", [])], C("berry"))
+    return {"center": (0, 0.2)}
+
+
+@prop("viewfinder", "home", "a camera screen's four white corner marks and its red dot, framing a photo 5 wide and 4.2 high")
+def _viewfinder(c):
+    w, h, k, t = 2.5, 2.1, 0.55, 0.07
+    for sx in (-1, 1):
+        for sy in (-1, 1):
+            x, y = sx * w, h + sy * h
+            c.rrect(min(x, x - sx * k), min(y, y - sy * t) if sy > 0 else y, max(x, x - sx * k),
+                    max(y, y - sy * t) if sy > 0 else y + t, 0.03, C("white"))
+            c.rrect(x - (t if sx > 0 else 0), min(y, y - sy * k), x + (0 if sx > 0 else t), max(y, y - sy * k), 0.03,
+                    C("white"))
+    c.circle(-w + 0.35, 2 * h - 0.35, 0.1, C("berry"))
+    return {"center": (0, h)}
