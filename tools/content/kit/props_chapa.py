@@ -153,3 +153,80 @@ def _viewfinder(c):
                     C("white"))
     c.circle(-w + 0.35, 2 * h - 0.35, 0.1, C("berry"))
     return {"center": (0, h)}
+
+
+# Digits drawn as segments, for the marks a pencil brings out of a pressed-in page.
+_SEGMENTS = {"0": "abcdef", "1": "bc", "2": "abged", "3": "abgcd", "4": "fgbc", "5": "afgcd", "6": "afgedc",
+             "7": "abc", "8": "abcdefg", "9": "abcdfg"}
+
+
+def _glyph(c, ch, x, y, w, h, colour, width):
+    """One character, its bottom-left at (x, y): a digit by its segments, or + = x."""
+    pts = {"a": [(x, y + h), (x + w, y + h)], "b": [(x + w, y + h), (x + w, y + h / 2)],
+           "c": [(x + w, y + h / 2), (x + w, y)], "d": [(x, y), (x + w, y)],
+           "e": [(x, y), (x, y + h / 2)], "f": [(x, y + h / 2), (x, y + h)], "g": [(x, y + h / 2), (x + w, y + h / 2)]}
+    if ch == "1":
+        c.line([(x + w / 2, y), (x + w / 2, y + h)], colour, width)
+    elif ch in _SEGMENTS:
+        for s in _SEGMENTS[ch]:
+            c.line(pts[s], colour, width)
+    elif ch == "+":
+        c.line([(x, y + h / 2), (x + w, y + h / 2)], colour, width)
+        c.line([(x + w / 2, y + h * 0.2), (x + w / 2, y + h * 0.8)], colour, width)
+    elif ch == "=":
+        c.line([(x, y + h * 0.35), (x + w, y + h * 0.35)], colour, width)
+        c.line([(x, y + h * 0.65), (x + w, y + h * 0.65)], colour, width)
+    elif ch == "x":
+        c.line([(x, y + h * 0.2), (x + w, y + h * 0.8)], colour, width)
+        c.line([(x, y + h * 0.8), (x + w, y + h * 0.2)], colour, width)
+
+
+def _write(c, text, x, y, colour, width=0.045, w=0.16, h=0.28, gap=0.09):
+    for ch in text:
+        _glyph(c, ch, x, y, w, h, colour, width)
+        x += w + gap
+
+
+PAD_W, PAD_H = 2.8, 3.2   # the page; the binding sits on top of it
+
+
+@prop("notepad", "school", "a big notepad standing up, its top page torn out: a strip of paper left under the "
+      "binding, the next page blank but for its faint lines")
+def _notepad(c):
+    w = PAD_W / 2
+    c.rrect(-w, 0, w, PAD_H, 0.08, C("paper"))
+    for k in range(1, 9):
+        y = PAD_H - 0.5 - k * 0.3
+        c.line([(-w + 0.2, y), (w - 0.2, y)], C("sky.light"), 0.03)
+    c.rrect(-w - 0.05, PAD_H - 0.12, w + 0.05, PAD_H + 0.16, 0.06, C("plum"))
+    # what is left of the torn page: a jagged strip under the binding
+    pts = [(-w + 0.05, PAD_H - 0.12)]
+    for k in range(15):
+        x = -w + 0.05 + (k + 0.5) * (PAD_W - 0.1) / 15
+        pts.append((x, PAD_H - 0.3 + (0.08 if k % 2 else 0)))
+    pts.append((w - 0.05, PAD_H - 0.12))
+    c.poly(pts, C("white"))
+    return {"page": (0, PAD_H / 2 - 0.15, w - 0.1), "top": (0, PAD_H + 0.16 + H, 0)}
+
+
+@prop("imprint", "school", "the notepad's blank page shaded over in pencil: the answers pressed into it from the "
+      "torn page show white, signed with a spiky-haired doodle; lies exactly on the notepad's page")
+def _imprint(c):
+    w = PAD_W / 2 - 0.1
+    top = PAD_H - 0.34
+    c.rrect(-w, 0.1, w, top, 0.05, C("steel"), False)
+    white = C("white")
+    _write(c, "7x8=56", -w + 0.2, top - 0.55, white)
+    _write(c, "12+9=21", -w + 0.2, top - 1.05, white)
+    _write(c, "6x4=24", -w + 0.2, top - 1.55, white)
+    # the doodle: a round face with spiky hair and a grin, and a scribbled signature
+    cx, cy, r = w - 0.55, 0.65, 0.3
+    c.circle(cx, cy, r, None, True, stroke=white, width=0.045)
+    c.line([(cx - r, cy + 0.15), (cx - 0.2, cy + 0.5), (cx - 0.08, cy + 0.27), (cx + 0.05, cy + 0.55),
+            (cx + 0.14, cy + 0.27), (cx + 0.3, cy + 0.45), (cx + r, cy + 0.12)], white, 0.045)
+    c.line([(cx - 0.12, cy - 0.08), (cx, cy - 0.15), (cx + 0.12, cy - 0.08)], white, 0.04)
+    c.circle(cx - 0.1, cy + 0.06, 0.03, white, False)
+    c.circle(cx + 0.1, cy + 0.06, 0.03, white, False)
+    c.line([(-w + 0.25, 0.45), (-w + 0.45, 0.7), (-w + 0.6, 0.4), (-w + 0.8, 0.72), (-w + 0.95, 0.42),
+            (-w + 1.25, 0.6)], white, 0.04)
+    return {"page": (0, PAD_H / 2 - 0.15, w)}
