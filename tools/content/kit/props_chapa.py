@@ -230,3 +230,26 @@ def _imprint(c):
     c.line([(-w + 0.25, 0.45), (-w + 0.45, 0.7), (-w + 0.6, 0.4), (-w + 0.8, 0.72), (-w + 0.95, 0.42),
             (-w + 1.25, 0.6)], white, 0.04)
     return {"page": (0, PAD_H / 2 - 0.15, w)}
+
+
+@prop("testpaper", "school", "a test sheet propped up on a desk: a name line, ticked answers and a red A at the top")
+def _testpaper(c):
+    c.poly([(-0.26, 0), (0.26, 0), (0.3, 0.62), (-0.22, 0.62)], C("white"))
+    for k in range(4):
+        y = 0.14 + k * 0.1
+        c.line([(-0.16 + k * 0.006, y), (0.14 + k * 0.006, y)], C("stone"), 0.025)
+    c.line([(0.13, 0.5), (0.16, 0.46), (0.22, 0.56)], C("berry"), 0.03)
+    return {"top": (0.04, 0.62 + H, 0.2)}
+
+
+# From the copier's eyes down to the test on the next desk, in world units.
+LOOK = (-3.25, -1.11)
+
+
+@prop("lookdots", "ui", "a dotted line of sight from someone's eyes down and to the left; its grip is at the eyes")
+def _lookdots(c):
+    n = 11
+    for k in range(1, n + 1):
+        t = k / (n + 0.5)
+        c.circle(LOOK[0] * t, LOOK[1] * t, 0.06, C("berry"), False)
+    return {"grip": (0, 0), "end": LOOK}
