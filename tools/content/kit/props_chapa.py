@@ -253,3 +253,50 @@ def _lookdots(c):
         t = k / (n + 0.5)
         c.circle(LOOK[0] * t, LOOK[1] * t, 0.06, C("berry"), False)
     return {"grip": (0, 0), "end": LOOK}
+
+
+@prop("stairwell", "home", "the top of the stairs seen from the landing: a dark opening in the floor, its first "
+      "steps going down, a banister along its back edge")
+def _stairwell(c):
+    w, d = 1.3, 1.1   # half the width, the depth on the floor
+    c.poly([(-w, 0), (w, 0), (w - 0.25, -d), (-w + 0.25, -d)], C("backdrop.ink.3"))
+    for k in range(1, 4):
+        y = -d * k / 4
+        c.line([(-w + 0.25 * k / 4 + 0.1, y), (w - 0.25 * k / 4 - 0.1, y)], C("dusk"), 0.05)
+    c.rrect(-w - 0.05, 0.85, w + 0.05, 0.97, 0.05, C("wood"))
+    for k in range(7):
+        x = -w + k * (2 * w) / 6
+        c.rrect(x - 0.045, 0, x + 0.045, 0.9, 0.02, C("wood"))
+    return {"top": (0, 0.97 + H, w), "center": (0, -d / 2)}
+
+
+# A bedroom at night whose floor runs deep: the back wall meets it high up, so a walk across
+# the room can be drawn on the floor itself.
+from kit.backgrounds import GROUND, X0, X1, Y0, Y1, background, _fill  # noqa: E402
+
+BACK = 0.6   # where the back wall meets the floor
+
+
+@background("nightroom", "a bedroom at night: a dark papered wall with a moonlit window, a deep wooden floor")
+def _bedroom_night(c):
+    _fill(c, BACK, Y1 + 0.2, "backdrop.ink.4")
+    for i in range(13):
+        x = X0 + 0.5 + i
+        c.line([(x, BACK + 0.5), (x, Y1 + 0.2)], C("backdrop.ink.2"), 0.18)
+    _fill(c, BACK + 0.1, BACK + 0.5, "dusk", True)
+    c.rrect(-1.4, 3.2, 1.4, 6.6, 0.1, C("dusk.light"))
+    c.rrect(-1.15, 3.45, 1.15, 6.35, 0.05, C("sea.night"))
+    c.path([("M", [(0.6, 6.0)]), ("C", [(-0.3, 5.9), (-0.3, 4.4), (0.6, 4.3)]), ("C", [(0.15, 4.7), (0.15, 5.6), (0.6, 6.0)]),
+            ("Z", [])], C("sun.light"))
+    for x, y in ((-0.7, 5.8), (-0.3, 4.2), (-0.8, 3.9)):
+        c.circle(x, y, 0.06, C("sun.light"), False)
+    c.line([(0, 3.45), (0, 6.35)], C("dusk.light"), 0.12)
+    c.line([(-1.15, 4.9), (1.15, 4.9)], C("dusk.light"), 0.12)
+    _fill(c, Y0 - 0.2, BACK + 0.1, "backdrop.ink.1", True)
+    # the floorboards run towards the back wall; moonlight lies on them under the window
+    c.poly([(-1.2, BACK + 0.1), (1.2, BACK + 0.1), (2.6, -3.0), (-2.6, -3.0)], C("dusk.light"), False, opacity=0.35)
+    for k in range(-7, 8):
+        c.line([(k * 0.9, BACK + 0.1), (k * 2.2, Y0)], C("ink.soft"), 0.05)
+    for y in (-1.2, -3.6, -6.6):
+        c.line([(X0 - 0.2, y), (X1 + 0.2, y)], C("ink.soft"), 0.04)
+    return {"ground": (0, GROUND, 5.5), "floor": (0, BACK, 5.5), "wall": (0, 3.0, 5.0), "window": (0, 4.9)}
