@@ -300,3 +300,39 @@ def _bedroom_night(c):
     for y in (-1.2, -3.6, -6.6):
         c.line([(X0 - 0.2, y), (X1 + 0.2, y)], C("ink.soft"), 0.04)
     return {"ground": (0, GROUND, 5.5), "floor": (0, BACK, 5.5), "wall": (0, 3.0, 5.0), "window": (0, 4.9)}
+
+
+# Where the sunscreen sits on a grown-up's face, from the head's centre: forehead, cheeks, nose, chin,
+# all on bare skin (under the hairline, inside the head's outline) so that rubbed in it leaves the face as it was.
+_BLOBS = ((0.0, 0.07, 0.08), (-0.3, -0.2, 0.14), (0.3, -0.2, 0.14), (0.02, -0.1, 0.07), (0.0, -0.38, 0.09))
+
+
+def _blob(c, x, y, r, fill, outline=True):
+    c.path([("M", [(x - r, y)]), ("Q", [(x - r, y + r * 1.1), (x, y + r)]), ("Q", [(x + r * 0.5, y + r * 1.4), (x + r, y + r * 0.2)]),
+            ("Q", [(x + r * 1.2, y - r), (x, y - r)]), ("Q", [(x - r * 1.1, y - r * 0.9), (x - r, y)]), ("Z", [])],
+           C(fill), outline)
+
+
+@prop("sunscreen", "body", "white dollops of sunscreen not rubbed in, on a grown-up's face; put its centre on the head")
+def _sunscreen(c):
+    for x, y, r in _BLOBS:
+        _blob(c, x, y, r, "white", False)
+        c.circle(x - r * 0.3, y + r * 0.35, r * 0.28, C("mist"), False)
+        c.circle(x + r * 0.25, y - r * 0.3, r * 0.22, C("frost"), False)
+    return {"center": (0, 0)}
+
+
+@prop("sunscreenin", "body", "the same sunscreen rubbed in: skin over each blob, a little wider; put its centre on the head")
+def _sunscreenin(c):
+    for x, y, r in _BLOBS:
+        _blob(c, x, y, r + 0.03, "skin", False)
+    c.rrect(-0.55, -0.55, 0.55, 0.5, 0.5, None, False)
+    return {"center": (0, 0)}
+
+
+@prop("sunglasses", "home", "a pair of dark sunglasses")
+def _sunglasses(c):
+    for s in (-1, 1):
+        c.rrect(s * 0.17 - 0.13, 0.03, s * 0.17 + 0.13, 0.23, 0.08, C("ink.soft"))
+    c.line([(-0.05, 0.16), (0.05, 0.16)], width=0.04)
+    return {}
