@@ -336,3 +336,18 @@ def _sunglasses(c):
         c.rrect(s * 0.17 - 0.13, 0.03, s * 0.17 + 0.13, 0.23, 0.08, C("ink.soft"))
     c.line([(-0.05, 0.16), (0.05, 0.16)], width=0.04)
     return {}
+
+
+@prop("cardbacks", "toy", "a fan of three playing cards seen from the back, as their holder's opponent sees them")
+def _cardbacks(c):
+    import math
+    from kit.draw import rotate, translate
+    for ang in (18, 0, -18):
+        a = math.radians(ang)
+        cx, cy = -math.sin(a) * 0.4, 0.32 + math.cos(a) * 0.1 - 0.1
+        with c.at(translate(cx, cy), rotate(ang)):
+            c.rrect(-0.21, -0.3, 0.21, 0.3, 0.04, C("blue"))
+            c.rrect(-0.14, -0.22, 0.14, 0.22, 0.03, C("blue.dark"), False)
+            c.line([(-0.1, -0.16), (0.1, 0.16)], C("sky.light"), 0.025)
+            c.line([(0.1, -0.16), (-0.1, 0.16)], C("sky.light"), 0.025)
+    return {"top": (0, 0.66 + H), "grip": (0, 0.1)}
