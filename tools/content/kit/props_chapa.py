@@ -351,3 +351,45 @@ def _cardbacks(c):
             c.line([(-0.1, -0.16), (0.1, 0.16)], C("sky.light"), 0.025)
             c.line([(0.1, -0.16), (-0.1, 0.16)], C("sky.light"), 0.025)
     return {"top": (0, 0.66 + H), "grip": (0, 0.1)}
+
+
+@prop("teapot", "home", "a round teapot with a spout and a handle, its lid on")
+def _teapot(c):
+    c.path([("M", [(0.28, 0.22)]), ("Q", [(0.45, 0.25), (0.5, 0.5)]), ("L", [(0.56, 0.5)]), ("Q", [(0.52, 0.18), (0.3, 0.1)]),
+            ("Z", [])], C("teal"))
+    c.path([("M", [(-0.3, 0.4)]), ("Q", [(-0.52, 0.42), (-0.5, 0.25)]), ("Q", [(-0.48, 0.1), (-0.3, 0.12)])], None, True,
+           width=0.1, stroke=C("ink"))
+    c.path([("M", [(-0.3, 0.4)]), ("Q", [(-0.52, 0.42), (-0.5, 0.25)]), ("Q", [(-0.48, 0.1), (-0.3, 0.12)])], None, True,
+           width=0.04, stroke=C("teal"))
+    c.ellipse(0, 0.27, 0.36, 0.27, C("teal"))
+    c.ellipse(0, 0.55, 0.17, 0.05, C("teal.dark"))
+    c.circle(0, 0.62, 0.05, C("teal.dark"))
+    c.line([(-0.24, 0.2), (0.24, 0.2)], C("paper"), 0.04)
+    return {"top": (0, 0.67 + H, 0.1), "center": (0, 0.27)}
+
+
+@prop("tea", "food", "the tea inside a teapot, as an x-ray shows it")
+def _tea(c):
+    c.ellipse(0, 0.1, 0.24, 0.11, C("cocoa"), False)
+    c.ellipse(-0.06, 0.14, 0.1, 0.03, C("chestnut"), False)
+    return {"center": (0, 0.1)}
+
+
+@prop("sweets", "food", "a small heap of wrapped sweets, their twisted ends sticking out")
+def _sweets(c):
+    for x, y, col in ((-0.14, 0.08, "berry"), (0.14, 0.08, "sun"), (0.0, 0.2, "leaf")):
+        for s in (-1, 1):
+            c.poly([(x + s * 0.08, y), (x + s * 0.16, y + 0.06), (x + s * 0.16, y - 0.06)], C(col))
+        c.ellipse(x, y, 0.09, 0.07, C(col))
+    return {"center": (0, 0.14)}
+
+
+@prop("sewingkit", "home", "two reels of thread, a needle and a button, as found in a biscuit tin")
+def _sewingkit(c):
+    for x, col in ((-0.18, "berry"), (0.05, "blue")):
+        c.rrect(x - 0.1, 0.0, x + 0.1, 0.05, 0.02, C("wood.light"))
+        c.rrect(x - 0.08, 0.05, x + 0.08, 0.21, 0.02, C(col))
+        c.rrect(x - 0.1, 0.21, x + 0.1, 0.26, 0.02, C("wood.light"))
+    c.line([(0.16, 0.05), (0.3, 0.25)], C("steel"), 0.035)
+    c.circle(0.25, 0.08, 0.05, C("sun"))
+    return {"center": (0, 0.13)}
