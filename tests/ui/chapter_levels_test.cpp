@@ -65,13 +65,8 @@ struct LevelCase {
     int level;
 };
 
-// The manager mode level `n` of a chapter runs, as its source says (taps and wipes run on the drag
-// mode's manager).
-GameMode SourceMode(const LevelCase& c) {
-    const std::map<std::string, GameMode> managerOf = {
-        {"Draw", GameMode::Draw}, {"Delete", GameMode::Delete}, {"Drag", GameMode::Drag},
-        {"Tap", GameMode::Drag},  {"Wipe", GameMode::Drag},     {"Search", GameMode::Search},
-        {"Xray", GameMode::Xray}};
+// The mode level `n` of a chapter's source names: "Draw", "Drag", "Tap", "Wipe"...
+std::string SourceModeName(const LevelCase& c) {
     const std::string dir =
         std::string(HUNCH_CONTENT_DIR) + "/levels-src/" + kNames[c.chapter] + "/";
     auto read = [](const std::string& path) {
@@ -80,9 +75,19 @@ GameMode SourceMode(const LevelCase& c) {
     };
     const json order = read(dir + "order.json");
     const json levels = order.is_object() ? order.value("levels", json::array()) : json::array();
-    if (c.level < 1 || c.level > static_cast<int>(levels.size())) return GameMode::Draw;
+    if (c.level < 1 || c.level > static_cast<int>(levels.size())) return "";
     const json src = read(dir + levels[c.level - 1].get<std::string>() + ".json");
-    const std::string mode = src.is_object() ? src.value("mode", "") : "";
+    return src.is_object() ? src.value("mode", "") : "";
+}
+
+// The manager mode level `n` of a chapter runs, as its source says (taps and wipes run on the drag
+// mode's manager).
+GameMode SourceMode(const LevelCase& c) {
+    const std::map<std::string, GameMode> managerOf = {
+        {"Draw", GameMode::Draw}, {"Delete", GameMode::Delete}, {"Drag", GameMode::Drag},
+        {"Tap", GameMode::Drag},  {"Wipe", GameMode::Drag},     {"Search", GameMode::Search},
+        {"Xray", GameMode::Xray}};
+    const std::string mode = SourceModeName(c);
     return managerOf.count(mode) ? managerOf.at(mode) : GameMode::Draw;
 }
 
@@ -110,6 +115,9 @@ class ChapterLevelTest : public leveltest::LevelflowTest,
         cameraObject->transform().localPosition = {0, 0, -10};
         Scene s = MakeScene();
         s.shell->currentChapter = chapter;
+        // The chapter as long as it ships, so that its later levels are reachable too.
+        s.shell->listChapter[c.chapter].maxLevel =
+            BootChapterTable()[c.chapter]["maxLevel"].get<int>();
         GameObject* drawer = s.game->modeDraw_Line.get();
         GameObject* pen = world.CreateGameObject("Pen", drawer);
         pen->SetActive(false);
@@ -209,7 +217,7 @@ TEST_P(ChapterLevelTest, BuildsWithItsArtAndAShortQuest) {
 }
 
 // Drawn and dragged levels are solved here from their marks and targets; the others (rubbed
-// out, searched with a glass) are played to their win by the level bot.
+// out, searched with a glass, tapped, wiped) are played to their win by the level bot.
 class ChapterLevelSolveTest : public ChapterLevelTest {};
 
 TEST_P(ChapterLevelSolveTest, TheLevelIsSolvedTheWayItsPictureSuggests) {
@@ -253,10 +261,12 @@ std::vector<LevelCase> AllLevels() {
     return cases;
 }
 
+// A tap level is won by its buttons and a wipe by the share it uncovers, not by carrying the
+// drag manager's item to its mark: the level bot plays those, as it plays the others.
 std::vector<LevelCase> DrawnOrDraggedLevels() {
     std::vector<LevelCase> cases;
     for (const LevelCase& c : AllLevels())
-        if (const GameMode mode = SourceMode(c); mode == GameMode::Draw || mode == GameMode::Drag)
+        if (const std::string mode = SourceModeName(c); mode == "Draw" || mode == "Drag")
             cases.push_back(c);
     return cases;
 }
