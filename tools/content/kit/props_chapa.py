@@ -274,7 +274,7 @@ def _stairwell(c):
 # the room can be drawn on the floor itself.
 from kit.backgrounds import GROUND, X0, X1, Y0, Y1, background, _fill  # noqa: E402
 
-BACK = 0.6   # where the back wall meets the floor
+BACK = 2.2   # where the back wall meets the floor
 
 
 @background("nightroom", "a bedroom at night: a dark papered wall with a moonlit window, a deep wooden floor")
@@ -284,22 +284,22 @@ def _bedroom_night(c):
         x = X0 + 0.5 + i
         c.line([(x, BACK + 0.5), (x, Y1 + 0.2)], C("backdrop.ink.2"), 0.18)
     _fill(c, BACK + 0.1, BACK + 0.5, "dusk", True)
-    c.rrect(-1.4, 3.2, 1.4, 6.6, 0.1, C("dusk.light"))
-    c.rrect(-1.15, 3.45, 1.15, 6.35, 0.05, C("sea.night"))
-    c.path([("M", [(0.6, 6.0)]), ("C", [(-0.3, 5.9), (-0.3, 4.4), (0.6, 4.3)]), ("C", [(0.15, 4.7), (0.15, 5.6), (0.6, 6.0)]),
+    c.rrect(-1.4, 3.6, 1.4, 7.0, 0.1, C("dusk.light"))
+    c.rrect(-1.15, 3.85, 1.15, 6.75, 0.05, C("sea.night"))
+    c.path([("M", [(0.6, 6.4)]), ("C", [(-0.3, 6.3), (-0.3, 4.8), (0.6, 4.7)]), ("C", [(0.15, 5.1), (0.15, 6.0), (0.6, 6.4)]),
             ("Z", [])], C("sun.light"))
-    for x, y in ((-0.7, 5.8), (-0.3, 4.2), (-0.8, 3.9)):
+    for x, y in ((-0.7, 6.2), (-0.3, 4.6), (-0.8, 4.3)):
         c.circle(x, y, 0.06, C("sun.light"), False)
-    c.line([(0, 3.45), (0, 6.35)], C("dusk.light"), 0.12)
-    c.line([(-1.15, 4.9), (1.15, 4.9)], C("dusk.light"), 0.12)
+    c.line([(0, 3.85), (0, 6.75)], C("dusk.light"), 0.12)
+    c.line([(-1.15, 5.3), (1.15, 5.3)], C("dusk.light"), 0.12)
     _fill(c, Y0 - 0.2, BACK + 0.1, "backdrop.ink.1", True)
     # the floorboards run towards the back wall; moonlight lies on them under the window
-    c.poly([(-1.2, BACK + 0.1), (1.2, BACK + 0.1), (2.6, -3.0), (-2.6, -3.0)], C("dusk.light"), False, opacity=0.35)
+    c.poly([(-1.2, BACK + 0.1), (1.2, BACK + 0.1), (2.4, -1.2), (-2.4, -1.2)], C("dusk.light"), False, opacity=0.35)
     for k in range(-7, 8):
         c.line([(k * 0.9, BACK + 0.1), (k * 2.2, Y0)], C("ink.soft"), 0.05)
-    for y in (-1.2, -3.6, -6.6):
+    for y in (0.6, -1.8, -5.2):
         c.line([(X0 - 0.2, y), (X1 + 0.2, y)], C("ink.soft"), 0.04)
-    return {"ground": (0, GROUND, 5.5), "floor": (0, BACK, 5.5), "wall": (0, 3.0, 5.0), "window": (0, 4.9)}
+    return {"ground": (0, GROUND, 5.5), "floor": (0, BACK, 5.5), "wall": (0, 4.5, 5.0), "window": (0, 5.3)}
 
 
 # Where the sunscreen sits on a grown-up's face, from the head's centre: forehead, cheeks, nose, chin,
