@@ -1,0 +1,234 @@
+"""Props for a run of main-sequence levels: a balloon big enough to ride, a cardboard rocket and
+its countdown, a family camera's flash, a bathroom's mud and a dog's own spots, the pipes behind
+a kitchen wall, a card to colour in, a penguin colony's snow, a drooping plant and its sunbeam.
+
+Same rules as kit/props.py: drawn standing on their base at the origin, y up, world units,
+palette colours only; anchors say where things go on them.
+"""
+
+from __future__ import annotations
+
+import math
+
+from kit.draw import scale, translate
+from kit.palette import C
+from kit.props import H, prop
+
+
+def _rope(c, pts, colour="khaki", w=0.035):
+    c.line(pts, C("ink"), w + 0.132)
+    c.line(pts, C(colour), w)
+
+
+def _sack(c, x, w, h, tilt=0.0):
+    """A tied sandbag standing on the ground at x: a round-bottomed sack, its neck tied."""
+    top = h * 0.82
+    c.path([("M", [(x - w * 0.22, top)]), ("C", [(x - w * 0.6, top * 0.8), (x - w * 0.55, 0), (x - w * 0.2, 0)]),
+            ("L", [(x + w * 0.2, 0)]), ("C", [(x + w * 0.55, 0), (x + w * 0.6, top * 0.8), (x + w * 0.22, top)]),
+            ("Z", [])], C("khaki"))
+    c.path([("M", [(x - w * 0.14, top)]), ("L", [(x - w * 0.2 + tilt, h)]), ("L", [(x + w * 0.2 + tilt, h)]),
+            ("L", [(x + w * 0.14, top)]), ("Z", [])], C("khaki"))
+    c.line([(x - w * 0.2, top + 0.02), (x + w * 0.2, top + 0.02)], C("wood.dark"), 0.05)
+    c.curve([("M", [(x - w * 0.3, top * 0.45)]), ("Q", [(x, top * 0.38), (x + w * 0.3, top * 0.45)])],
+            C("wood"), 0.03)
+    c.rrect(x - w * 0.18, top * 0.25, x + w * 0.18, top * 0.6, 0.04, C("sand"), False)
+
+
+# ---------------------------------------------------------------- the balloon ride
+@prop("bigballoon", "sky", "a hot-air balloon whose basket holds a child and a dog; base on the ground")
+def _bigballoon(c):
+    bw, bh = 1.25, 0.9   # the basket's half-width and height
+    throat = 2.6
+    for s in (-1, 1):
+        _rope(c, [(s * 1.18, bh), (s * 0.72, throat + 0.05)], "khaki", 0.03)
+    # The envelope: one berry shape, sun stripes, its throat a wooden ring.
+    env = [("M", [(-0.7, throat)]), ("C", [(-2.6, 3.6), (-2.4, 6.6), (0, 6.6)]), ("C", [(2.4, 6.6), (2.6, 3.6), (0.7, throat)]),
+           ("Z", [])]
+    c.path(env, C("berry"))
+    c.path([("M", [(-0.35, throat)]), ("C", [(-1.3, 3.6), (-1.05, 6.6), (0, 6.6)]),
+            ("C", [(1.05, 6.6), (1.3, 3.6), (0.35, throat)]), ("Z", [])], C("sun"), False)
+    c.path([("M", [(-0.1, throat)]), ("C", [(-0.4, 3.6), (-0.3, 6.6), (0, 6.6)]),
+            ("C", [(0.3, 6.6), (0.4, 3.6), (0.1, throat)]), ("Z", [])], C("paper"), False)
+    c.curve([("M", [(-1.88, 4.45)]), ("Q", [(0, 4.15), (1.88, 4.45)])], C("berry.dark"), 0.05)
+    c.path(env, None)
+    c.rrect(-0.75, throat - 0.1, 0.75, throat + 0.08, 0.05, C("wood.dark"))
+    # The wicker basket, its rim a darker band.
+    c.rrect(-bw, 0, bw, bh, 0.1, C("wood.light"))
+    for y in (0.25, 0.5):
+        c.line([(-bw + 0.05, y), (bw - 0.05, y)], C("wood"), 0.035)
+    for x in (-0.75, -0.25, 0.25, 0.75):
+        c.line([(x, 0.05), (x, bh - 0.1)], C("oak"), 0.03)
+    c.rrect(-bw - 0.05, bh - 0.14, bw + 0.05, bh + 0.02, 0.05, C("wood.dark"))
+    return {"inside": (0, 0.1, 1.0), "rim.left": (-bw, bh - 0.06), "rim.right": (bw, bh - 0.06),
+            "basket": (0, bh / 2), "center": (0, 4.3), "top": (0, 6.6 + H)}
+
+
+@prop("sandbags", "sky", "two heavy sandbags side by side on the ground, roped up to a balloon's rim on their left")
+def _sandbags(c):
+    _rope(c, [(-0.3, 0.78), (-1.05, 0.8)], "khaki", 0.035)
+    _rope(c, [(0.58, 0.86), (-1.05, 0.8)], "khaki", 0.035)
+    _sack(c, -0.3, 0.95, 0.92, -0.04)
+    _sack(c, 0.58, 0.95, 0.98, 0.04)
+    return {"grip": (-1.05, 0.8), "center": (0.1, 0.45), "top": (0.1, 0.9 + H)}
+
+
+# ---------------------------------------------------------------- the cardboard rocket's countdown
+def _stroke(c, cmds, colour, w):
+    """A thick marker stroke with the one outline round it."""
+    c.curve(cmds, C("ink"), w + 0.132)
+    c.curve(cmds, C(colour), w)
+
+
+def _digit(c, d, cx, cy, s, colour, w):
+    """The digits 1, 2 and 3 as marker strokes in a box 2s high centred on (cx, cy)."""
+    def p(x, y):
+        return (cx + x * s, cy + y * s)
+    if d == 3:
+        _stroke(c, [("M", [p(-0.55, 0.65)]), ("Q", [p(-0.2, 1.05), p(0.3, 0.9)]), ("Q", [p(0.65, 0.6), p(0.35, 0.2)]),
+                    ("Q", [p(0.2, 0.05), p(-0.1, 0.05)])], colour, w)
+        _stroke(c, [("M", [p(-0.1, 0.05)]), ("Q", [p(0.7, 0.0), p(0.55, -0.55)]), ("Q", [p(0.35, -1.0), p(-0.1, -0.95)]),
+                    ("Q", [p(-0.45, -0.9), p(-0.6, -0.65)])], colour, w)
+    elif d == 2:
+        _stroke(c, [("M", [p(-0.55, 0.5)]), ("Q", [p(-0.35, 1.0), p(0.1, 0.95)]), ("Q", [p(0.6, 0.85), p(0.5, 0.35)]),
+                    ("Q", [p(0.35, -0.2), p(-0.55, -0.9)]), ("L", [p(0.6, -0.9)])], colour, w)
+    else:
+        _stroke(c, [("M", [p(-0.4, 0.55)]), ("L", [p(0.1, 0.95)]), ("L", [p(0.1, -0.9)])], colour, w)
+        _stroke(c, [("M", [p(-0.35, -0.9)]), ("L", [p(0.5, -0.9)])], colour, w)
+
+
+def _card(c, w, h, fill="paper"):
+    c.rrect(-w / 2, 0, w / 2, h, 0.12, C(fill))
+
+
+for _n in (3, 2, 1):
+    def _make(n):
+        @prop(f"count{n}", "play", f"a square card with a big {n} on it, for a countdown")
+        def _count(c):
+            _card(c, 1.3, 1.3)
+            _digit(c, n, 0, 0.65, 0.48, "berry", 0.15)
+            return {"center": (0, 0.65), "top": (0, 1.3 + H)}
+        return _count
+    _make(_n)
+
+
+def _tiny_rocket(c, cx, cy, s):
+    c.path([("M", [(cx - 0.18 * s, cy - 0.3 * s)]), ("L", [(cx - 0.18 * s, cy + 0.15 * s)]), ("Q", [(cx, cy + 0.55 * s),
+            (cx + 0.18 * s, cy + 0.15 * s)]), ("L", [(cx + 0.18 * s, cy - 0.3 * s)]), ("Z", [])], C("paper"))
+    for k in (-1, 1):
+        c.poly([(cx + k * 0.18 * s, cy - 0.05 * s), (cx + k * 0.36 * s, cy - 0.35 * s), (cx + k * 0.18 * s, cy - 0.3 * s)],
+               C("berry"))
+    c.circle(cx, cy + 0.05 * s, 0.08 * s, C("sky.light"))
+    c.path([("M", [(cx - 0.12 * s, cy - 0.32 * s)]), ("Q", [(cx, cy - 0.75 * s), (cx + 0.12 * s, cy - 0.32 * s)]),
+            ("Z", [])], C("sun"))
+
+
+@prop("launchcard", "play", "a square card with a red push button and a little rocket: the launch")
+def _launchcard(c):
+    _card(c, 1.0, 1.0)
+    c.ellipse(0, 0.24, 0.34, 0.1, C("berry.dark"))
+    c.path([("M", [(-0.34, 0.24)]), ("L", [(-0.34, 0.34)]), ("Q", [(0, 0.5), (0.34, 0.34)]), ("L", [(0.34, 0.24)]),
+            ("Q", [(0, 0.1), (-0.34, 0.24)]), ("Z", [])], C("berry"))
+    _tiny_rocket(c, 0, 0.68, 0.55)
+    return {"center": (0, 0.5), "top": (0, 1.0 + H)}
+
+
+@prop("boxrocket", "play", "a rocket a child made of a cardboard box, a paper cone and card fins")
+def _boxrocket(c):
+    with c.at(scale(1.3)):
+        return _boxrocket_drawn(c)
+
+
+def _boxrocket_drawn(c):
+    # Fins first, behind the box.
+    for s in (-1, 1):
+        c.poly([(s * 0.5, 0.9), (s * 0.95, 0.1), (s * 0.95, -0.0), (s * 0.5, 0.15)], C("berry"))
+    c.rrect(-0.55, 0.1, 0.55, 1.75, 0.05, C("sand"))
+    c.line([(-0.5, 1.45), (0.5, 1.45)], C("khaki"), 0.04)
+    c.rrect(-0.1, 0.1, 0.1, 1.75, 0.02, C("khaki"), False)
+    c.circle(0, 1.1, 0.26, C("sky.light"))
+    c.circle(0, 1.1, 0.14, C("sky"), False)
+    c.rrect(-0.5, 0.3, -0.2, 0.42, 0.02, C("sun.light"), False)
+    c.path([("M", [(-0.62, 1.75)]), ("L", [(0, 2.75)]), ("L", [(0.62, 1.75)]), ("Z", [])], C("sun"))
+    c.line([(-0.2, 2.1), (0.05, 2.15)], C("sun.dark"), 0.04)
+    # Toilet-roll engines under the box.
+    for x in (-0.3, 0.3):
+        c.rrect(x - 0.14, 0, x + 0.14, 0.14, 0.03, C("stone.light"))
+    return {"center": (0, 1.56), "window": (0, 1.43), "exhaust": (0, 0.0), "top": (0, 3.58 + H)}
+
+
+@prop("puff", "sky", "a grey-white puff of smoke that rests on the ground")
+def _puff(c):
+    for x, y, r in ((-0.7, 0.3, 0.3), (0.7, 0.3, 0.3), (-0.35, 0.45, 0.4), (0.35, 0.45, 0.4), (0, 0.55, 0.5)):
+        c.circle(x, y, r, C("stone.light"))
+    for x, y, r in ((-0.35, 0.45, 0.28), (0.35, 0.45, 0.28), (0, 0.55, 0.38)):
+        c.circle(x, y + 0.04, r, C("paper"), False)
+    return {"center": (0, 0.5), "top": (0, 1.05 + H)}
+
+
+# ---------------------------------------------------------------- the family photo
+@prop("timerlight", "home", "a camera's self-timer light, lit red")
+def _timerlight(c):
+    c.circle(0, 0.08, 0.08, C("berry"))
+    c.circle(-0.025, 0.105, 0.025, C("white"), False)
+    return {"center": (0, 0.08)}
+
+
+@prop("flash", "sky", "the white burst of a camera's flash")
+def _flash(c):
+    pts = []
+    for k in range(16):
+        a = math.radians(k * 22.5 + 11)
+        r = 1.0 if k % 2 == 0 else 0.45
+        pts.append((math.cos(a) * r, 1.0 + math.sin(a) * r))
+    c.poly(pts, C("sun.light"), False, opacity=0.85)
+    c.circle(0, 1.0, 0.4, C("white"), False)
+    return {"center": (0, 1.0)}
+
+
+def _mini(c, x, hair, shirt, skin="skin", h=1.0, beard=False, ears=False):
+    """One smiling figure of the printed photo, its feet at y 0."""
+    if ears:
+        for s in (-1, 1):
+            c.ellipse(x + s * 0.13 * h, 0.42 * h, 0.06 * h, 0.1 * h, C(hair))
+        c.rrect(x - 0.22 * h, 0, x + 0.22 * h, 0.25 * h, 0.08 * h, C(shirt))
+        c.circle(x, 0.35 * h, 0.15 * h, C(skin))
+    else:
+        c.rrect(x - 0.17 * h, 0, x + 0.17 * h, 0.5 * h, 0.08 * h, C(shirt))
+        c.circle(x, 0.66 * h, 0.17 * h, C(skin))
+        c.path([("M", [(x - 0.18 * h, 0.68 * h)]), ("Q", [(x, 0.95 * h), (x + 0.18 * h, 0.68 * h)]), ("Z", [])],
+               C(hair), False)
+    y = (0.35 if ears else 0.62) * h
+    for s in (-1, 1):
+        c.circle(x + s * 0.06 * h, y + 0.03 * h, 0.022 * h, C("ink"), False)
+    c.curve([("M", [(x - 0.06 * h, y - 0.05 * h)]), ("Q", [(x, y - 0.1 * h), (x + 0.06 * h, y - 0.05 * h)])],
+            C("ink"), 0.02)
+    if beard:
+        c.curve([("M", [(x - 0.07 * h, y - 0.025 * h)]), ("L", [(x + 0.07 * h, y - 0.025 * h)])], C(hair), 0.035)
+
+
+@prop("familyphoto", "home", "an instant photo just printed: the whole family, dad too, smiling")
+def _familyphoto(c):
+    c.rrect(-0.85, 0, 0.85, 1.95, 0.05, C("paper"))
+    c.rrect(-0.72, 0.45, 0.72, 1.82, 0.02, C("sky.light"), False)
+    c.rrect(-0.72, 0.45, 0.72, 0.85, 0.02, C("leaf"), False)
+    c.rrect(-0.72, 0.45, 0.72, 1.82, 0.02, None)
+    for x, hair, shirt, h in ((-0.48, "cocoa", "teal", 0.9), (-0.14, "wood.dark", "sun", 0.62),
+                              (0.16, "honey", "paper", 0.45)):
+        _mini_at(c, x, 0.5, hair, shirt, h)
+    _mini_at(c, 0.48, 0.5, "wood.dark", "blue", 1.0)   # dad, in the picture at last
+    _mini_dog(c, 0.22, 0.47)
+    c.circle(0.5, 1.55, 0.1, C("sun"), False)
+    c.curve([("M", [(-0.5, 0.2)]), ("L", [(0.2, 0.2)])], C("stone.light"), 0.04)
+    return {"center": (0, 1.0), "top": (0, 1.95 + H)}
+
+
+def _mini_at(c, x, y0, hair, shirt, h, beard=False):
+    with c.at(translate(0, y0)):
+        _mini(c, x, hair, shirt, h=h, beard=beard)
+
+
+def _mini_dog(c, x, y0):
+    c.ellipse(x, y0 + 0.08, 0.16, 0.08, C("sand"))
+    c.circle(x + 0.14, y0 + 0.16, 0.08, C("sand"))
+    c.circle(x + 0.16, y0 + 0.17, 0.015, C("ink"), False)
+
