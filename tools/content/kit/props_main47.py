@@ -10,6 +10,8 @@ from __future__ import annotations
 
 import math
 
+from kit.animals import Beast, quadruped
+from kit.cast import CAST
 from kit.draw import scale, translate
 from kit.palette import C
 from kit.props import H, prop
@@ -232,3 +234,79 @@ def _mini_dog(c, x, y0):
     c.circle(x + 0.14, y0 + 0.16, 0.08, C("sand"))
     c.circle(x + 0.16, y0 + 0.17, 0.015, C("ink"), False)
 
+
+
+# ---------------------------------------------------------------- the bath: a big white dog, its spots, the mud
+# A dog as tall as a child, white all over: its black spots are props of their own (below), so a
+# level can tell the spots that belong to the dog from the mud that does not. It joins the cast
+# from here rather than from kit/cast.py so that this file holds everything its levels add.
+CAST["greatdane"] = quadruped(
+    "greatdane", "bear",
+    Beast(1.8, 0.74, 0.55, 0.23, 0.42, "paper", "cream", "stone.light", "floppy", "wag", "dog", inner="pink"),
+    "a big white dog as tall as a child; its black spots are the prop danespots")
+
+
+@prop("danespots", "home", "the big white dog's own black spots, drawn where they sit on it; put its grip on the dog's base")
+def _danespots(c):
+    for x, y, r in ((-0.42, 0.9, 0.14), (0.18, 0.86, 0.13), (0.66, 1.0, 0.11), (-0.98, 0.97, 0.1),
+                    (1.12, 1.62, 0.07)):
+        c.ellipse(x, y, r * 1.15, r, C("ink"), False)
+    return {"grip": (0, 0), "center": (-0.1, 0.8)}
+
+
+def _splash(c, blobs, drops, seed):
+    """A mud splash: overlapping blobs in one outline-less brown, a drip or two, flecks round it."""
+    for x, y, rx, ry in blobs:
+        c.ellipse(x, y, rx, ry, C("cocoa"), False)
+    for x, y, r in drops:
+        c.circle(x, y, r, C("cocoa"), False)
+    for k, (x, y, rx, ry) in enumerate(blobs[:2]):
+        c.ellipse(x - rx * 0.3, y + ry * 0.3, rx * 0.3, ry * 0.22, C("umber"), False)
+    c.path([("M", [(blobs[0][0] - 0.05, blobs[0][1] - blobs[0][3] * 0.6)]),
+            ("Q", [(blobs[0][0], blobs[0][1] - blobs[0][3] - 0.18 - seed * 0.05), (blobs[0][0] + 0.06, blobs[0][1] - blobs[0][3] * 0.6)]),
+            ("Z", [])], C("cocoa"), False)
+
+
+@prop("mud1", "home", "a wet brown mud splash, a big one; hang it by its centre")
+def _mud1(c):
+    _splash(c, [(0, 0, 0.32, 0.22), (0.18, 0.1, 0.18, 0.15), (-0.2, 0.09, 0.16, 0.13)],
+            [(0.4, 0.24, 0.05), (-0.4, 0.2, 0.045), (0.43, -0.05, 0.04)], 0)
+    return {"grip": (0, 0), "center": (0, 0)}
+
+
+@prop("mud2", "home", "a wet brown mud splash, long; hang it by its centre")
+def _mud2(c):
+    _splash(c, [(0, 0, 0.36, 0.2), (-0.16, 0.09, 0.2, 0.15), (0.2, -0.02, 0.16, 0.13)],
+            [(-0.45, 0.18, 0.05), (0.4, 0.2, 0.045), (0.05, 0.3, 0.04)], 1)
+    return {"grip": (0, 0), "center": (0, 0)}
+
+
+@prop("mud3", "home", "a wet brown mud splash, small and round; hang it by its centre")
+def _mud3(c):
+    _splash(c, [(0, 0, 0.27, 0.22), (0.13, 0.13, 0.16, 0.13)], [(-0.34, 0.2, 0.045), (0.35, 0.02, 0.04)], 2)
+    return {"grip": (0, 0), "center": (0, 0)}
+
+
+@prop("foam", "home", "a row of soap bubbles along a bathtub's rim")
+def _foam(c):
+    for k in range(9):
+        x = -1.2 + k * 0.3
+        r = 0.16 + (k * 37 % 5) * 0.02
+        c.circle(x, 0.1 + (k % 2) * 0.06, r, C("paper"))
+    for x, y, r in ((-0.7, 0.45, 0.09), (0.4, 0.5, 0.07), (1.0, 0.4, 0.06)):
+        c.circle(x, y, r, C("sky.light"))
+    return {"top": (0, 0.3 + H)}
+
+
+@prop("splashdrops", "home", "water drops flying off in every direction, round a point")
+def _splashdrops(c):
+    for k in range(12):
+        a = math.radians(k * 30 + 8)
+        r = 1.25 + (k % 3) * 0.25
+        x, y = math.cos(a) * r, math.sin(a) * r * 0.8
+        c.path([("M", [(x, y + 0.12)]), ("Q", [(x + 0.09, y - 0.02), (x, y - 0.06)]), ("Q", [(x - 0.09, y - 0.02), (x, y + 0.12)]),
+                ("Z", [])], C("sky"))
+    for k in range(5):
+        a = math.radians(k * 72 + 30)
+        c.circle(math.cos(a) * 0.9, math.sin(a) * 0.7, 0.12, C("paper"))
+    return {"grip": (0, 0), "center": (0, 0)}
