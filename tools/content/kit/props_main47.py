@@ -310,3 +310,104 @@ def _splashdrops(c):
         a = math.radians(k * 72 + 30)
         c.circle(math.cos(a) * 0.9, math.sin(a) * 0.7, 0.12, C("paper"))
     return {"grip": (0, 0), "center": (0, 0)}
+
+
+# ---------------------------------------------------------------- behind the kitchen wall
+@prop("hatch", "furniture", "a square access panel screwed to a wall, 1.9 wide; hang it by its centre")
+def _hatch(c):
+    c.rrect(-0.95, -0.95, 0.95, 0.95, 0.08, C("stone.light"))
+    c.rrect(-0.8, -0.8, 0.8, 0.8, 0.05, C("paper"))
+    c.line([(-0.7, 0.62), (0.7, 0.62)], C("frost"), 0.04)
+    for x, y in ((-0.82, -0.82), (0.82, -0.82), (-0.82, 0.82), (0.82, 0.82)):
+        c.circle(x * 0.97, y * 0.97, 0.06, C("steel"))
+        c.line([(x * 0.97 - 0.035, y * 0.97), (x * 0.97 + 0.035, y * 0.97)], C("ink"), 0.02)
+    return {"grip": (0, 0), "center": (0, 0), "top": (0, 0.95 + H)}
+
+
+def _pipe(c, pts, w=0.22):
+    c.line(pts, C("ink"), w + 0.132)
+    c.line(pts, C("steel"), w)
+    c.line([(x - w * 0.25, y + w * 0.2) for x, y in pts], C("stone.light"), w * 0.22)
+
+
+def _joint(c, x, y, w=0.22):
+    c.rrect(x - w * 0.85, y - w * 0.85, x + w * 0.85, y + w * 0.85, 0.05, C("mustard"))
+    c.line([(x - w * 0.55, y - w * 0.85), (x - w * 0.55, y + w * 0.85)], C("sun.dark"), 0.03)
+
+
+@prop("pipedry", "furniture", "a dry copper-jointed pipe behind a wall panel; hang it by its centre")
+def _pipedry(c):
+    _pipe(c, [(-0.68, 0.55), (0.2, 0.55), (0.2, -0.68)])
+    _joint(c, 0.2, 0.55)
+    _joint(c, -0.45, 0.55)
+    return {"grip": (0, 0), "center": (0, 0)}
+
+
+def _pipe_tee(c, wet):
+    """The pipe with the leaking joint; dry, the drops are still drawn, unseen, so that both
+    pictures share one frame and a win can swap one for the other in place."""
+    _pipe(c, [(-0.68, 0.1), (0.0, 0.1), (0.0, -0.55)])
+    _pipe(c, [(0.0, 0.1), (0.0, 0.68)])
+    _joint(c, 0.0, 0.1)
+    seen = 1.0 if wet else 0.01
+    for x, y, s in ((0.24, -0.1, 1.0), (0.3, -0.36, 0.8), (0.27, -0.56, 0.65)):
+        c.path([("M", [(x, y + 0.12 * s)]), ("Q", [(x + 0.08 * s, y - 0.03 * s), (x, y - 0.07 * s)]),
+                ("Q", [(x - 0.08 * s, y - 0.03 * s), (x, y + 0.12 * s)]), ("Z", [])], C("sky"), opacity=seen)
+    c.ellipse(0.2, -0.64, 0.28, 0.06, C("sky"), False, opacity=0.8 * seen)
+    for a in (20, 70, 120):
+        r = math.radians(a)
+        c.line([(0.14 + math.cos(r) * 0.2, 0.1 + math.sin(r) * 0.2), (0.14 + math.cos(r) * 0.3, 0.1 + math.sin(r) * 0.3)],
+               C("sky"), 0.04, opacity=seen)
+    if not wet:
+        c.rrect(-0.24, -0.16, 0.24, 0.36, 0.06, C("stone"))
+        for y in (-0.02, 0.1, 0.22):
+            c.line([(-0.22, y - 0.03), (0.22, y + 0.03)], C("grey.dark"), 0.025)
+    return {"grip": (0, 0.1), "center": (0, 0.1), "joint": (0, 0.1)}
+
+
+@prop("pipeleak", "furniture", "a pipe behind a wall panel whose joint drips water; hang it by the joint")
+def _pipeleak(c):
+    return _pipe_tee(c, True)
+
+
+@prop("pipefixed", "furniture", "the pipe of pipeleak, its joint taped and dry; the same frame, to swap in")
+def _pipefixed(c):
+    return _pipe_tee(c, False)
+
+
+@prop("pipenest", "furniture", "a dry pipe behind a wall panel with a mouse asleep in a nest of straw and paper; hang it by its centre")
+def _pipenest(c):
+    _pipe(c, [(-0.68, 0.6), (0.68, 0.6)])
+    _joint(c, 0.1, 0.6)
+    c.path([("M", [(-0.6, -0.55)]), ("Q", [(-0.65, -0.1), (-0.2, -0.15)]), ("Q", [(0.1, -0.0), (0.35, -0.15)]),
+            ("Q", [(0.7, -0.15), (0.62, -0.55)]), ("Z", [])], C("honey"))
+    for k in range(7):
+        x = -0.5 + k * 0.17
+        c.line([(x, -0.5), (x + 0.12, -0.2)], C("mustard"), 0.03)
+    c.ellipse(0.0, -0.12, 0.3, 0.18, C("stone"))
+    c.circle(0.26, -0.04, 0.12, C("stone"))
+    c.circle(0.24, 0.07, 0.06, C("pink"))
+    c.curve([("M", [(0.3, -0.06)]), ("Q", [(0.34, -0.02), (0.38, -0.06)])], C("ink"), 0.02)
+    c.curve([("M", [(-0.28, -0.18)]), ("Q", [(-0.5, -0.1), (-0.42, 0.05)])], C("pink"), 0.03)
+    c.rrect(-0.45, -0.5, -0.15, -0.3, 0.02, C("paper"), False)
+    return {"grip": (0, 0), "center": (0, 0)}
+
+
+@prop("dampstain", "furniture", "a damp patch on a wall where water has run down from above; its top is where it starts")
+def _dampstain(c):
+    c.path([("M", [(-0.35, 0)]), ("Q", [(-0.45, -0.6), (-0.25, -1.2)]), ("Q", [(-0.3, -1.9), (-0.1, -2.3)]),
+            ("Q", [(0.05, -2.45), (0.15, -2.2)]), ("Q", [(0.35, -1.6), (0.25, -1.0)]), ("Q", [(0.5, -0.5), (0.35, 0)]),
+            ("Z", [])], C("sky.grey"), False, opacity=0.55)
+    c.path([("M", [(-0.15, -0.1)]), ("Q", [(-0.2, -0.8), (-0.05, -1.6)]), ("Q", [(0.1, -0.9), (0.12, -0.1)]), ("Z", [])],
+           C("steel"), False, opacity=0.35)
+    return {"top": (0, 0), "grip": (0, 0), "center": (0, -1.2)}
+
+
+@prop("drill", "home", "an electric drill held by its handle, pointing right")
+def _drill(c):
+    c.rrect(-0.1, -0.05, 0.12, 0.3, 0.05, C("ink.soft"))
+    c.rrect(-0.22, 0.22, 0.42, 0.48, 0.1, C("berry"))
+    c.rrect(0.42, 0.3, 0.55, 0.4, 0.02, C("steel"))
+    c.line([(0.55, 0.35), (0.82, 0.35)], C("steel"), 0.04)
+    c.rrect(-0.15, -0.12, 0.18, 0.0, 0.03, C("ink.soft"))
+    return {"grip": (0.0, 0.12), "bit": (0.82, 0.35), "center": (0.1, 0.2)}
