@@ -12,7 +12,7 @@ import math
 
 from kit.animals import Beast, quadruped
 from kit.cast import CAST
-from kit.draw import scale, translate
+from kit.draw import rotate, scale, translate
 from kit.palette import C
 from kit.props import H, prop
 
@@ -411,3 +411,84 @@ def _drill(c):
     c.line([(0.55, 0.35), (0.82, 0.35)], C("steel"), 0.04)
     c.rrect(-0.15, -0.12, 0.18, 0.0, 0.03, C("ink.soft"))
     return {"grip": (0.0, 0.12), "bit": (0.82, 0.35), "center": (0.1, 0.2)}
+
+
+# ---------------------------------------------------------------- the card for mum
+def _card_art(c, coloured):
+    """A child's folded card standing up: mum and child hand in hand under a sun, a heart over
+    them. Outlined, it waits for colour; coloured, it is the same lines filled in, in the same
+    frame, so the one can be painted in over the other."""
+    def fill(name):
+        return C(name) if coloured else C("paper")
+    c.rrect(-1.3, 0, 1.3, 3.2, 0.08, fill("sky.light"))
+    c.rrect(-1.3, 0, 1.3, 0.7, 0.08, fill("leaf.light"))
+    c.line([(-1.3, 0.7), (1.3, 0.7)], C("ink"), 0.04)
+    c.circle(0.7, 2.62, 0.28, fill("sun"))
+    for k in range(8):
+        a = math.radians(k * 45)
+        c.line([(0.7 + math.cos(a) * 0.36, 2.62 + math.sin(a) * 0.36), (0.7 + math.cos(a) * 0.47, 2.62 + math.sin(a) * 0.47)],
+               C("ink"), 0.035)
+    # The heart.
+    c.path([("M", [(-0.2, 2.35)]), ("C", [(-0.75, 2.75), (-0.45, 3.1), (-0.2, 2.82)]),
+            ("C", [(0.05, 3.1), (0.35, 2.75), (-0.2, 2.35)]), ("Z", [])], fill("berry"), width=0.04)
+    # Mum: a dress, arms, a round head with hair.
+    c.path([("M", [(-0.75, 0.55)]), ("L", [(-0.3, 0.55)]), ("L", [(-0.42, 1.55)]), ("L", [(-0.63, 1.55)]), ("Z", [])],
+           fill("berry"), width=0.04)
+    for x in (-0.62, -0.45):
+        c.line([(x, 0.55), (x, 0.35)], C("ink"), 0.04)
+    c.circle(-0.53, 1.82, 0.24, fill("skin"), width=0.04)
+    c.path([("M", [(-0.8, 1.6)]), ("Q", [(-0.85, 2.12), (-0.53, 2.1)]), ("Q", [(-0.22, 2.12), (-0.26, 1.6)]),
+            ("Q", [(-0.3, 1.95), (-0.53, 1.95)]), ("Q", [(-0.76, 1.95), (-0.8, 1.6)]), ("Z", [])], fill("cocoa"), width=0.04)
+    c.line([(-0.63, 1.4), (-0.9, 1.05)], C("ink"), 0.04)
+    # The child, smaller, holding mum's hand.
+    c.rrect(0.2, 0.75, 0.56, 1.2, 0.06, fill("sun"), width=0.04)
+    for x in (0.3, 0.46):
+        c.line([(x, 0.75), (x, 0.35)], C("ink"), 0.04)
+    c.circle(0.38, 1.42, 0.2, fill("skin"), width=0.04)
+    c.path([("M", [(0.19, 1.47)]), ("Q", [(0.2, 1.7), (0.38, 1.68)]), ("Q", [(0.56, 1.7), (0.57, 1.47)]),
+            ("Q", [(0.38, 1.56), (0.19, 1.47)]), ("Z", [])], fill("wood.dark"), width=0.04)
+    c.curve([("M", [(-0.42, 1.4)]), ("Q", [(-0.1, 1.0), (0.2, 1.05)])], C("ink"), 0.04)
+    c.line([(0.56, 1.1), (0.75, 0.9)], C("ink"), 0.04)
+    for x, y in ((-0.6, 1.85), (-0.46, 1.85), (0.32, 1.45), (0.44, 1.45)):
+        c.circle(x, y, 0.025, C("ink"), False)
+    for x, y, w in ((-0.53, 1.74, 0.08), (0.38, 1.35, 0.07)):
+        c.curve([("M", [(x - w, y)]), ("Q", [(x, y - w), (x + w, y)])], C("ink"), 0.03)
+    # Flowers in the grass.
+    for x in (-1.05, 0.95):
+        c.line([(x, 0.3), (x, 0.62)], C("ink"), 0.035)
+        c.circle(x, 0.68, 0.1, fill("pink"), width=0.035)
+    c.line([(-1.22, 0.05), (-1.22, 3.15)], C("frost") if not coloured else C("sky"), 0.03)
+    return {"grip": (0, 1.6), "center": (0, 1.6), "top": (0, 3.2 + H)}
+
+
+@prop("cardblank", "home", "a child's big card standing up, 3.4 wide, drawn in outline, waiting to be coloured in")
+def _cardblank(c):
+    with c.at(scale(1.3)):
+        return _scaled(_card_art(c, False), 1.3)
+
+
+@prop("cardcolour", "home", "the child's card of cardblank coloured in, in the same frame")
+def _cardcolour(c):
+    with c.at(scale(1.3)):
+        return _scaled(_card_art(c, True), 1.3)
+
+
+def _scaled(anchors, k):
+    return {name: tuple(v * k for v in p) for name, p in anchors.items()}
+
+
+@prop("crayon", "school", "a fat red wax crayon, its tip down to the left; held by its middle")
+def _crayon(c):
+    with c.at(rotate(35)):
+        c.rrect(-0.5, -0.12, 0.3, 0.12, 0.05, C("berry"))
+        c.rrect(-0.3, -0.12, -0.05, 0.12, 0.02, C("paper"), False)
+        c.path([("M", [(-0.5, -0.12)]), ("L", [(-0.72, -0.03)]), ("L", [(-0.72, 0.03)]), ("L", [(-0.5, 0.12)]), ("Z", [])],
+               C("berry.dark"))
+    return {"grip": (0, 0), "center": (0, 0), "tip": (-0.59, -0.41)}
+
+
+@prop("heart", "sky", "a red heart that floats over someone happy")
+def _heart(c):
+    c.path([("M", [(0, 0)]), ("C", [(-0.55, 0.4), (-0.25, 0.75), (0, 0.47)]), ("C", [(0.25, 0.75), (0.55, 0.4), (0, 0)]),
+            ("Z", [])], C("berry"))
+    return {"center": (0, 0.35)}
