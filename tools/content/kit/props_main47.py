@@ -492,3 +492,46 @@ def _heart(c):
     c.path([("M", [(0, 0)]), ("C", [(-0.55, 0.4), (-0.25, 0.75), (0, 0.47)]), ("C", [(0.25, 0.75), (0.55, 0.4), (0, 0)]),
             ("Z", [])], C("berry"))
     return {"center": (0, 0.35)}
+
+
+# ---------------------------------------------------------------- the penguins' colony
+@prop("pchick", "nature", "a fluffy grey penguin chick with a white face, small enough to hide under a parent")
+def _pchick(c):
+    c.ellipse(0, 0.2, 0.19, 0.2, C("stone"))
+    for x, y in ((-0.16, 0.1), (0.16, 0.1), (-0.12, 0.3), (0.13, 0.28)):
+        c.circle(x, y, 0.05, C("stone"), False)
+    c.circle(0, 0.44, 0.14, C("stone"))
+    c.ellipse(0, 0.42, 0.1, 0.08, C("paper"), False)
+    for s in (-1, 1):
+        c.circle(s * 0.045, 0.44, 0.02, C("ink"), False)
+    c.poly([(-0.03, 0.4), (0.03, 0.4), (0, 0.36)], C("ink"), False)
+    for s in (-1, 1):
+        c.ellipse(s * 0.07, 0.01, 0.05, 0.025, C("ink.soft"), False)
+    return {"center": (0, 0.25), "top": (0, 0.58 + H)}
+
+
+@prop("iceblock", "nature", "a block of blue-white ice, 1.3 wide")
+def _iceblock(c):
+    c.path([("M", [(-0.65, 0)]), ("L", [(-0.6, 0.85)]), ("L", [(-0.2, 1.0)]), ("L", [(0.55, 0.92)]), ("L", [(0.68, 0)]),
+            ("Z", [])], C("frost"))
+    c.path([("M", [(-0.6, 0.85)]), ("L", [(-0.2, 1.0)]), ("L", [(0.55, 0.92)]), ("L", [(0.25, 0.78)]), ("Z", [])],
+           C("paper"), False)
+    c.line([(-0.35, 0.55), (-0.15, 0.3)], C("sky.light"), 0.05)
+    c.line([(0.3, 0.6), (0.4, 0.4)], C("sky.light"), 0.04)
+    return {"top": (0, 1.0 + H, 0.4)}
+
+
+@prop("snowheap", "nature", "a soft heap of snow, 1.4 wide")
+def _snowheap(c):
+    c.path([("M", [(-0.75, 0)]), ("Q", [(-0.8, 0.45), (-0.35, 0.55)]), ("Q", [(-0.15, 0.85), (0.2, 0.7)]),
+            ("Q", [(0.7, 0.7), (0.75, 0)]), ("Z", [])], C("paper"))
+    c.curve([("M", [(-0.4, 0.35)]), ("Q", [(-0.2, 0.45), (0.0, 0.4)])], C("frost"), 0.04)
+    c.curve([("M", [(0.2, 0.25)]), ("Q", [(0.4, 0.35), (0.55, 0.3)])], C("frost"), 0.04)
+    return {"top": (0, 0.75 + H, 0.4), "inside": (0, 0.1)}
+
+
+@prop("pebble", "nature", "a round grey stone about a chick's size")
+def _pebble(c):
+    c.ellipse(0, 0.17, 0.2, 0.17, C("stone"))
+    c.ellipse(-0.06, 0.22, 0.07, 0.04, C("stone.light"), False)
+    return {"center": (0, 0.17)}
