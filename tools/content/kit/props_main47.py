@@ -535,3 +535,76 @@ def _pebble(c):
     c.ellipse(0, 0.17, 0.2, 0.17, C("stone"))
     c.ellipse(-0.06, 0.22, 0.07, 0.04, C("stone.light"), False)
     return {"center": (0, 0.17)}
+
+
+# ---------------------------------------------------------------- the drooping plant
+def _flowerpot(c, wet):
+    c.path([("M", [(-0.36, 0.62)]), ("L", [(0.36, 0.62)]), ("L", [(0.27, 0)]), ("L", [(-0.27, 0)]), ("Z", [])], C("coral.light"))
+    c.rrect(-0.42, 0.5, 0.42, 0.68, 0.04, C("coral.light"))
+    c.ellipse(0, 0.66, 0.34, 0.05, C("umber" if wet else "cocoa"), False)
+
+
+def _leaf(c, x, y, ang, length, colour="leaf"):
+    r = math.radians(ang)
+    tip = (x + math.cos(r) * length, y + math.sin(r) * length)
+    n = (-math.sin(r) * length * 0.3, math.cos(r) * length * 0.3)
+    mid = ((x + tip[0]) / 2, (y + tip[1]) / 2)
+    c.path([("M", [(x, y)]), ("Q", [(mid[0] + n[0], mid[1] + n[1]), tip]), ("Q", [(mid[0] - n[0], mid[1] - n[1]), (x, y)]),
+            ("Z", [])], C(colour))
+
+
+@prop("droopyplant", "home", "a potted plant 2 high whose stem and leaves hang down, its soil soaked; held by its pot")
+def _droopyplant(c):
+    with c.at(scale(1.5)):
+        return _scaled(_droopy(c), 1.5)
+
+
+def _droopy(c):
+    _flowerpot(c, True)
+    c.curve([("M", [(0, 0.66)]), ("Q", [(0.05, 1.35), (0.45, 1.2)]), ("Q", [(0.6, 1.1), (0.6, 0.85)])], C("ink"), 0.07 + 0.132)
+    c.curve([("M", [(0, 0.66)]), ("Q", [(0.05, 1.35), (0.45, 1.2)]), ("Q", [(0.6, 1.1), (0.6, 0.85)])], C("leaf.dark"), 0.07)
+    for x, y, a, l in ((0.02, 0.9, 200, 0.42), (0.04, 1.08, -20, 0.4), (0.3, 1.24, -70, 0.35), (0.6, 0.88, -95, 0.3)):
+        _leaf(c, x, y, a, l, "olive")
+    c.circle(0.6, 0.78, 0.07, C("mustard"))
+    return {"grip": (0, 0.35), "center": (0, 0.6), "top": (0, 1.3 + H)}
+
+
+@prop("perkyplant", "home", "the potted plant of droopyplant standing up straight in bloom")
+def _perkyplant(c):
+    with c.at(scale(1.5)):
+        return _scaled(_perky(c), 1.5)
+
+
+def _perky(c):
+    _flowerpot(c, False)
+    c.line([(0, 0.66), (0, 1.7)], C("ink"), 0.07 + 0.132)
+    c.line([(0, 0.66), (0, 1.7)], C("leaf.dark"), 0.07)
+    for x, y, a, l in ((0, 0.95, 150, 0.42), (0, 1.05, 30, 0.42), (0, 1.35, 140, 0.35), (0, 1.42, 40, 0.35)):
+        _leaf(c, x, y, a, l, "leaf")
+    for k in range(6):
+        a = math.radians(k * 60 + 15)
+        c.circle(math.cos(a) * 0.16, 1.82 + math.sin(a) * 0.16, 0.12, C("pink"))
+    c.circle(0, 1.82, 0.1, C("sun"))
+    return {"grip": (0, 0.35), "center": (0, 0.9), "top": (0, 2.0 + H)}
+
+
+@prop("sunbeam", "sky", "sunlight falling from a window down to a warm patch on the floor; hang it by its top, the window's foot")
+def _sunbeam(c):
+    c.poly([(-1.45, 0), (1.35, 0), (3.0, -4.5), (-0.5, -4.5)], C("sun.light"), False, opacity=0.45)
+    c.ellipse(1.25, -4.5, 1.85, 0.34, C("sun.light"), False, opacity=0.7)
+    return {"grip": (0, 0), "patch": (1.25, -4.5)}
+
+
+@prop("shade", "furniture", "the dark of a room's corner far from the window, 3 wide, floor to ceiling, laid over what stands there")
+def _shade(c):
+    c.poly([(-1.75, 0), (1.38, 0), (1.38, 11.3), (1.0, 11.3)], C("ink.soft"), False, opacity=0.2)
+    c.poly([(-0.9, 0), (1.38, 0), (1.38, 11.3), (1.2, 11.3)], C("ink.soft"), False, opacity=0.15)
+    return {"center": (0, 6.0)}
+
+
+@prop("puddle", "home", "a puddle of spilt water on the floor")
+def _puddle(c):
+    c.path([("M", [(-0.7, 0.05)]), ("Q", [(-0.75, 0.2), (-0.3, 0.2)]), ("Q", [(0.1, 0.26), (0.45, 0.18)]),
+            ("Q", [(0.8, 0.1), (0.55, 0.0)]), ("Q", [(0, -0.06), (-0.7, 0.05)]), ("Z", [])], C("sky"), opacity=0.85)
+    c.ellipse(-0.2, 0.13, 0.15, 0.03, C("sky.light"), False)
+    return {"center": (0, 0.1)}
