@@ -608,3 +608,34 @@ def _puddle(c):
             ("Q", [(0.8, 0.1), (0.55, 0.0)]), ("Q", [(0, -0.06), (-0.7, 0.05)]), ("Z", [])], C("sky"), opacity=0.85)
     c.ellipse(-0.2, 0.13, 0.15, 0.03, C("sky.light"), False)
     return {"center": (0, 0.1)}
+
+
+# ---------------------------------------------------------------- the sea: an island to sail to
+@prop("island", "beach", "a little sandy island with one palm tree; its base is the waterline")
+def _island(c):
+    c.path([("M", [(-1.3, 0)]), ("Q", [(-0.9, 0.55), (0, 0.6)]), ("Q", [(0.9, 0.55), (1.3, 0)]), ("Z", [])], C("sand"))
+    c.curve([("M", [(0.1, 0.5)]), ("Q", [(0.0, 1.3), (0.35, 2.1)])], C("ink"), 0.14 + 0.132)
+    c.curve([("M", [(0.1, 0.5)]), ("Q", [(0.0, 1.3), (0.35, 2.1)])], C("wood"), 0.14)
+    for a in (-5, 45, 105, 155, 200):
+        _leaf(c, 0.35, 2.1, a, 0.85, "leaf")
+    c.circle(0.3, 2.02, 0.08, C("wood.dark"))
+    c.circle(0.42, 2.0, 0.08, C("wood.dark"))
+    return {"top": (0.35, 2.4 + H), "beach": (-0.5, 0.4)}
+
+
+@prop("sailboat", "beach", "a wooden sailing dinghy 3.2 long with a bare mast 3 high and an oarlock at its stern; its base is the waterline")
+def _sailboat(c):
+    mast = 0.5
+    c.line([(mast, 0.3), (mast, 3.3)], C("ink"), 0.1 + 0.132)
+    c.line([(mast, 0.3), (mast, 3.3)], C("wood.dark"), 0.1)
+    c.path([("M", [(mast + 0.05, 3.3)]), ("L", [(mast + 0.45, 3.18)]), ("L", [(mast + 0.05, 3.06)]), ("Z", [])], C("berry"))
+    c.line([(mast, 0.9), (mast + 0.9, 0.9)], C("ink"), 0.07 + 0.132)
+    c.line([(mast, 0.9), (mast + 0.9, 0.9)], C("wood"), 0.07)
+    c.path([("M", [(-1.6, 0.7)]), ("L", [(1.7, 0.7)]), ("Q", [(1.5, -0.05), (0.9, -0.15)]), ("L", [(-1.1, -0.15)]),
+            ("Q", [(-1.55, 0.05), (-1.6, 0.7)]), ("Z", [])], C("wood"))
+    c.line([(-1.5, 0.4), (1.62, 0.4)], C("bark"), 0.04)
+    c.rrect(-1.68, 0.62, 1.76, 0.76, 0.05, C("wood.dark"))
+    c.curve([("M", [(-1.45, 0.76)]), ("Q", [(-1.45, 0.98), (-1.33, 0.98)]), ("Q", [(-1.21, 0.98), (-1.21, 0.76)])],
+            C("steel"), 0.05)
+    return {"seat": (-0.7, 0.7 + H, 0.4), "mast.top": (mast, 3.3), "mast.foot": (mast, 0.9), "oarlock": (-1.33, 0.9),
+            "top": (mast, 3.3 + H), "waterline": (0, 0, 1.2)}
