@@ -10,6 +10,7 @@ from __future__ import annotations
 
 import math
 
+from kit import backgrounds as bgs
 from kit.animals import Beast, quadruped
 from kit.cast import CAST
 from kit.draw import rotate, scale, translate
@@ -639,3 +640,36 @@ def _sailboat(c):
             C("steel"), 0.05)
     return {"seat": (-0.7, 0.7 + H, 0.4), "mast.top": (mast, 3.3), "mast.foot": (mast, 0.9), "oarlock": (-1.33, 0.9),
             "top": (mast, 3.3 + H), "waterline": (0, 0, 1.2)}
+
+
+# ---------------------------------------------------------------- a night with no moon
+@bgs.background("moonless", "a night without a moon: stars, dark hills with pines, a lawn")
+def _moonless(c):
+    bgs._sky(c, "backdrop.ink.3", "backdrop.ink.4", "backdrop.ink.2")
+    for x, y in bgs._scatter(34, 11, y0=0.5, y1=bgs.Y1 - 0.4):
+        c.circle(x, y, 0.06 + (int(x * 7) % 3) * 0.025, C("sun.light"), False)
+    bgs._hills(c, -0.8, 1.4, "dusk")
+    for x in (-4.8, -3.9, 3.3, 4.6):
+        c.poly([(x - 0.5, -1.8), (x, 0.4), (x + 0.5, -1.8)], C("pine"))
+    bgs._hills(c, -2.4, 0.5, "sea.night", phase=1)
+    bgs._fill(c, bgs.Y0 - 0.2, bgs.GROUND, "forest.dark", True)
+    bgs._tufts(c, "pine", bgs._scatter(20, 5, y1=bgs.GROUND - 0.4))
+    bgs._ground_fore(c, "pine")
+    return {"ground": (0, bgs.GROUND, 5.5), "sky": (0, 6.0, 5.0)}
+
+
+@prop("crag", "nature", "a big grey crag with a flat top a wolf can stand on, 2.6 wide")
+def _crag(c):
+    c.path([("M", [(-1.3, 0)]), ("L", [(-1.1, 0.8)]), ("L", [(-0.7, 1.35)]), ("L", [(0.5, 1.4)]), ("L", [(1.0, 1.0)]),
+            ("L", [(1.3, 0)]), ("Z", [])], C("stone"))
+    c.poly([(-0.7, 1.35), (0.5, 1.4), (0.3, 1.2), (-0.5, 1.18)], C("stone.light"), False)
+    c.line([(-0.6, 0.7), (-0.2, 0.4)], C("steel"), 0.04)
+    c.line([(0.5, 0.9), (0.8, 0.5)], C("steel"), 0.04)
+    return {"top": (-0.1, 1.4 + H, 0.5)}
+
+
+@prop("howl", "sky", "the lines of a long howl rising from a mouth to the upper right")
+def _howl(c):
+    for k, r in enumerate((0.35, 0.6, 0.85)):
+        c.curve([("M", [(r * 0.55, r * 1.0)]), ("Q", [(r * 1.05, r * 0.95), (r * 1.15, r * 0.35)])], C("sun.light"), 0.06)
+    return {"grip": (0, 0), "center": (0.5, 0.5)}
