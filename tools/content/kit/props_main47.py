@@ -1,6 +1,6 @@
 """Props for a run of main-sequence levels: a balloon big enough to ride, a cardboard rocket and
 its countdown, a family camera's flash, a bathroom's mud and a dog's own spots, the pipes behind
-a kitchen wall, a card to colour in, a penguin colony's snow, a drooping plant and its sunbeam.
+a kitchen wall, a card to colour in, a penguin colony's snow, a drooping plant and its patch of sun.
 
 Same rules as kit/props.py: drawn standing on their base at the origin, y up, world units,
 palette colours only; anchors say where things go on them.
@@ -13,7 +13,7 @@ import math
 from kit import backgrounds as bgs
 from kit.animals import Beast, quadruped
 from kit.cast import CAST
-from kit.draw import rotate, scale, translate
+from kit.draw import OUTLINE, rotate, scale, translate
 from kit.palette import C
 from kit.props import H, prop
 
@@ -21,6 +21,31 @@ from kit.props import H, prop
 def _rope(c, pts, colour="khaki", w=0.035):
     c.line(pts, C("ink"), w + 0.132)
     c.line(pts, C(colour), w)
+
+
+class _Enlarged:
+    """A canvas drawn k times larger whose outlines keep the one weight on screen: a piece drawn
+    at one size and shown at another (the same card big and small, a plant potted larger)."""
+
+    SHAPES = ("path", "poly", "ellipse", "circle", "rrect")
+
+    def __init__(self, c, k):
+        self.c, self.k = c, k
+
+    def __getattr__(self, name):
+        f = getattr(self.c, name)
+        if name not in self.SHAPES:
+            return f
+
+        def shape(*args, **kw):
+            kw.setdefault("width", OUTLINE / self.k)
+            return f(*args, **kw)
+        return shape
+
+
+def _enlarged(c, k, draw):
+    with c.at(scale(k)):
+        return {name: tuple(v * k for v in p) for name, p in draw(_Enlarged(c, k)).items()}
 
 
 def _sack(c, x, w, h, tilt=0.0):
@@ -137,8 +162,7 @@ def _launchcard(c):
 
 @prop("boxrocket", "play", "a rocket a child made of a cardboard box, a paper cone and card fins")
 def _boxrocket(c):
-    with c.at(scale(1.3)):
-        return _boxrocket_drawn(c)
+    return _enlarged(c, 1.3, _boxrocket_drawn)
 
 
 def _boxrocket_drawn(c):
@@ -156,7 +180,7 @@ def _boxrocket_drawn(c):
     # Toilet-roll engines under the box.
     for x in (-0.3, 0.3):
         c.rrect(x - 0.14, 0, x + 0.14, 0.14, 0.03, C("stone.light"))
-    return {"center": (0, 1.56), "window": (0, 1.43), "exhaust": (0, 0.0), "top": (0, 3.58 + H)}
+    return {"center": (0, 1.2), "window": (0, 1.1), "exhaust": (0, 0.0), "top": (0, 2.75 + H / 1.3)}
 
 
 @prop("puff", "sky", "a grey-white puff of smoke that rests on the ground")
@@ -431,23 +455,23 @@ def _card_art(c, coloured):
                C("ink"), 0.035)
     # The heart.
     c.path([("M", [(-0.2, 2.35)]), ("C", [(-0.75, 2.75), (-0.45, 3.1), (-0.2, 2.82)]),
-            ("C", [(0.05, 3.1), (0.35, 2.75), (-0.2, 2.35)]), ("Z", [])], fill("berry"), width=0.04)
+            ("C", [(0.05, 3.1), (0.35, 2.75), (-0.2, 2.35)]), ("Z", [])], fill("berry"))
     # Mum: a dress, arms, a round head with hair.
     c.path([("M", [(-0.75, 0.55)]), ("L", [(-0.3, 0.55)]), ("L", [(-0.42, 1.55)]), ("L", [(-0.63, 1.55)]), ("Z", [])],
-           fill("berry"), width=0.04)
+           fill("berry"))
     for x in (-0.62, -0.45):
         c.line([(x, 0.55), (x, 0.35)], C("ink"), 0.04)
-    c.circle(-0.53, 1.82, 0.24, fill("skin"), width=0.04)
+    c.circle(-0.53, 1.82, 0.24, fill("skin"))
     c.path([("M", [(-0.8, 1.6)]), ("Q", [(-0.85, 2.12), (-0.53, 2.1)]), ("Q", [(-0.22, 2.12), (-0.26, 1.6)]),
-            ("Q", [(-0.3, 1.95), (-0.53, 1.95)]), ("Q", [(-0.76, 1.95), (-0.8, 1.6)]), ("Z", [])], fill("cocoa"), width=0.04)
+            ("Q", [(-0.3, 1.95), (-0.53, 1.95)]), ("Q", [(-0.76, 1.95), (-0.8, 1.6)]), ("Z", [])], fill("cocoa"))
     c.line([(-0.63, 1.4), (-0.9, 1.05)], C("ink"), 0.04)
     # The child, smaller, holding mum's hand.
-    c.rrect(0.2, 0.75, 0.56, 1.2, 0.06, fill("sun"), width=0.04)
+    c.rrect(0.2, 0.75, 0.56, 1.2, 0.06, fill("sun"))
     for x in (0.3, 0.46):
         c.line([(x, 0.75), (x, 0.35)], C("ink"), 0.04)
-    c.circle(0.38, 1.42, 0.2, fill("skin"), width=0.04)
+    c.circle(0.38, 1.42, 0.2, fill("skin"))
     c.path([("M", [(0.19, 1.47)]), ("Q", [(0.2, 1.7), (0.38, 1.68)]), ("Q", [(0.56, 1.7), (0.57, 1.47)]),
-            ("Q", [(0.38, 1.56), (0.19, 1.47)]), ("Z", [])], fill("wood.dark"), width=0.04)
+            ("Q", [(0.38, 1.56), (0.19, 1.47)]), ("Z", [])], fill("wood.dark"))
     c.curve([("M", [(-0.42, 1.4)]), ("Q", [(-0.1, 1.0), (0.2, 1.05)])], C("ink"), 0.04)
     c.line([(0.56, 1.1), (0.75, 0.9)], C("ink"), 0.04)
     for x, y in ((-0.6, 1.85), (-0.46, 1.85), (0.32, 1.45), (0.44, 1.45)):
@@ -457,25 +481,19 @@ def _card_art(c, coloured):
     # Flowers in the grass.
     for x in (-1.05, 0.95):
         c.line([(x, 0.3), (x, 0.62)], C("ink"), 0.035)
-        c.circle(x, 0.68, 0.1, fill("pink"), width=0.035)
+        c.circle(x, 0.68, 0.1, fill("pink"))
     c.line([(-1.22, 0.05), (-1.22, 3.15)], C("frost") if not coloured else C("sky"), 0.03)
-    return {"grip": (0, 1.6), "center": (0, 1.6), "top": (0, 3.2 + H)}
+    return {"grip": (0, 1.6), "center": (0, 1.6), "top": (0, 3.2 + H / 1.3)}
 
 
 @prop("cardblank", "home", "a child's big card standing up, 3.4 wide, drawn in outline, waiting to be coloured in")
 def _cardblank(c):
-    with c.at(scale(1.3)):
-        return _scaled(_card_art(c, False), 1.3)
+    return _enlarged(c, 1.3, lambda e: _card_art(e, False))
 
 
 @prop("cardcolour", "home", "the child's card of cardblank coloured in, in the same frame")
 def _cardcolour(c):
-    with c.at(scale(1.3)):
-        return _scaled(_card_art(c, True), 1.3)
-
-
-def _scaled(anchors, k):
-    return {name: tuple(v * k for v in p) for name, p in anchors.items()}
+    return _enlarged(c, 1.3, lambda e: _card_art(e, True))
 
 
 @prop("crayon", "school", "a fat red wax crayon, its tip down to the left; held by its middle")
@@ -556,8 +574,7 @@ def _leaf(c, x, y, ang, length, colour="leaf"):
 
 @prop("droopyplant", "home", "a potted plant 2 high whose stem and leaves hang down, its soil soaked; held by its pot")
 def _droopyplant(c):
-    with c.at(scale(1.5)):
-        return _scaled(_droopy(c), 1.5)
+    return _enlarged(c, 1.5, _droopy)
 
 
 def _droopy(c):
@@ -567,13 +584,12 @@ def _droopy(c):
     for x, y, a, l in ((0.02, 0.9, 200, 0.42), (0.04, 1.08, -20, 0.4), (0.3, 1.24, -70, 0.35), (0.6, 0.88, -95, 0.3)):
         _leaf(c, x, y, a, l, "olive")
     c.circle(0.6, 0.78, 0.07, C("mustard"))
-    return {"grip": (0, 0.35), "center": (0, 0.6), "top": (0, 1.3 + H)}
+    return {"grip": (0, 0.35), "center": (0, 0.6), "top": (0, 1.3 + H / 1.5)}
 
 
 @prop("perkyplant", "home", "the potted plant of droopyplant standing up straight in bloom")
 def _perkyplant(c):
-    with c.at(scale(1.5)):
-        return _scaled(_perky(c), 1.5)
+    return _enlarged(c, 1.5, _perky)
 
 
 def _perky(c):
@@ -586,21 +602,21 @@ def _perky(c):
         a = math.radians(k * 60 + 15)
         c.circle(math.cos(a) * 0.16, 1.82 + math.sin(a) * 0.16, 0.12, C("pink"))
     c.circle(0, 1.82, 0.1, C("sun"))
-    return {"grip": (0, 0.35), "center": (0, 0.9), "top": (0, 2.0 + H)}
+    return {"grip": (0, 0.35), "center": (0, 0.9), "top": (0, 2.0 + H / 1.5)}
 
 
-@prop("sunbeam", "sky", "sunlight falling from a window down to a warm patch on the floor; hang it by its top, the window's foot")
-def _sunbeam(c):
-    c.poly([(-1.45, 0), (1.35, 0), (3.0, -4.5), (-0.5, -4.5)], C("sun.light"), False, opacity=0.45)
-    c.ellipse(1.25, -4.5, 1.85, 0.34, C("sun.light"), False, opacity=0.7)
-    return {"grip": (0, 0), "patch": (1.25, -4.5)}
+@prop("sunpatch", "sky", "a warm patch of sunlight on the floor, 3.7 wide")
+def _sunpatch(c):
+    c.ellipse(0, 0.0, 1.85, 0.34, C("sun.light"), False, opacity=0.75)
+    c.ellipse(-0.2, 0.02, 1.2, 0.2, C("sun.light"), False, opacity=0.6)
+    return {"center": (0, 0)}
 
 
-@prop("shade", "furniture", "the dark of a room's corner far from the window, 3 wide, floor to ceiling, laid over what stands there")
+@prop("shade", "furniture", "the dark of a room's corner far from the window, 3 wide, laid over what stands there")
 def _shade(c):
-    c.poly([(-1.75, 0), (1.38, 0), (1.38, 11.3), (1.0, 11.3)], C("ink.soft"), False, opacity=0.2)
-    c.poly([(-0.9, 0), (1.38, 0), (1.38, 11.3), (1.2, 11.3)], C("ink.soft"), False, opacity=0.15)
-    return {"center": (0, 6.0)}
+    c.poly([(-1.75, 0), (1.38, 0), (1.38, 4.6)], C("ink.soft"), False, opacity=0.2)
+    c.poly([(-0.9, 0), (1.38, 0), (1.38, 3.2)], C("ink.soft"), False, opacity=0.15)
+    return {"center": (0, 2.0)}
 
 
 @prop("puddle", "home", "a puddle of spilt water on the floor")
