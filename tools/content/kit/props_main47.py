@@ -549,13 +549,6 @@ def _snowheap(c):
     return {"top": (0, 0.75 + H, 0.4), "inside": (0, 0.1)}
 
 
-@prop("pebble", "nature", "a round grey stone about a chick's size")
-def _pebble(c):
-    c.ellipse(0, 0.17, 0.2, 0.17, C("stone"))
-    c.ellipse(-0.06, 0.22, 0.07, 0.04, C("stone.light"), False)
-    return {"center": (0, 0.17)}
-
-
 # ---------------------------------------------------------------- the drooping plant
 def _flowerpot(c, wet):
     c.path([("M", [(-0.36, 0.62)]), ("L", [(0.36, 0.62)]), ("L", [(0.27, 0)]), ("L", [(-0.27, 0)]), ("Z", [])], C("coral.light"))
