@@ -134,7 +134,7 @@ def _vfingers(c):
     return {"grip": (0, 0.05)}
 
 
-@prop("heart", "sky", "a small red heart that floats up")
+@prop("floatheart", "sky", "a small red heart that floats up")
 def _heart(c):
     c.path([("M", [(0, 0)]), ("C", [(-0.3, 0.16), (-0.22, 0.46), (0, 0.34)]),
             ("C", [(0.22, 0.46), (0.3, 0.16), (0, 0)]), ("Z", [])], C("berry"))
