@@ -65,7 +65,7 @@ struct LevelCase {
     int level;
 };
 
-// The mode level `n` of a chapter's source names ("Draw", "Tap", ...), or "" without one.
+// The mode level `n` of a chapter's source names: "Draw", "Drag", "Tap", "Wipe"...
 std::string SourceModeName(const LevelCase& c) {
     const std::string dir =
         std::string(HUNCH_CONTENT_DIR) + "/levels-src/" + kNames[c.chapter] + "/";
@@ -115,9 +115,9 @@ class ChapterLevelTest : public leveltest::LevelflowTest,
         cameraObject->transform().localPosition = {0, 0, -10};
         Scene s = MakeScene();
         s.shell->currentChapter = chapter;
-        // The chapter as long as the content makes it, so its last levels open as themselves.
+        // The chapter as long as it ships, so that its later levels are reachable too.
         s.shell->listChapter[c.chapter].maxLevel =
-            BootChapterTable()[c.chapter]["maxLevel"].get<int32_t>();
+            BootChapterTable()[c.chapter]["maxLevel"].get<int>();
         GameObject* drawer = s.game->modeDraw_Line.get();
         GameObject* pen = world.CreateGameObject("Pen", drawer);
         pen->SetActive(false);
@@ -262,6 +262,8 @@ std::vector<LevelCase> AllLevels() {
     return cases;
 }
 
+// A tap level is won by its buttons and a wipe by the share it uncovers, not by carrying the
+// drag manager's item to its mark: the level bot plays those, as it plays the others.
 std::vector<LevelCase> DrawnOrDraggedLevels() {
     std::vector<LevelCase> cases;
     for (const LevelCase& c : AllLevels())

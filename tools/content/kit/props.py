@@ -825,4 +825,6 @@ from kit import props_drawsrc  # noqa: E402,F401
 from kit import props_main28  # noqa: E402,F401
 from kit import props_redraw1  # noqa: E402,F401
 from kit import props_redraw2  # noqa: E402,F401
+from kit import props_main47  # noqa: E402,F401
+from kit import props_chapa  # noqa: E402,F401
 from kit import props_chapb  # noqa: E402,F401
