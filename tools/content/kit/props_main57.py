@@ -100,3 +100,64 @@ def _cinemawall(c):
     for x in (-5.0, -3.0, 3.0, 5.0):
         c.circle(x, 7.6, 0.16, C("sun.light"))
     return {"top": (0, 14.0), "center": (0, 7.0)}
+
+
+# ---------------------------------------------------------------- the music room
+@prop("tuba", "toy", "a brass tuba 1.8 high, its bell open at the top and its mouthpiece at the top left; hold it by its grip before a player's chest, and what hides in it sits at `inside`")
+def _tuba(c):
+    c.line([(-0.3, 0.8), (-0.42, 1.2), (-0.38, 1.68)], C("sun.dark"), 0.09)
+    c.circle(-0.38, 1.72, 0.07, C("steel"))
+    c.rrect(-0.45, 0.0, 0.45, 1.0, 0.4, C("sun"))
+    c.rrect(-0.28, 0.15, 0.28, 0.85, 0.26, C("mustard"), False)
+    c.poly([(0.02, 0.9), (0.38, 0.9), (0.56, 1.3), (-0.16, 1.3)], C("sun"))
+    c.ellipse(0.2, 1.33, 0.46, 0.13, C("sun.dark"))
+    c.ellipse(0.2, 1.35, 0.33, 0.07, C("umber"), False)
+    for x in (0.52, 0.66, 0.8):
+        c.rrect(x - 0.05, 0.45, x + 0.05, 0.85, 0.04, C("sun.dark"))
+    c.line([(0.45, 0.65), (0.85, 0.65)], C("sun.dark"), 0.08)
+    return {"grip": (0, 0.5), "inside": (0, 0.5), "bell": (0.2, 1.35), "mouthpiece": (-0.38, 1.75),
+            "top": (0.2, 1.42 + H)}
+
+
+@prop("tubamouse", "creatures", "a grey mouse curled up tight, 0.6 across, as it sits stuck inside a tuba")
+def _tubamouse(c):
+    c.ellipse(0, 0.28, 0.3, 0.24, C("stone"))
+    c.circle(0.2, 0.42, 0.12, C("stone"))
+    c.circle(0.28, 0.4, 0.05, C("pink"), False)
+    c.circle(-0.05, 0.46, 0.1, C("stone.light"))
+    c.circle(0.14, 0.36, 0.035, C("ink"), False)
+    c.curve([("M", [(-0.28, 0.2)]), ("Q", [(-0.1, 0.0), (0.18, 0.1)])], C("pink"), 0.04)
+    return {"center": (0, 0.28), "top": (0, 0.55 + H)}
+
+
+@prop("bassdrum", "toy", "a bass drum 1.0 high lying on its side, red rims; what hides in it sits at `inside`")
+def _bassdrum(c):
+    c.poly([(-0.55, 0.0), (-0.45, 0.05), (-0.62, 0.12)], C("steel"))
+    c.poly([(0.55, 0.0), (0.45, 0.05), (0.62, 0.12)], C("steel"))
+    c.circle(0, 0.52, 0.5, C("berry"))
+    c.circle(0, 0.52, 0.4, C("paper"))
+    c.circle(0, 0.52, 0.14, C("cream"), False)
+    return {"inside": (0, 0.52), "center": (0, 0.52), "top": (0, 1.02 + H)}
+
+
+@prop("piano", "furniture", "an upright piano 1.9 high and 2.2 wide, its keys 0.95 up; what hides in it sits at `inside`")
+def _piano(c):
+    c.rrect(-1.1, 0.0, 1.1, 1.9, 0.08, C("cocoa"))
+    c.rrect(-0.95, 1.05, 0.95, 1.75, 0.05, C("chestnut"), False)
+    c.rrect(-1.2, 0.82, 1.2, 1.02, 0.04, C("white"))
+    for k in range(11):
+        x = -1.1 + 0.2 * (k + 0.5)
+        if k % 7 not in (2, 6):
+            c.rrect(x + 0.05, 0.9, x + 0.15, 1.02, 0.02, C("ink"), False)
+    c.rrect(-0.85, 0.05, -0.65, 0.8, 0.03, C("chestnut"))
+    c.rrect(0.65, 0.05, 0.85, 0.8, 0.03, C("chestnut"))
+    c.rrect(-0.4, 1.9, 0.4, 2.0, 0.03, C("sun.dark"))
+    return {"inside": (0, 1.4), "center": (0, 0.95), "top": (0, 1.9 + H, 0.9)}
+
+
+@prop("sandwich", "food", "a sandwich 0.6 wide, lettuce peeping out")
+def _sandwich(c):
+    c.poly([(-0.3, 0.04), (0.3, 0.04), (0.0, 0.42)], C("honey"))
+    c.line([(-0.26, 0.1), (0.26, 0.1)], C("leaf"), 0.07)
+    c.poly([(-0.3, 0.0), (0.3, 0.0), (0.0, 0.38)], C("cream"))
+    return {"center": (0, 0.18)}
