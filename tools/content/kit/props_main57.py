@@ -161,3 +161,68 @@ def _sandwich(c):
     c.line([(-0.26, 0.1), (0.26, 0.1)], C("leaf"), 0.07)
     c.poly([(-0.3, 0.0), (0.3, 0.0), (0.0, 0.38)], C("cream"))
     return {"center": (0, 0.18)}
+
+
+# ---------------------------------------------------------------- grandpa's teeth
+@prop("dogteeth", "home", "a full set of human false teeth worn in a wide grin, 0.46 wide: put its grip on a dog's mouth")
+def _dogteeth(c):
+    c.rrect(-0.23, 0.0, 0.23, 0.24, 0.1, C("pink"))
+    c.rrect(-0.19, 0.045, 0.19, 0.195, 0.04, C("white"))
+    for x in (-0.095, 0.0, 0.095):
+        c.line([(x, 0.06), (x, 0.18)], C("frost"), 0.02)
+    c.line([(-0.17, 0.12), (0.17, 0.12)], C("frost"), 0.02)
+    return {"grip": (0, 0.12), "top": (0, 0.24 + H)}
+
+
+@prop("waterglass", "home", "a frosted tumbler of water 0.75 high on a bedside, where false teeth are kept at night; what is in it sits at `inside`")
+def _waterglass(c):
+    c.poly([(-0.3, 0.75), (0.3, 0.75), (0.24, 0.0), (-0.24, 0.0)], C("sky.light"))
+    c.line([(-0.28, 0.58), (0.28, 0.58)], C("water"), 0.05)
+    c.line([(-0.16, 0.66), (-0.13, 0.12)], C("white"), 0.06)
+    return {"inside": (0, 0.3), "top": (0, 0.75 + H)}
+
+
+@prop("fluffypillow", "home", "a plump white pillow 1.0 wide to lay on a bed's pillow; what is under it sits at `inside`")
+def _fluffypillow(c):
+    c.path([("M", [(-0.5, 0.05)]), ("Q", [(-0.58, 0.25), (-0.48, 0.45)]), ("Q", [(0, 0.56), (0.48, 0.45)]),
+            ("Q", [(0.58, 0.25), (0.5, 0.05)]), ("Q", [(0, -0.04), (-0.5, 0.05)]), ("Z", [])], C("white"))
+    c.line([(-0.3, 0.2), (-0.1, 0.26)], C("frost"), 0.04)
+    return {"inside": (0, 0.25), "top": (0, 0.52 + H)}
+
+
+@prop("slipper", "home", "a fluffy blue slipper 0.75 long, toe to the right; what is in it sits at `inside`")
+def _slipper(c):
+    c.path([("M", [(-0.38, 0.0)]), ("L", [(0.3, 0.0)]), ("Q", [(0.42, 0.02), (0.38, 0.16)]),
+            ("Q", [(0.3, 0.36), (0.0, 0.36)]), ("L", [(-0.3, 0.3)]), ("Q", [(-0.42, 0.2), (-0.38, 0.0)]), ("Z", [])],
+           C("blue"))
+    c.path([("M", [(-0.05, 0.34)]), ("Q", [(0.2, 0.44), (0.36, 0.2)]), ("Q", [(0.2, 0.24), (-0.05, 0.34)]), ("Z", [])],
+           C("sky.light"))
+    c.line([(-0.36, 0.05), (0.34, 0.05)], C("blue.dark"), 0.05)
+    return {"inside": (0.0, 0.18), "top": (0, 0.4 + H)}
+
+
+@prop("remote", "home", "a TV remote 0.5 long lying down")
+def _remote(c):
+    c.rrect(-0.25, 0.0, 0.25, 0.14, 0.05, C("ink.soft"))
+    c.circle(-0.15, 0.07, 0.035, C("berry"), False)
+    for x in (-0.04, 0.06, 0.16):
+        c.circle(x, 0.07, 0.025, C("stone"), False)
+    return {"center": (0, 0.07)}
+
+
+@prop("nightstand", "furniture", "a small bedside table 0.9 wide and 0.9 high with a drawer")
+def _nightstand(c):
+    c.rrect(-0.45, 0.0, 0.45, 0.85, 0.05, C("wood"))
+    c.rrect(-0.35, 0.45, 0.35, 0.72, 0.03, C("oak"))
+    c.circle(0, 0.585, 0.04, C("umber"), False)
+    c.rrect(-0.5, 0.8, 0.5, 0.9, 0.03, C("wood.light"))
+    return {"top": (0, 0.9 + H, 0.35)}
+
+
+@prop("newspaper", "home", "a folded newspaper 0.7 wide")
+def _newspaper(c):
+    c.poly([(-0.35, 0.0), (0.35, 0.0), (0.32, 0.22), (-0.33, 0.24)], C("paper"))
+    for y in (0.07, 0.14):
+        c.line([(-0.26, y), (0.24, y)], C("stone"), 0.03)
+    c.rrect(-0.27, 0.16, -0.05, 0.21, 0.01, C("ink.soft"), False)
+    return {"top": (0, 0.24 + H)}
