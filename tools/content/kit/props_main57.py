@@ -226,3 +226,38 @@ def _newspaper(c):
         c.line([(-0.26, y), (0.24, y)], C("stone"), 0.03)
     c.rrect(-0.27, 0.16, -0.05, 0.21, 0.01, C("ink.soft"), False)
     return {"top": (0, 0.24 + H)}
+
+
+# ---------------------------------------------------------------- the nesting dolls
+def _nesting_doll(c, h, coat, wink=False):
+    """A nesting doll h high: a round body, a head of the same colour, a painted face and apron."""
+    w = h * 0.62
+    c.path([("M", [(-w / 2, h * 0.06)]), ("Q", [(-w * 0.62, h * 0.45), (-w * 0.36, h * 0.62)]),
+            ("Q", [(-w * 0.5, h * 1.0), (0, h * 1.0)]), ("Q", [(w * 0.5, h * 1.0), (w * 0.36, h * 0.62)]),
+            ("Q", [(w * 0.62, h * 0.45), (w / 2, h * 0.06)]), ("Q", [(0, -h * 0.02), (-w / 2, h * 0.06)]), ("Z", [])],
+           C(coat))
+    c.ellipse(0, h * 0.3, w * 0.3, h * 0.2, C("paper"), False)
+    c.circle(0, h * 0.3, h * 0.07, C("sun"), False)
+    c.circle(0, h * 0.74, w * 0.3, C("skin"))
+    ey, ex, r = h * 0.76, w * 0.12, max(0.02, h * 0.03)
+    c.circle(-ex, ey, r, C("ink"), False)
+    if wink:
+        c.line([(ex - r * 1.6, ey), (ex + r * 1.6, ey + r * 0.5)], C("ink"), r * 1.2)
+    else:
+        c.circle(ex, ey, r, C("ink"), False)
+    c.circle(-ex * 1.6, h * 0.69, r * 1.3, C("pink"), False)
+    c.circle(ex * 1.6, h * 0.69, r * 1.3, C("pink"), False)
+    c.line([(-ex * 0.6, h * 0.67), (0, h * 0.65), (ex * 0.6, h * 0.67)], C("berry.dark"), r)
+    return {"top": (0, h + H), "center": (0, h * 0.5)}
+
+
+_DOLLS = (("doll1", 0.7, "blue"), ("doll2", 1.0, "leaf"), ("doll3", 1.3, "sun"), ("doll4", 1.65, "berry"))
+
+for _name, _h, _coat in _DOLLS:
+    prop(_name, "toy", f"a nesting doll {_h} high; doll1 is the smallest, doll4 the largest and holds the rest")(
+        lambda c, h=_h, coat=_coat: _nesting_doll(c, h, coat))
+
+
+@prop("doll4wink", "toy", "the largest nesting doll, `doll4`, winking once all the others are inside her")
+def _doll4wink(c):
+    return _nesting_doll(c, 1.65, "berry", wink=True)
