@@ -261,3 +261,14 @@ for _name, _h, _coat in _DOLLS:
 @prop("doll4wink", "toy", "the largest nesting doll, `doll4`, winking once all the others are inside her")
 def _doll4wink(c):
     return _nesting_doll(c, 1.65, "berry", wink=True)
+
+
+# ---------------------------------------------------------------- the pitch
+@prop("balltrail", "toy", "the dotted path a kicked ball will take, 6.2 long, rising 0.55 to the right from its grip, where the ball lies")
+def _balltrail(c):
+    n = 17
+    for k in range(1, n + 1):
+        t = k / n
+        c.circle(6.2 * t, 0.55 * t, 0.075, C("white"), False)
+    c.poly([(6.2, 0.82), (6.55, 0.58), (6.2, 0.32)], C("white"), False)
+    return {"grip": (0, 0), "end": (6.2, 0.55)}
