@@ -272,3 +272,75 @@ def _balltrail(c):
         c.circle(6.2 * t, 0.55 * t, 0.075, C("white"), False)
     c.poly([(6.2, 0.82), (6.55, 0.58), (6.2, 0.32)], C("white"), False)
     return {"grip": (0, 0), "end": (6.2, 0.55)}
+
+
+# ---------------------------------------------------------------- tracks in the snow
+# Three trails over the snow, in the order they were made: each later trail's prints are drawn
+# over the earlier ones where they cross, which is the only clue to who came first. Coordinates
+# are the world's less the ground's height (the picture stands on `ground` at x 0).
+_TRAILS = (  # (start, end, colour, print length, print width): the first made first
+    ((-5.3, -2.4), (3.9, 1.0), "berry", 0.46, 0.22),    # the girl's pointed boots
+    ((5.3, -2.4), (-3.9, 1.0), "sun.dark", 0.54, 0.28),  # the kid's big boots
+    ((-3.0, -2.4), (0.2, 1.0), "sky", 0.34, 0.27),      # the toddler's round wellies
+)
+
+
+def _segment_hit(a, b, c, d):
+    """Where segment ab meets segment cd, as the fraction along ab, or None."""
+    r = (b[0] - a[0], b[1] - a[1])
+    s = (d[0] - c[0], d[1] - c[1])
+    den = r[0] * s[1] - r[1] * s[0]
+    if abs(den) < 1e-9:
+        return None
+    t = ((c[0] - a[0]) * s[1] - (c[1] - a[1]) * s[0]) / den
+    u = ((c[0] - a[0]) * r[1] - (c[1] - a[1]) * r[0]) / den
+    return t if 0 <= t <= 1 and 0 <= u <= 1 else None
+
+
+def _print(c, x, y, ux, uy, length, width, colour):
+    import math as _m
+    pts = []
+    for k in range(14):
+        a = 2 * _m.pi * k / 14
+        px, py = _m.cos(a) * length / 2, _m.sin(a) * width / 2
+        if px > 0:
+            py *= 0.85   # the toe a little narrower than the heel
+        pts.append((x + px * ux - py * uy, y + px * uy + py * ux))
+    c.poly(pts, C(colour), width=0.05)
+
+
+@prop("snowtracks", "nature", "three trails of boot prints over snow that cross: the girl's red, the kid's yellow, the toddler's blue, each later one printed over the earlier where they cross; stand it on the ground at x 0")
+def _snowtracks(c):
+    import math as _m
+    for i, (a, b, colour, length, width) in enumerate(_TRAILS):
+        total = _m.hypot(b[0] - a[0], b[1] - a[1])
+        ux, uy = (b[0] - a[0]) / total, (b[1] - a[1]) / total
+        # Where it crosses an earlier trail its print lands a little past the crossing, half
+        # over the earlier print; where a later trail crosses it, its print sits on the crossing.
+        stops = [0.0, 1.0]
+        for j, (c0, c1, *_rest) in enumerate(_TRAILS):
+            hit = _segment_hit(a, b, c0, c1) if j != i else None
+            if hit is not None:
+                stops.append(hit + (0.2 / total if j < i else 0.0))
+        stops.sort()
+        ts = []
+        for t0, t1 in zip(stops, stops[1:]):
+            n = max(1, round((t1 - t0) * total / 0.55))
+            ts += [t0 + (t1 - t0) * k / n for k in range(n)]
+        for k, t in enumerate(ts):
+            _print(c, a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t, ux, uy, length, width, colour)
+    return {"top": (0, 0)}
+
+
+def _badge(c, colour, length, width):
+    c.circle(0, 0.45, 0.45, C("paper"))
+    c.circle(0, 0.45, 0.36, C(colour), False)
+    _print(c, -0.09, 0.38, 0.3, 0.954, length * 1.25, width * 1.25, "white")
+    _print(c, 0.1, 0.52, 0.3, 0.954, length * 1.25, width * 1.25, "white")
+    return {"center": (0, 0.45)}
+
+
+for _i, _who in enumerate(("girl", "kid", "toddler")):
+    _colour, _len, _wid = _TRAILS[_i][2], _TRAILS[_i][3], _TRAILS[_i][4]
+    prop(f"trackbadge{_who}", "toy", f"a round badge with the {_who}'s two boot prints, to choose the {_who} by the tracks")(
+        lambda c, col=_colour, ln=_len, wd=_wid: _badge(c, col, ln, wd))
