@@ -344,3 +344,42 @@ for _i, _who in enumerate(("girl", "kid", "toddler")):
     _colour, _len, _wid = _TRAILS[_i][2], _TRAILS[_i][3], _TRAILS[_i][4]
     prop(f"trackbadge{_who}", "toy", f"a round badge with the {_who}'s two boot prints, to choose the {_who} by the tracks")(
         lambda c, col=_colour, ln=_len, wd=_wid: _badge(c, col, ln, wd))
+
+
+# ---------------------------------------------------------------- the goldfish
+@prop("fishbowl", "home", "a round glass fish bowl 1.9 wide and 1.75 high, full of water over pebbles; its fish swims at `inside`")
+def _fishbowl(c):
+    c.path([("M", [(-0.55, 1.62)]), ("Q", [(-1.2, 1.35), (-0.95, 0.55)]), ("Q", [(-0.7, 0.0), (0, 0.0)]),
+            ("Q", [(0.7, 0.0), (0.95, 0.55)]), ("Q", [(1.2, 1.35), (0.55, 1.62)]), ("Z", [])], C("sky.light"))
+    c.path([("M", [(-0.95, 1.3)]), ("Q", [(0, 1.42), (0.95, 1.3)]), ("Q", [(1.05, 0.9), (0.95, 0.55)]),
+            ("Q", [(0.7, 0.05), (0, 0.05)]), ("Q", [(-0.7, 0.05), (-0.95, 0.55)]), ("Q", [(-1.05, 0.9), (-0.95, 1.3)]),
+            ("Z", [])], C("water"), False)
+    for x, r in ((-0.45, 0.1), (-0.2, 0.08), (0.1, 0.11), (0.42, 0.09), (0.25, 0.07)):
+        c.circle(x, 0.16, r, C("stone"), False)
+    c.line([(-0.7, 1.05), (-0.78, 0.6)], C("white"), 0.06)
+    c.ellipse(0, 1.62, 0.58, 0.1, C("sky.light"))
+    return {"inside": (0, 0.55), "rim": (0, 1.68), "top": (0, 1.72 + H)}
+
+
+@prop("flaketin", "food", "a small tin of fish flakes 0.62 high with a goldfish on its label")
+def _flaketin(c):
+    c.rrect(-0.24, 0.0, 0.24, 0.52, 0.05, C("teal"))
+    c.rrect(-0.26, 0.5, 0.26, 0.62, 0.04, C("sun"))
+    c.ellipse(0.0, 0.27, 0.12, 0.07, C("peach"), False)
+    c.poly([(0.1, 0.27), (0.2, 0.34), (0.2, 0.2)], C("peach"), False)
+    c.circle(-0.06, 0.29, 0.015, C("ink"), False)
+    return {"top": (0, 0.62 + H), "center": (0, 0.31)}
+
+
+@prop("flake", "food", "one flake of fish food, 0.14 across")
+def _flake(c):
+    c.poly([(-0.07, 0.0), (0.06, 0.02), (0.07, 0.1), (-0.04, 0.12)], C("berry"), width=0.03)
+    return {"center": (0, 0.06)}
+
+
+@prop("catbowl", "home", "an empty pet bowl 0.8 wide for the cat")
+def _catbowl(c):
+    c.path([("M", [(-0.4, 0.26)]), ("L", [(0.4, 0.26)]), ("L", [(0.3, 0.0)]), ("L", [(-0.3, 0.0)]), ("Z", [])], C("berry"))
+    c.ellipse(0, 0.26, 0.4, 0.07, C("berry.dark"))
+    c.line([(-0.2, 0.12), (-0.05, 0.16), (0.1, 0.12)], C("white"), 0.04)
+    return {"top": (0, 0.3 + H)}
