@@ -383,3 +383,59 @@ def _catbowl(c):
     c.ellipse(0, 0.26, 0.4, 0.07, C("berry.dark"))
     c.line([(-0.2, 0.12), (-0.05, 0.16), (0.1, 0.12)], C("white"), 0.04)
     return {"top": (0, 0.3 + H)}
+
+
+# ---------------------------------------------------------------- the holiday photo
+_PHOTO = (-5.5, -5.3, 5.5, 7.4)   # the picture's window, in the world, inside its white edge
+
+
+@prop("photoedge", "home", "the white edge of a printed photo lying on a wooden table: a window from (-5.5, -5.3) to (5.5, 7.4) in the world with a 0.45 white margin, the table beyond; stand it on a background's ground at x 0 (its base is the world's y -3.5)")
+def _photoedge(c):
+    x0, y0, x1, y1 = _PHOTO
+    y0, y1 = y0 + 3.5, y1 + 3.5          # drawn from the ground line
+    m, X0, Y0, X1, Y1 = 0.45, -6.2, -6.5, 6.2, 14.0
+    for box, colour in (((X0, Y0, X1, y0 - m), "wood"), ((X0, y1 + m, X1, Y1), "wood"),
+                        ((X0, y0 - m, x0 - m, y1 + m), "wood"), ((x1 + m, y0 - m, X1, y1 + m), "wood"),
+                        ((x0 - m, y0 - m, x1 + m, y0), "white"), ((x0 - m, y1, x1 + m, y1 + m), "white"),
+                        ((x0 - m, y0, x0, y1), "white"), ((x1, y0, x1 + m, y1), "white")):
+        bx0, by0, bx1, by1 = box
+        c.poly([(bx0, by0), (bx1, by0), (bx1, by1), (bx0, by1)], C(colour), False)
+    c.poly([(x0 - m, y0 - m), (x1 + m, y0 - m), (x1 + m, y1 + m), (x0 - m, y1 + m)], None)
+    c.poly([(x0, y0), (x1, y0), (x1, y1), (x0, y1)], None, width=0.04)
+    return {"top": (0, y1 + m)}
+
+
+def _clip(points, axis, least):
+    """The polygon cut to where its coordinate `axis` (0 for x, 1 for y) is at least `least`."""
+    out = []
+    for k, p in enumerate(points):
+        q = points[k - 1]
+        if (p[axis] >= least) != (q[axis] >= least):
+            s = (least - q[axis]) / (p[axis] - q[axis])
+            out.append((q[0] + (p[0] - q[0]) * s, q[1] + (p[1] - q[1]) * s))
+        if p[axis] >= least:
+            out.append(p)
+    return out
+
+
+@prop("bigthumb", "home", "a huge thumb that slipped over a photo's corner, 2.1 wide, reaching 3.3 up and right from its grip at the photo's bottom-left corner")
+def _bigthumb(c):
+    import math as _m
+    ux, uy = _m.cos(_m.radians(50)), _m.sin(_m.radians(50))
+    nx, ny = -uy, ux
+
+    def at(t, s):
+        return (ux * t + nx * s, uy * t + ny * s)
+
+    half, tip = 1.05, 2.3
+    outline = [at(-1.5, -half), at(tip, -half)]
+    outline += [at(tip + half * _m.sin(a), -half * _m.cos(a)) for a in [k * _m.pi / 12 for k in range(1, 12)]]
+    outline += [at(tip, half), at(-1.5, half)]
+    # Cut where the photo's play area ends: the rest of the hand is off the picture.
+    outline = _clip(_clip(outline, 0, -0.45), 1, -0.2)
+    c.poly(outline, C("skin.warm"))
+    nail = [at(tip + 0.15 + 0.55 * _m.cos(a), 0.55 * _m.sin(a)) for a in [k * 2 * _m.pi / 16 for k in range(16)]]
+    c.poly(nail, C("coral.light"))
+    c.line([at(0.9, -0.55), at(1.0, 0.0), at(0.9, 0.55)], C("skin.tan"), 0.06)
+    c.line([at(0.6, -0.4), at(0.68, 0.0), at(0.6, 0.4)], C("skin.tan"), 0.05)
+    return {"grip": (0, 0), "tip": at(tip + half, 0)}
