@@ -439,3 +439,85 @@ def _bigthumb(c):
     c.line([at(0.9, -0.55), at(1.0, 0.0), at(0.9, 0.55)], C("skin.tan"), 0.06)
     c.line([at(0.6, -0.4), at(0.68, 0.0), at(0.6, 0.4)], C("skin.tan"), 0.05)
     return {"grip": (0, 0), "tip": at(tip + half, 0)}
+
+
+# ---------------------------------------------------------------- the gallery
+# One painting, drawn by the same hand twice: the master on the wall in its gold frame, and the
+# copy on the easel in pieces (its canvas, its tree, its birds) so the brush can take one away.
+_TREE_AT, _SKYBIRD_AT, _ROOF_AT = (0.55, 0.35), (0.1, 1.55), (-0.4, 1.33)
+
+
+def _canvas(c):
+    c.poly([(-1.25, 0.0), (1.25, 0.0), (1.25, 1.9), (-1.25, 1.9)], C("sky.light"), False)
+    c.poly([(-1.25, 0.0), (1.25, 0.0), (1.25, 0.5), (-1.25, 0.5)], C("leaf.light"), False)
+    c.circle(0.85, 1.45, 0.2, C("sun"))
+    c.rrect(-0.25, 1.0, -0.12, 1.3, 0.02, C("rose"))
+    c.poly([(-0.75, 0.35), (-0.05, 0.35), (-0.05, 0.95), (-0.75, 0.95)], C("cream"))
+    c.poly([(-0.88, 0.95), (0.08, 0.95), (-0.4, 1.33)], C("berry"))
+    c.rrect(-0.5, 0.35, -0.3, 0.68, 0.03, C("wood"))
+    c.rrect(-0.25, 0.6, -0.1, 0.8, 0.02, C("sky"))
+
+
+def _tree(c, x, y):
+    c.rrect(x - 0.06, y, x + 0.06, y + 0.5, 0.03, C("bark"))
+    c.circle(x, y + 0.68, 0.3, C("leaf"))
+    c.circle(x + 0.1, y + 0.6, 0.06, C("berry"), False)
+
+
+def _skybird(c, x, y):
+    c.path([("M", [(x - 0.2, y + 0.05)]), ("Q", [(x - 0.1, y + 0.14), (x, y)]),
+            ("Q", [(x + 0.1, y + 0.14), (x + 0.2, y + 0.05)]), ("Q", [(x + 0.1, y + 0.06), (x, y - 0.06)]),
+            ("Q", [(x - 0.1, y + 0.06), (x - 0.2, y + 0.05)]), ("Z", [])], C("ink.soft"), width=0.03)
+
+
+def _perchedbird(c, x, y):
+    c.ellipse(x, y + 0.1, 0.12, 0.09, C("blue"), width=0.03)
+    c.circle(x + 0.09, y + 0.19, 0.06, C("blue"), width=0.03)
+    c.poly([(x + 0.14, y + 0.2), (x + 0.21, y + 0.18), (x + 0.14, y + 0.16)], C("sun"), width=0.02)
+    c.line([(x - 0.1, y + 0.12), (x - 0.2, y + 0.17)], C("blue.dark"), 0.04)
+
+
+@prop("masterpiece", "home", "a painting in a gold frame, 2.8 wide and 2.2 high: a cottage, an apple tree, the sun and one bird flying; hang it by its centre")
+def _masterpiece(c):
+    c.rrect(-1.4, -0.15, 1.4, 2.05, 0.06, C("sun.dark"))
+    c.poly([(-1.25, 0.0), (1.25, 0.0), (1.25, 1.9), (-1.25, 1.9)], None)
+    _canvas(c)
+    _tree(c, *_TREE_AT)
+    _skybird(c, *_SKYBIRD_AT)
+    c.poly([(-1.25, 0.0), (1.25, 0.0), (1.25, 1.9), (-1.25, 1.9)], None)
+    return {"center": (0, 0.95), "top": (0, 2.05 + H)}
+
+
+@prop("copycanvas", "home", "the copy of `masterpiece` on a plain canvas, 2.5 wide and 1.9 high, without its tree and bird (they are `paintedtree` and `paintedskybird`, placed on its `tree` and `skybird`); `roof` is the cottage's peak")
+def _copycanvas(c):
+    c.poly([(-1.3, -0.05), (1.3, -0.05), (1.3, 1.95), (-1.3, 1.95)], C("paper"))
+    _canvas(c)
+    c.poly([(-1.25, 0.0), (1.25, 0.0), (1.25, 1.9), (-1.25, 1.9)], None, width=0.03)
+    return {"tree": _TREE_AT, "skybird": _SKYBIRD_AT, "roof": _ROOF_AT, "top": (0, 1.95 + H)}
+
+
+@prop("paintedtree", "home", "the copy's apple tree, 0.6 wide and 1.0 high; its base on `copycanvas.tree`")
+def _paintedtree(c):
+    _tree(c, 0, 0)
+    return {"top": (0, 0.98 + H)}
+
+
+@prop("paintedskybird", "home", "the copy's flying bird, 0.4 wide; its grip on `copycanvas.skybird`")
+def _paintedskybird(c):
+    _skybird(c, 0, 0)
+    return {"grip": (0, 0), "center": (0, 0.02)}
+
+
+@prop("paintedroofbird", "home", "a little blue bird painted sitting on a roof, 0.42 wide: the one thing the master painting does not have")
+def _paintedroofbird(c):
+    _perchedbird(c, 0, 0)
+    return {"top": (0, 0.26 + H)}
+
+
+@prop("bigeasel", "school", "a tall wooden easel 3.0 high whose ledge, 1.2 up, holds a canvas 2.5 wide")
+def _bigeasel(c):
+    c.line([(-0.9, 0.0), (0.0, 3.0)], C("wood.dark"), 0.14)
+    c.line([(0.9, 0.0), (0.0, 3.0)], C("wood.dark"), 0.14)
+    c.line([(0.0, 0.3), (0.0, 3.0)], C("wood"), 0.12)
+    c.rrect(-1.35, 1.08, 1.35, 1.2, 0.03, C("wood"))
+    return {"ledge": (0, 1.2 + H, 1.2), "top": (0, 3.0 + H)}
