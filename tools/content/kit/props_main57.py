@@ -306,7 +306,7 @@ def _print(c, x, y, ux, uy, length, width, colour):
         if px > 0:
             py *= 0.85   # the toe a little narrower than the heel
         pts.append((x + px * ux - py * uy, y + px * uy + py * ux))
-    c.poly(pts, C(colour), width=0.05)
+    c.poly(pts, C(colour))
 
 
 @prop("snowtracks", "nature", "three trails of boot prints over snow that cross: the girl's red, the kid's yellow, the toddler's blue, each later one printed over the earlier where they cross; stand it on the ground at x 0")
@@ -373,7 +373,7 @@ def _flaketin(c):
 
 @prop("flake", "food", "one flake of fish food, 0.14 across")
 def _flake(c):
-    c.poly([(-0.07, 0.0), (0.06, 0.02), (0.07, 0.1), (-0.04, 0.12)], C("berry"), width=0.03)
+    c.poly([(-0.07, 0.0), (0.06, 0.02), (0.07, 0.1), (-0.04, 0.12)], C("berry"), False)
     return {"center": (0, 0.06)}
 
 
@@ -467,13 +467,14 @@ def _tree(c, x, y):
 def _skybird(c, x, y):
     c.path([("M", [(x - 0.2, y + 0.05)]), ("Q", [(x - 0.1, y + 0.14), (x, y)]),
             ("Q", [(x + 0.1, y + 0.14), (x + 0.2, y + 0.05)]), ("Q", [(x + 0.1, y + 0.06), (x, y - 0.06)]),
-            ("Q", [(x - 0.1, y + 0.06), (x - 0.2, y + 0.05)]), ("Z", [])], C("ink.soft"), width=0.03)
+            ("Q", [(x - 0.1, y + 0.06), (x - 0.2, y + 0.05)]), ("Z", [])], C("ink.soft"), False)
 
 
 def _perchedbird(c, x, y):
-    c.ellipse(x, y + 0.1, 0.12, 0.09, C("blue"), width=0.03)
-    c.circle(x + 0.09, y + 0.19, 0.06, C("blue"), width=0.03)
-    c.poly([(x + 0.14, y + 0.2), (x + 0.21, y + 0.18), (x + 0.14, y + 0.16)], C("sun"), width=0.02)
+    c.ellipse(x, y + 0.1, 0.12, 0.09, C("blue"), False)
+    c.circle(x + 0.09, y + 0.19, 0.06, C("blue"), False)
+    c.poly([(x + 0.14, y + 0.2), (x + 0.21, y + 0.18), (x + 0.14, y + 0.16)], C("sun"), False)
+    c.circle(x + 0.11, y + 0.21, 0.015, C("ink"), False)
     c.line([(x - 0.1, y + 0.12), (x - 0.2, y + 0.17)], C("blue.dark"), 0.04)
 
 
