@@ -7,6 +7,7 @@ palette colours only; anchors say where things go on them.
 
 from __future__ import annotations
 
+from kit import backgrounds as _bg
 from kit.palette import C
 from kit.props import H, prop
 
@@ -89,17 +90,20 @@ def _popcornbit(c):
     return {"center": (0, 0.1)}
 
 
-@prop("cinemawall", "furniture", "the cinema's dark back wall, 12.4 wide and 14 high, lay it over a room's wall from the floor up: the projector's window near its top throws a pale beam out towards the screen, which is where we are")
-def _cinemawall(c):
-    c.poly([(-6.2, 0.0), (6.2, 0.0), (6.2, 14.0), (-6.2, 14.0)], C("backdrop.ink.3"), False)
+@_bg.background("cinema", "a cinema seen from its screen: the room's wooden floor under a dark back wall, the projector's window near its top throwing a pale beam out towards us, a row of small lights")
+def _cinema(c):
+    _bg._room(c)
+    base, top = _bg.GROUND - 0.05, _bg.Y1 + 0.2
+    c.poly([(_bg.X0 - 0.2, base), (_bg.X1 + 0.2, base), (_bg.X1 + 0.2, top), (_bg.X0 - 0.2, top)], C("backdrop.ink.3"), False)
     for x in (-4.5, -1.5, 1.5, 4.5):
-        c.poly([(x - 0.25, 0.0), (x + 0.25, 0.0), (x + 0.25, 14.0), (x - 0.25, 14.0)], C("backdrop.ink.4"), False)
-    c.poly([(-0.35, 9.6), (0.35, 9.6), (4.8, 0.6), (-4.8, 0.6)], C("sun.light"), False, opacity=0.18)
-    c.poly([(-0.2, 9.6), (0.2, 9.6), (2.4, 0.6), (-2.4, 0.6)], C("sun.light"), False, opacity=0.18)
-    c.rrect(-0.6, 9.3, 0.6, 10.1, 0.1, C("sun.light"))
+        c.poly([(x - 0.25, base), (x + 0.25, base), (x + 0.25, top), (x - 0.25, top)], C("backdrop.ink.4"), False)
+    booth = base + 9.6
+    c.poly([(-0.35, booth), (0.35, booth), (4.8, base + 0.6), (-4.8, base + 0.6)], C("sun.light"), False, opacity=0.18)
+    c.poly([(-0.2, booth), (0.2, booth), (2.4, base + 0.6), (-2.4, base + 0.6)], C("sun.light"), False, opacity=0.18)
+    c.rrect(-0.6, booth - 0.3, 0.6, booth + 0.5, 0.1, C("sun.light"))
     for x in (-5.0, -3.0, 3.0, 5.0):
-        c.circle(x, 7.6, 0.16, C("sun.light"))
-    return {"top": (0, 14.0), "center": (0, 7.0)}
+        c.circle(x, base + 7.6, 0.16, C("sun.light"))
+    return {"ground": (0, _bg.GROUND, 5.5), "floor": (0, _bg.GROUND, 5.5), "wall": (0, 2.5, 5.0)}
 
 
 # ---------------------------------------------------------------- the music room
@@ -389,11 +393,11 @@ def _catbowl(c):
 _PHOTO = (-5.5, -5.3, 5.5, 7.4)   # the picture's window, in the world, inside its white edge
 
 
-@prop("photoedge", "home", "the white edge of a printed photo lying on a wooden table: a window from (-5.5, -5.3) to (5.5, 7.4) in the world with a 0.45 white margin, the table beyond; stand it on a background's ground at x 0 (its base is the world's y -3.5)")
-def _photoedge(c):
+@_bg.background("holidayphoto", "the beach as a printed photo lying on a wooden table: the picture's window runs from (-5.5, -5.3) to (5.5, 7.4), inside a white edge 0.45 wide; the beach's anchors")
+def _holidayphoto(c):
+    anchors = _bg._beach(c)
     x0, y0, x1, y1 = _PHOTO
-    y0, y1 = y0 + 3.5, y1 + 3.5          # drawn from the ground line
-    m, X0, Y0, X1, Y1 = 0.45, -6.2, -6.5, 6.2, 14.0
+    m, X0, Y0, X1, Y1 = 0.45, _bg.X0 - 0.2, _bg.Y0 - 0.2, _bg.X1 + 0.2, _bg.Y1 + 0.2
     for box, colour in (((X0, Y0, X1, y0 - m), "wood"), ((X0, y1 + m, X1, Y1), "wood"),
                         ((X0, y0 - m, x0 - m, y1 + m), "wood"), ((x1 + m, y0 - m, X1, y1 + m), "wood"),
                         ((x0 - m, y0 - m, x1 + m, y0), "white"), ((x0 - m, y1, x1 + m, y1 + m), "white"),
@@ -401,8 +405,8 @@ def _photoedge(c):
         bx0, by0, bx1, by1 = box
         c.poly([(bx0, by0), (bx1, by0), (bx1, by1), (bx0, by1)], C(colour), False)
     c.poly([(x0 - m, y0 - m), (x1 + m, y0 - m), (x1 + m, y1 + m), (x0 - m, y1 + m)], None)
-    c.poly([(x0, y0), (x1, y0), (x1, y1), (x0, y1)], None, width=0.04)
-    return {"top": (0, y1 + m)}
+    c.poly([(x0, y0), (x1, y0), (x1, y1), (x0, y1)], None)
+    return anchors
 
 
 def _clip(points, axis, least):
