@@ -225,6 +225,10 @@ class GamePlayManager : public Singleton<GamePlayManager>, public ModeHost {
     void StoreChapterProgress(Chapter chapter);
     void AskForRating();
     void Advance();
+    /// Sets the stored level up in place of the one showing (see the definition for the pictures).
+    void ReplaceLevel();
+    /// Asks for the menu's pictures to be decoded ahead: the menu button opens it at once.
+    static void PrefetchMenu();
     void StopEmoji();
     void JumpToStoredLevel();
     void ShowModeHint();

@@ -41,7 +41,7 @@ void GamePlayManager::Hacklevel() {
 
 void GamePlayManager::JumpToStoredLevel() {
     StopEmoji();
-    SetupLevel();
+    ReplaceLevel();
     scene::SetShown(transitionNext, true);
     StartCoroutine(DeactiveObj(transitionNext));
 }

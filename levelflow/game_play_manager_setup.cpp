@@ -40,11 +40,25 @@ void GamePlayManager::Start() {
     SetupLevel();
     CheckCheat();
     // The menu button opens the menu at once: its pictures decode while the levels are played
-    // (they stay decoded for as long as this scene shows). Asked for once the levels the menu
-    // decoded for its other buttons have been let go (the first sweep, a second in), so that
-    // they do not take the room these need.
-    engine::Scheduler::Get().InvokeCall(
-        *this, [] { engine::Sprite::PrefetchShownPicturesOf(kMenuScene); }, kMenuPrefetchDelay);
+    // (asked for again by each level that follows, they stay decoded for as long as this scene
+    // shows). Asked for once the levels the menu decoded for its other buttons have been let go
+    // (the first sweep, a second in), so that they do not take the room these need.
+    engine::Scheduler::Get().InvokeCall(*this, [] { PrefetchMenu(); }, kMenuPrefetchDelay);
+}
+
+void GamePlayManager::PrefetchMenu() {
+    engine::Sprite::PrefetchShownPicturesOf(kMenuScene);
+}
+
+// The level left asked for the next one's pictures at its win, and for the menu's: they are
+// handed to the level that opens now, which takes what it shows as it is set up, and go at the
+// next sweep unless asked for again. Without the hand-over they stayed until the game scene
+// ended, so the shared kit pictures and the decodes no level took piled up level after level.
+// The menu's are asked for again at once, before that sweep, so that they are not decoded anew.
+void GamePlayManager::ReplaceLevel() {
+    engine::Sprite::SceneContentReplaced();
+    SetupLevel();
+    PrefetchMenu();
 }
 
 void GamePlayManager::SetupLevel() {

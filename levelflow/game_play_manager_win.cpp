@@ -186,7 +186,7 @@ void GamePlayManager::ClickButtonNext() {
 void GamePlayManager::Advance() {
     clickNext = true;
     scene::SetShown(transitionNext, true);
-    SetupLevel();
+    ReplaceLevel();
     StartCoroutine(DeactiveObj(transitionNext));
 }
 

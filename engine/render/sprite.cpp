@@ -36,7 +36,7 @@ namespace {
 struct Cached {
     std::shared_ptr<Sprite> sprite;
     bool idle = false;                // held by nothing but the cache at the last sweep
-    std::optional<uint64_t> askedAt;  // scene loads counted when last asked for ahead
+    std::optional<uint64_t> askedAt;  // hand-overs counted when last asked for ahead
 };
 
 std::unordered_map<std::string, Cached>& Cache() {
@@ -161,7 +161,7 @@ struct Pending {
 #endif
     std::optional<Decoded> decoded;  // decoded in a frame's slice
     std::string full;                // its file, for that slice
-    uint64_t scene = 0;              // scene loads counted when it was last asked for
+    uint64_t handOver = 0;           // hand-overs counted when it was last asked for
     size_t bytes = 0;                // what its header claims
 };
 Decoded Take(Pending& pending) {
@@ -177,8 +177,10 @@ Decoded Take(Pending& pending) {
 struct Prefetched {
     std::unordered_map<std::string, Pending> byPath;
     std::deque<std::string> slices;  // paths waiting for a frame's slice, in the order asked
-    uint64_t sceneLoads = 0;
-    uint64_t oldestWanted = 0;  // decodes ahead asked for before this many scene loads go
+    // Scene loads and contents replaced within a scene (SceneContentReplaced): each hands what
+    // was asked for ahead to what opens, until the sweep after it.
+    uint64_t handOvers = 0;
+    uint64_t oldestWanted = 0;  // decodes ahead asked for before this many hand-overs go
 #ifndef HUNCH_NO_DECODE_THREAD
     DecodePool pool;
     // Decode in frames' slices of the main thread, as the browser does (for measurements).
@@ -243,22 +245,23 @@ size_t ClaimedBytes(const std::string& fullPath) {
            static_cast<size_t>(std::ceil(size.height)) * sizeof(Color32);
 }
 
-// Whether a picture asked for ahead when `askedAt` scene loads had been counted is still
-// wanted: asked for while this scene shows, or while the one before it showed until this one's
-// first sweep (the menu decodes the level its Play button opens, for the game scene to take when
-// it opens; what it did not take then is not kept through the level).
+// Whether a picture asked for ahead when `askedAt` hand-overs had been counted is still wanted:
+// asked for since the last hand-over (a scene load, or a scene's next level in place of the last),
+// or before it until the first sweep after it (the menu decodes the level its Play button opens,
+// for the game scene to take when it opens; what it did not take then is not kept through the
+// level, nor is what a level's win asked for kept through the level after it).
 bool StillWanted(std::optional<uint64_t> askedAt) {
     return askedAt && *askedAt >= Ahead().oldestWanted;
 }
 
-// At a scene load (`sceneLoaded`) or a sweep: decodes ahead no longer wanted go.
-void DropUnwantedAhead(bool sceneLoaded) {
+// At a hand-over (`handOver`) or a sweep: decodes ahead no longer wanted go.
+void DropUnwantedAhead(bool handOver) {
     auto& ahead = Ahead();
-    ahead.oldestWanted = ahead.sceneLoads;
-    if (sceneLoaded) ++ahead.sceneLoads;
+    ahead.oldestWanted = ahead.handOvers;
+    if (handOver) ++ahead.handOvers;
     std::vector<std::string> dropped;
     std::erase_if(ahead.byPath, [&](const auto& entry) {
-        if (StillWanted(entry.second.scene)) return false;
+        if (StillWanted(entry.second.handOver)) return false;
         dropped.push_back(entry.first);
         return true;
     });
@@ -283,11 +286,11 @@ size_t Sprite::Prefetch(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
         if (Failures().count(path)) continue;
         if (auto it = Cache().find(path); it != Cache().end()) {
-            it->second.askedAt = ahead.sceneLoads;  // kept for the load that asked, unheld or not
+            it->second.askedAt = ahead.handOvers;  // kept for the load that asked, unheld or not
             continue;
         }
         if (auto it = ahead.byPath.find(path); it != ahead.byPath.end()) {
-            it->second.scene = ahead.sceneLoads;  // still wanted: it outlives the next scene load
+            it->second.handOver = ahead.handOvers;  // still wanted: it outlives the next hand-over
             continue;
         }
         auto full = ContentPath::Resolve(path);
@@ -297,7 +300,7 @@ size_t Sprite::Prefetch(const std::vector<std::string>& paths) {
         bytesAhead += bytes;
         Pending pending;
         pending.full = *full;
-        pending.scene = ahead.sceneLoads;
+        pending.handOver = ahead.handOvers;
         pending.bytes = bytes;
         ++started;
         if (inFrames) {
@@ -521,6 +524,10 @@ size_t Sprite::PruneCache() {
     return std::erase_if(Cache(), [](const auto& entry) {
         return entry.second.sprite.use_count() == 1 && !StillWanted(entry.second.askedAt);
     });
+}
+
+void Sprite::SceneContentReplaced() {
+    DropUnwantedAhead(true);
 }
 
 size_t Sprite::SweepIdle() {

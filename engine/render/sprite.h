@@ -34,17 +34,25 @@ class Sprite {
     static size_t PruneCache();
     /// Forgets the cached sprites that nothing else held at this sweep nor at the one before:
     /// levels that follow each other in one scene let go of each other's pictures this way.
-    /// Decodes ahead asked for before the scene now showing go too. Returns how many sprites
-    /// went.
+    /// Decodes ahead asked for before the last hand-over (a scene load, SceneContentReplaced) go
+    /// too. Returns how many sprites went.
     static size_t SweepIdle();
+    /// When the scene showing puts something new of its own in place of what it showed (the
+    /// game scene's next level), which is a hand-over as a scene load is: what was asked for ahead
+    /// until now stays until the next sweep for the new content to take, then goes unless asked
+    /// for again, and cached pictures asked for ahead are left to the sweeps once nothing holds
+    /// them. Without it, what each of the levels that follow each other in one scene asked for
+    /// would stay until the scene ends.
+    static void SceneContentReplaced();
     /// Sprites in the cache now.
     static size_t cachedCount();
     /// Starts decoding these content paths off the main thread (where the platform has threads;
     /// else one a frame, see SetDecodeAheadInFrames),
     /// so that a later Load of one of them only turns its pixels into a texture: the next
     /// level's art while the win screen shows. Paths already cached, failed or on their way
-    /// are skipped (one cached or on its way counts as asked for again: it stays for the next
-    /// scene's first sweep even if nothing holds it); so are paths that are
+    /// are skipped (one cached or on its way counts as asked for again: it stays until the first
+    /// sweep after the next hand-over, a scene load or SceneContentReplaced, even if nothing
+    /// holds it); so are paths that are
     /// not allowed. Pictures decoded ahead hold at most a fixed budget of bytes (what their
     /// headers claim): the paths past it are skipped, so list the likeliest first. Returns how
     /// many were started. HUNCH_PREFETCH=0 in the environment turns it off (to measure loads

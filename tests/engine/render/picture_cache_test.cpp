@@ -148,6 +148,28 @@ TEST_F(PictureCacheTest, DecodesAheadNoLoadTookGoAtTheNewScenesFirstSweep) {
     EXPECT_EQ(Sprite::prefetchedCount(), 0u);
 }
 
+TEST_F(PictureCacheTest, WhatWasAskedForBeforeASceneReplacedItsContentGoesAtTheSweepAfter) {
+    // A level's win asks for the next level's pictures, one of them still held by the level.
+    auto held = Sprite::Load(kTree);
+    ASSERT_TRUE(held);
+    ASSERT_EQ(Sprite::Prefetch({kTree, kStar}), 1u);
+    Sprite::SceneContentReplaced();  // the next level opens in the same scene
+    held.reset();
+    EXPECT_TRUE(Sprite::IsReady(kTree)) << "kept for the new level to take";
+    EXPECT_TRUE(Sprite::IsReady(kStar));
+    Sprite::SweepIdle();
+    EXPECT_FALSE(Sprite::IsReady(kStar)) << "decoded ahead, never taken";
+    EXPECT_EQ(Sprite::prefetchedCount(), 0u);
+    Sprite::SweepIdle();
+    EXPECT_FALSE(Sprite::IsReady(kTree)) << "nothing held it at two sweeps";
+    // Asked for again after the hand-over, it stays.
+    ASSERT_EQ(Sprite::Prefetch({kStar}), 1u);
+    Sprite::SceneContentReplaced();
+    EXPECT_EQ(Sprite::Prefetch({kStar}), 0u) << "on its way: asked for again";
+    for (int sweep = 0; sweep < 3; ++sweep) Sprite::SweepIdle();
+    EXPECT_TRUE(Sprite::IsReady(kStar));
+}
+
 TEST_F(PictureCacheTest, APictureAskedForByPathEveryFrameIsNeverLetGo) {
     // Interface images keep only the path and ask for their picture each time they draw: the
     // sweep must not take it from under them, or it is decoded again every other second.
