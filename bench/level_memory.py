@@ -4,8 +4,8 @@
 Plays every shipped main level in order, as one returning player would, in a single headless
 run: the level bot's own answer for each level (tools/level_bot), then the Next button. The
 game writes its memory figures (`--memory-log`) each time a level opens and at the end; this
-prints them and, with --check, fails when memory after the last level is more than --limit-mb
-over memory after the first (the pictures the game holds, and its resident memory).
+prints them and, with --check, fails when memory grows with the number of levels played (the
+pictures the game holds, and its resident memory): see check_growth.
 
   bench/level_memory.py --hunch build/bin/hunch            # the figures
   bench/level_memory.py --hunch build/bin/hunch --check    # and the growth limit (make test)
@@ -117,13 +117,100 @@ def full_script(levels: list[bot.Level], answers: list[list[dict]], paced: bool 
     return steps
 
 
+# The check compares memory at the same points of play reached twice: at the last levels' notes
+# and at the end, once after the whole sequence and once in a second run that starts from the
+# boot screen only a few levels before the end. Both runs play the same levels the same way up to
+# those points, so the level being played weighs the same in both, however heavy it is, and what
+# differs is only what the levels before left behind: a leak of L MB a level shows as about
+# L * (levels - REFERENCE_LEVELS) MB at every point compared. Comparing the first level with the
+# last instead measured how much heavier the last levels are than the first, which grows with the
+# sequence whether anything leaks or not. The smallest difference over the points counts: a
+# growth with the levels played lifts all of them, a figure that happens to be high at one point
+# does not. The limit is a rate, --limit-kb-per-level over the levels only the long run played,
+# so that it means the same as the sequence grows, and never less than --limit-mb, so that a
+# short sequence is not failed by the few MB a process's heap can differ by from run to run.
+REFERENCE_LEVELS = 5
+# The reference run's levels compared, after its first two: the boot screen's level and the one
+# its win leads to are opened otherwise than in the long run (the game scene just loaded).
+REFERENCE_SKIPPED = 2
+
+
+def reference_count(level_count: int) -> int:
+    """How many levels the reference run plays: REFERENCE_LEVELS, fewer for a short sequence."""
+    return min(REFERENCE_LEVELS, level_count // 2)
+
+
+def growth_limit_mb(more_levels: int, floor_mb: float, kb_per_level: float) -> float:
+    """The growth allowed after `more_levels` levels more than the reference run played."""
+    return max(floor_mb, kb_per_level * more_levels / 1024)
+
+
+def check_growth(long_rows: list[dict], long_end: dict, short_rows: list[dict], short_end: dict,
+                 names: list[str], floor_mb: float, kb_per_level: float) -> tuple[bool, list[str]]:
+    """Whether memory at the points both runs reached is within the limit of the reference run's,
+    and the lines that say so. `long_rows` and `short_rows` (one a level) end with the same levels,
+    `names` are the long run's."""
+    compared = max(0, len(short_rows) - REFERENCE_SKIPPED)
+    points = list(zip(names[len(names) - compared:], long_rows[len(long_rows) - compared:],
+                      short_rows[len(short_rows) - compared:]))
+    points.append(("end", long_end, short_end))
+    out = [f"{'same point':>10} {'rss MB':>8} {'ref. rss':>9} {'pictures MB':>12} {'ref. pictures':>14}"]
+    rss, pictures = [], []
+    for name, long_line, short_line in points:
+        rss.append((long_line["rss"] - short_line["rss"]) / MB)
+        pictures.append((long_line["texture_bytes"] - short_line["texture_bytes"]) / MB)
+        out.append(f"{name:>10} {long_line['rss'] / MB:>8.1f} {short_line['rss'] / MB:>9.1f} "
+                   f"{long_line['texture_bytes'] / MB:>12.1f} {short_line['texture_bytes'] / MB:>14.1f}")
+    rss_growth, picture_growth = min(rss), min(pictures)
+    more = len(long_rows) - len(short_rows)
+    limit_mb = growth_limit_mb(more, floor_mb, kb_per_level)
+    out.append(f"growth with the levels played ({len(long_rows)} levels against {len(short_rows)}, at the "
+               f"same {len(points)} points): rss {rss_growth:+.1f} MB, pictures {picture_growth:+.1f} MB "
+               f"(goal <= {limit_mb:.1f}: a leak of {limit_mb * 1024 / max(1, more):.0f} KB a level or more "
+               f"fails; {rss_growth * 1024 / max(1, more):+.0f} KB a level in rss now)")
+    return rss_growth <= limit_mb and picture_growth <= limit_mb, out
+
+
+def play(args: argparse.Namespace, env: dict, work: Path, steps: list[dict], first_level: int,
+         extra: list[str]) -> tuple[list[dict] | None, Path]:
+    """One run of `steps` from the boot screen at main level `first_level`, in `work`: the memory
+    log's lines and its path; None for the lines when the run failed (said on stderr)."""
+    data = work / "run"
+    shutil.rmtree(data, ignore_errors=True)
+    data.mkdir(parents=True)
+    seeded = subprocess.run([str(args.hunch), "--data-dir", str(data), "prefs", "set",
+                             f"CurrentLevel={first_level}", f"MaxLevel={first_level}", "KeyStar=5",
+                             *bot.SEEN_TUTORIALS, *extra], capture_output=True, text=True, env=env)
+    if seeded.returncode != 0:
+        print(f"level_memory: cannot seed the store: {seeded.stderr.strip()}", file=sys.stderr)
+        return None, work
+    script = work / "sequence.json"
+    script.write_text(json.dumps(steps, indent=0))
+    log = work / "memory.jsonl"
+    command = [str(args.hunch), "--data-dir", str(data), "--seed", "7", "--now", "2026-12-01T09:00:00",
+               "--script", str(script), "--memory-log", str(log)]
+    if args.window:
+        env = {**env, "SDL_VIDEODRIVER": "x11"}
+        command = ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", *command]
+    else:
+        command.insert(1, "--headless")
+    done = subprocess.run(command, capture_output=True, text=True, env=env, timeout=900)
+    if done.returncode != 0:
+        print(f"level_memory: the run failed: {done.stderr.strip()} [script {script}, data {data}]", file=sys.stderr)
+        return None, log
+    return [json.loads(l) for l in log.read_text().splitlines() if l.strip()], log
+
+
 def main(argv: list[str]) -> int:
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--hunch", type=Path, default=REPO / "build" / "bin" / "hunch")
     ap.add_argument("--work", type=Path, default=Path(os.environ.get("TMPDIR", "/tmp")) / "hunch-level-memory")
     ap.add_argument("--levels", type=int, default=0, help="only the first N main levels")
-    ap.add_argument("--check", action="store_true", help="fail when memory grows past --limit-mb")
-    ap.add_argument("--limit-mb", type=float, default=10.0)
+    ap.add_argument("--check", action="store_true",
+                    help="fail when memory grows with the levels played by more than --limit-mb")
+    ap.add_argument("--limit-mb", type=float, default=3.0, help="the least growth that fails")
+    ap.add_argument("--limit-kb-per-level", type=float, default=150.0,
+                    help="growth that fails, a level more played than the reference run")
     ap.add_argument("--jobs", type=int, default=3)
     ap.add_argument("--journey", action="store_true",
                     help="boot, the first 5 levels, the menu and a chapter's first level: the peak")
@@ -162,9 +249,12 @@ def main(argv: list[str]) -> int:
         print(f"level_memory: {e}", file=sys.stderr)
         return 1
 
-    data = work / "run"
-    shutil.rmtree(data, ignore_errors=True)
-    data.mkdir(parents=True)
+    if args.check and (args.journey or args.full):
+        print("level_memory: --check is for the main sequence alone", file=sys.stderr)
+        return 2
+    if args.window and not shutil.which("xvfb-run"):
+        print("level_memory: --window needs xvfb-run", file=sys.stderr)
+        return 2
     env = runner.env()
     if args.no_prefetch:
         env = {**env, "HUNCH_PREFETCH": "0"}
@@ -173,36 +263,23 @@ def main(argv: list[str]) -> int:
     extra = ["Unlock_Chapter_Cheating=1"] if args.journey else []
     if args.full:
         extra = [f"Unlock_Chapter_{chapter}=1" for chapter in bot.CHAPTERS]
-    seeded = subprocess.run([str(args.hunch), "--data-dir", str(data), "prefs", "set", "CurrentLevel=1", "MaxLevel=1", "KeyStar=5",
-                             *bot.SEEN_TUTORIALS, *extra], capture_output=True, text=True, env=env)
-    if seeded.returncode != 0:
-        print(f"level_memory: cannot seed the store: {seeded.stderr.strip()}", file=sys.stderr)
-        return 1
-    script = work / "sequence.json"
     if args.full:
         steps = full_script(levels, answers, args.paced)
     elif args.journey:
         steps = journey_script(levels, answers, args.paced)
     else:
         steps = sequence_script(levels, answers, args.paced)
-    script.write_text(json.dumps(steps, indent=0))
-    log = work / "memory.jsonl"
-    command = [str(args.hunch), "--data-dir", str(data), "--seed", "7", "--now", "2026-12-01T09:00:00",
-               "--script", str(script), "--memory-log", str(log)]
-    if args.window:
-        if not shutil.which("xvfb-run"):
-            print("level_memory: --window needs xvfb-run", file=sys.stderr)
-            return 2
-        env = {**env, "SDL_VIDEODRIVER": "x11"}
-        command = ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", *command]
-    else:
-        command.insert(1, "--headless")
-    done = subprocess.run(command, capture_output=True, text=True, env=env, timeout=900)
-    if done.returncode != 0:
-        print(f"level_memory: the run failed: {done.stderr.strip()} [script {script}, data {data}]", file=sys.stderr)
+    runs = [(work, steps, levels[0].number)]
+    if args.check:
+        short = reference_count(len(levels))
+        runs.append((work / "reference", sequence_script(levels[-short:], answers[-short:], args.paced),
+                     levels[-short].number))
+    # The two runs side by side: each is one process with its own memory.
+    with concurrent.futures.ThreadPoolExecutor(max_workers=len(runs)) as pool:
+        results = list(pool.map(lambda run: play(args, env, run[0], run[1], run[2], extra), runs))
+    if any(lines is None for lines, _ in results):
         return 1
-
-    lines = [json.loads(l) for l in log.read_text().splitlines() if l.strip()]
+    lines, log = results[0]
     # One line a level opened, in play order: the first from the boot screen, then one after each
     # win, and in the journey the chapter's level from the menu last.
     rows = [line for line in lines if line["event"] == "level"]
@@ -239,12 +316,22 @@ def main(argv: list[str]) -> int:
         print(f"boot + {len(levels)} levels + menu + a chapter level, {where}: peak rss "
               f"{end['peak_rss'] / MB:.1f} MB (goal <= 80), final rss {end['rss'] / MB:.1f} MB")
     # "After the first level": the first level played and gone, the second one open and settled.
+    # Levels differ in weight, so this is a figure to read, not the check's.
     first = rows[1]
-    rss_growth = (end["rss"] - first["rss"]) / MB
-    picture_growth = (end["texture_bytes"] - first["texture_bytes"]) / MB
     print(f"levels played: {len(levels)}; peak rss {end['peak_rss'] / MB:.1f} MB (goal <= 80); "
-          f"final rss {end['rss'] / MB:.1f} MB; growth since the first level: rss {rss_growth:+.1f} MB, "
-          f"pictures {picture_growth:+.1f} MB (goal <= {args.limit_mb:g})")
+          f"final rss {end['rss'] / MB:.1f} MB; since the first level: rss {(end['rss'] - first['rss']) / MB:+.1f} MB, "
+          f"pictures {(end['texture_bytes'] - first['texture_bytes']) / MB:+.1f} MB")
+    within = True
+    if args.check:
+        short_lines, short_log = results[1]
+        short_rows = [line for line in short_lines if line["event"] == "level"]
+        if len(short_rows) != reference_count(len(levels)):
+            print(f"level_memory: the reference run's memory log has {len(short_rows)} level lines for "
+                  f"{reference_count(len(levels))} levels [log {short_log}]", file=sys.stderr)
+            return 1
+        within, report = check_growth(rows, end, short_rows, short_lines[-1], names, args.limit_mb,
+                                      args.limit_kb_per_level)
+        print("\n".join(report))
     how = ("paced: each screen before a level lasted its real seconds" if args.paced
            else "unpaced: Next tapped the moment it shows, the worst case")
     if args.no_prefetch:
@@ -258,9 +345,9 @@ def main(argv: list[str]) -> int:
             print(f"level load from the {source} screen ({len(loads)}): median {sorted(loads)[len(loads) // 2]:.1f} ms, "
                   f"worst {max(loads):.1f} ms (goal <= 15); longest transition frame {max(frames):.1f} ms "
                   f"(goal <= 20) [{how}]")
-    if args.check and (rss_growth > args.limit_mb or picture_growth > args.limit_mb):
-        print(f"level_memory: memory after the last level is more than {args.limit_mb:g} MB over memory after "
-              f"the first [log {log}]", file=sys.stderr)
+    if not within:
+        print(f"level_memory: memory grows with the levels played: more than the limit over the reference "
+              f"run's at the same points [logs {log}, {results[1][1]}]", file=sys.stderr)
         return 1
     return 0
 
