@@ -43,7 +43,8 @@ void GamePlayManager::Start() {
     // (asked for again by each level that follows, they stay decoded for as long as this scene
     // shows). Asked for once the levels the menu decoded for its other buttons have been let go
     // (the first sweep, a second in), so that they do not take the room these need.
-    engine::Scheduler::Get().InvokeCall(*this, [] { PrefetchMenu(); }, kMenuPrefetchDelay);
+    engine::Scheduler::Get().InvokeCall(
+        *this, [] { PrefetchMenu(); }, kMenuPrefetchDelay);
 }
 
 void GamePlayManager::PrefetchMenu() {

@@ -12,9 +12,8 @@ namespace {
 using engine::PlayerPrefs;
 using engine::Sprite;
 
-constexpr const char* kSvg =
-    R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">)"
-    R"(<rect width="64" height="64" fill="#2B2D42"/></svg>)";
+constexpr const char* kSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">)"
+                             R"(<rect width="64" height="64" fill="#2B2D42"/></svg>)";
 
 /// `level` with an object drawing each of `drawn` and an interface image of each of `shownByPath`
 /// (images ask for their picture only when they draw, which these tests never do).
@@ -22,7 +21,8 @@ json WithPictures(json level, const std::vector<std::string>& drawn,
                   const std::vector<std::string>& shownByPath) {
     for (const std::string& picture : drawn)
         level["children"].push_back(
-            {{"name", "Drawn"}, {"components", {{{"type", "SpriteRenderer"}, {"sprite", picture}}}}});
+            {{"name", "Drawn"},
+             {"components", {{{"type", "SpriteRenderer"}, {"sprite", picture}}}}});
     for (const std::string& picture : shownByPath)
         level["children"].push_back(
             {{"name", "Shown"}, {"components", {{{"type", "Image"}, {"sprite", picture}}}}});
@@ -37,17 +37,18 @@ class LevelPicturesTest : public LevelflowTest {
         // Its end-of-frame sweeps are what let go of pictures nothing holds.
         engine::Engine::Get().AddSystem(&engine::RenderSystem::Get());
         for (const char* name : {"shared", "three", "four", "five", "badge", "menu"}) {
-            const auto file = std::filesystem::path(content_) / "art" / (std::string(name) + ".svg");
+            const auto file =
+                std::filesystem::path(content_) / "art" / (std::string(name) + ".svg");
             std::filesystem::create_directories(file.parent_path());
             std::ofstream(file) << kSvg;
         }
-        Write("Levels/Level3", WithPictures(DrawLevel("Level3", {{0, 0}}),
-                                            {"art/shared.svg", "art/three.svg"}, {}));
+        Write("Levels/Level3",
+              WithPictures(DrawLevel("Level3", {{0, 0}}), {"art/shared.svg", "art/three.svg"}, {}));
         Write("Levels/Level4", WithPictures(DrawLevel("Level4", {{0, 0}}),
                                             {"art/shared.svg", "art/four.svg"}, {"art/badge.svg"}));
         Write("Levels/Level5", WithPictures(DrawLevel("Level5", {{0, 0}}), {"art/five.svg"}, {}));
-        Write("scenes/Menu1",
-              {{"name", "Menu"}, {"components", {{{"type", "Image"}, {"sprite", "art/menu.svg"}}}}});
+        Write("scenes/Menu1", {{"name", "Menu"},
+                               {"components", {{{"type", "Image"}, {"sprite", "art/menu.svg"}}}}});
         for (const char* key : {"FirstTutLv1", "FirstTutLv2", "FirstTutLv3", "FirstTutLv7"})
             PlayerPrefs::SetInt(key, 1);
     }
@@ -89,7 +90,8 @@ TEST_F(LevelPicturesTest, WhatTheLevelsLeftHeldOrAskedForGoesOnceTheNextHasOpene
         {"art/four.svg", false, "level 4 is left"},
         {"art/badge.svg", false, "decoded ahead for level 4, which never took it"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Sprite::IsReady(c.picture), c.kept) << c.picture << ": " << c.why;
+    for (const Case& c : cases)
+        EXPECT_EQ(Sprite::IsReady(c.picture), c.kept) << c.picture << ": " << c.why;
     EXPECT_EQ(Sprite::prefetchedCount(), 1u) << "only the menu's picture waits, decoded ahead";
 }
 
