@@ -29,52 +29,6 @@ active = lambda path, v: {"path": path, "property": "active", "keys": [[0, v]]}
 nod = lambda deg, length: {"length": length, "tracks": [{"path": "", "property": "localEulerAngles", "keys": [
     [0, [0, 0, -deg]], [length / 2, [0, 0, deg]], [length, [0, 0, -deg]]]}]}
 
-# ---------------------------------------------------------------- Level 1: the kite's string
-# Any string from the kid's hand to the kite wins: straight, sagging or wavy. The win keeps the
-# first/success swap (the first-time tutorial's timings rely on it); the happy kid and the
-# kite bring their own looping animators.
-hand, knot1 = (-1.9, -1.55), (1.8, 5.0)
-L = Level(1, "quest.main.1", "Haha", [hand, knot1], icon=(0.4, 6.2), pos_emoji=(-3.4, 2.2), radius=0.55)
-L.background(sky_bg(sun=(170, 250), extra=cloud(470, 430, 0.9) + cloud(900, 900, 0.8)))
-hp = px(*hand)
-L.part("Scene", "Kid", (180, 1000, 480, 1460), kid(320, 1190, "flat", BERRY, arm_to=(hp[0], hp[1])), order=2)
-def kite(cx, cy, tilt, smile):
-    return (f'<g transform="translate({cx:.0f},{cy:.0f}) rotate({tilt})">'
-            f'<path d="M0 -110 L80 0 L0 110 L-80 0 Z" fill="{SUN}" {S}/>'
-            f'<path d="M0 -110 L0 110 M-80 0 L80 0" fill="none" {S}/>'
-            f'<path d="M0 110 Q30 150 0 180 Q-30 210 10 240" fill="none" {S}/>'
-            f'<path d="M-6 170 l-26 -8 l8 22 Z M4 226 l-26 -6 l10 20 Z" fill="{BERRY}" {S}/>'
-            + eyes(0, -20, 18, 6) + mouth_of(0, 12, smile, 14) + '</g>')
-# The kite's lower corner, where the string ties, sits on the last mark.
-tilt = 25
-kp = px(*knot1)
-kc = (kp[0] + 110 * math.sin(math.radians(tilt)), kp[1] - 110 * math.cos(math.radians(tilt)))
-kite_box = (round(kc[0]) - 150, round(kc[1]) - 140, round(kc[0]) + 150, round(kc[1]) + 300)
-L.part("First", "KiteAway", kite_box, kite(kc[0], kc[1], tilt, "sad"), order=1)
-head1 = lambda mouth: (f'<circle cx="320" cy="1190" r="58" fill="{SKIN}" {S}/><path d="M262 1184 Q270 1120 320 1128 Q374 1124 378 1180 Q340 1150 262 1184 Z" fill="{INK}"/>'
-                       + eyes(320, 1190) + mouth_of(320, 1216 if mouth == "sad" else 1212, mouth))
-L.part("First", "KidWaits", (250, 1120, 390, 1260), head1("sad"), order=3)
-# The string is the player's stroke; the kite flies to its end, wherever the finger left it.
-L.groups["Success"].append(stroke_art("String", "Line", 1, 0.07))
-kite_at = world((kite_box[0] + kite_box[2]) / 2, (kite_box[1] + kite_box[3]) / 2)
-kite_up = L.part("Success", "KiteUp", kite_box, kite(kc[0], kc[1], tilt, "smile"), order=2,
-                 extra={"components": [{"type": "SpriteRenderer", "sprite": "art/levels/level1/kiteup.svg", "sortingOrder": 2},
-                                       {"type": "Animator", "controller": {"defaultState": "Fly", "states": [
-                                           {"name": "Fly", "clip": dict(nod(3, 1.6), loop=True)}]}}]})
-L.groups["Success"][-1] = follows(kite_up, "ToEnd", near=knot1, offset=(kite_at[0] - knot1[0], kite_at[1] - knot1[1]), seconds=0.5)
-L.part("Success", "KidHappy", (250, 1120, 390, 1260), head1("open"), order=3,
-       extra={"components": [{"type": "SpriteRenderer", "sprite": "art/levels/level1/kidhappy.svg", "sortingOrder": 3},
-                             {"type": "Animator", "controller": {"defaultState": "Cheer", "states": [
-                                 {"name": "Cheer", "clip": dict(nod(8, 0.7), loop=True)}]}}]})
-# A string is any line from the hand to the kite: taut, sagging or wavy, either way round.
-L.rule = sr.connect(sr.circle(-1.9, -1.55, 0.8, "the hand"), sr.circle(1.95, 5.4, 1.1, "the kite"))
-L.write(sr.connect_strokes(L.rule, sr.bent, (-0.8, 0.5), True, a=hand, b=knot1)
-        + [("wavy string", with_ends(wave(hand, knot1, 0.3, 2)))],
-        sr.careless_swipes(-3.5, 2, 7.2)
-        + [("from the hand to a cloud", [hand, (1.3, 2.9)]),
-           ("cloud to cloud", [(-1.8, 6.3), (1.0, 2.9)]),
-           ("a scribble in the sky", sr.zigzag(-4.6, 5.6, 2.2, 1.0))])
-
 # ---------------------------------------------------------------- Level 2: the bee's way
 # From the bee to the flower by any way: straight, curving or wavy. The bee is then at the
 # flower. No level animator: the bulb tutorial of this level keeps its timings.

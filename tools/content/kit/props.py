@@ -829,3 +829,4 @@ from kit import props_main47  # noqa: E402,F401
 from kit import props_chapa  # noqa: E402,F401
 from kit import props_chapb  # noqa: E402,F401
 from kit import props_main57  # noqa: E402,F401
+from kit import props_drawmove  # noqa: E402,F401

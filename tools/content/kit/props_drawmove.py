@@ -1,0 +1,196 @@
+"""Pieces for the early Draw levels: a tall flower in bud and in bloom, grey rain clouds and
+their rain, a house whose roof is missing, a chimney and its smoke, a big sun whose face can
+change; and the scenes they play in (a gorge over a river, a rainy meadow, a clear sky with
+no sun of its own).
+
+Same rules as kit/props.py: drawn standing on their base at the origin, y up, world units,
+palette colours only; anchors say where things go on them."""
+
+from __future__ import annotations
+
+import math
+
+from kit.backgrounds import GROUND, X0, X1, Y0, _cloud, _fill, _ground_fore, _hills, _scatter, _sky, _tufts, background
+from kit.palette import C
+from kit.props import H, prop
+
+
+# ---------------------------------------------------------------- a tall flower
+
+def _stem(c):
+    c.tube([(0, 0), (-0.08, 0.7), (0, 1.45)], C("leaf.dark"), 0.09)
+    c.path([("M", [(-0.05, 0.55)]), ("Q", [(-0.55, 0.75), (-0.7, 0.45)]), ("Q", [(-0.35, 0.3), (-0.05, 0.55)]), ("Z", [])],
+           C("leaf"))
+    c.path([("M", [(0.0, 0.85)]), ("Q", [(0.5, 1.05), (0.62, 0.8)]), ("Q", [(0.3, 0.62), (0.0, 0.85)]), ("Z", [])],
+           C("leaf"))
+
+
+@prop("bud", "nature", "a tall garden flower still shut in its bud; the same stem as `bloom`")
+def _bud(c):
+    _stem(c)
+    c.path([("M", [(0, 1.4)]), ("C", [(-0.42, 1.55), (-0.3, 2.15), (0, 2.35)]), ("C", [(0.3, 2.15), (0.42, 1.55), (0, 1.4)]),
+            ("Z", [])], C("plum"))
+    c.curve([("M", [(0, 1.45)]), ("Q", [(-0.12, 1.85), (0, 2.3)])], C("plum.dark"), 0.04)
+    c.path([("M", [(-0.22, 1.42)]), ("Q", [(0, 1.62), (0.22, 1.42)]), ("Q", [(0, 1.3), (-0.22, 1.42)]), ("Z", [])], C("leaf.mid"))
+    return {"head": (0, 1.9), "center": (0, 1.9), "top": (0, 2.35 + H)}
+
+
+@prop("bloom", "nature", "the tall garden flower open: six petals round a golden middle")
+def _bloom(c):
+    _stem(c)
+    cx, cy = 0, 1.9
+    for k in range(6):
+        a = math.radians(k * 60 + 90)
+        px, py = cx + math.cos(a) * 0.42, cy + math.sin(a) * 0.42
+        c.ellipse(px, py, 0.26, 0.26, C("berry"))
+    c.circle(cx, cy, 0.3, C("sun"))
+    return {"head": (cx, cy), "center": (cx, cy), "top": (cx, cy + 0.68 + H)}
+
+
+# ---------------------------------------------------------------- rain
+
+def _grey_cloud(c, s, colour):
+    pts = [("M", [(-0.9 * s, 0)]), ("Q", [(-1.2 * s, 0), (-1.15 * s, 0.3 * s)]),
+           ("Q", [(-1.1 * s, 0.55 * s), (-0.7 * s, 0.5 * s)]),
+           ("Q", [(-0.55 * s, 0.95 * s), (-0.05 * s, 0.85 * s)]),
+           ("Q", [(0.35 * s, 1.05 * s), (0.6 * s, 0.6 * s)]),
+           ("Q", [(1.15 * s, 0.65 * s), (1.15 * s, 0.25 * s)]),
+           ("Q", [(1.15 * s, 0), (0.85 * s, 0)]), ("Z", [])]
+    c.path(pts, C(colour))
+
+
+@prop("showercloud", "sky", "a grey rain cloud; rain falls from its underside (`rain` hangs there)")
+def _raincloud(c):
+    _grey_cloud(c, 1.0, "stone")
+    return {"center": (0, 0.45), "under": (0, 0.0), "top": (0, 1.0 + H)}
+
+
+@prop("rain", "sky", "rain falling in slanting drops, 1.5 deep; hang its top under a `showercloud`")
+def _rain(c):
+    for i, (x, y) in enumerate(((-0.8, -0.3), (-0.35, -0.8), (0.1, -0.35), (0.55, -0.9), (0.85, -0.4),
+                                (-0.6, -1.25), (0.3, -1.3))):
+        c.line([(x, y), (x - 0.08, y - 0.3)], C("water"), 0.07)
+    return {"grip": (0, 0), "center": (0, -0.75), "base": (0, -1.6)}
+
+
+# ---------------------------------------------------------------- a house without its roof
+
+@prop("walls", "nature", "a small house's walls, its roof gone: a flat top with two eaves")
+def _walls(c):
+    c.rrect(-1.8, 0, 1.8, 3.2, 0.04, C("paper"))
+    c.rrect(-1.35, 1.45, -0.35, 2.45, 0.05, C("sky.light"))
+    c.line([(-0.85, 1.45), (-0.85, 2.45)], C("ink"), 0.05)
+    c.line([(-1.35, 1.95), (-0.35, 1.95)], C("ink"), 0.05)
+    c.rrect(0.35, 0, 1.3, 2.0, 0.08, C("berry"))
+    c.circle(1.12, 1.0, 0.06, C("ink"), False)
+    c.line([(-1.8, 3.2), (1.8, 3.2)], C("stone"), 0.12)
+    return {"door": (0.82, 0.03), "window": (-0.85, 1.95), "top": (0, 3.2 + H), "eave.left": (-1.8, 3.2),
+            "eave.right": (1.8, 3.2), "center": (0, 1.6)}
+
+
+@prop("chimney", "nature", "a brick chimney stack; its foot goes under a roof's tiles, smoke leaves its top")
+def _chimney(c):
+    c.rrect(-0.3, 0, 0.3, 1.1, 0.03, C("berry.dark"))
+    for y in (0.3, 0.6, 0.9):
+        c.line([(-0.28, y), (0.28, y)], C("chestnut"), 0.035)
+    c.rrect(-0.38, 1.05, 0.38, 1.25, 0.04, C("stone"))
+    return {"smoke": (0, 1.25 + H), "top": (0, 1.25 + H)}
+
+
+@prop("roofsmoke", "sky", "three puffs of smoke rising to the right from its base")
+def _smoke(c):
+    for dx, dy, r in ((0.0, 0.2, 0.2), (0.2, 0.65, 0.26), (0.5, 1.2, 0.32)):
+        c.circle(dx, dy, r, C("mist"))
+    return {"grip": (0, 0), "top": (0.5, 1.52 + H)}
+
+
+# ---------------------------------------------------------------- a big sun whose face changes
+
+@prop("bigsun", "sky", "a big round sun 4.8 across with rays and rosy cheeks, no face: a `sunfacesad` or `sunfaceglad` goes on its `face`")
+def _bigsun(c):
+    cx, cy, r = 0, 3.0, 2.3
+    for k in range(12):
+        a = math.radians(k * 30)
+        c.line([(cx + math.sin(a) * (r + 0.3), cy + math.cos(a) * (r + 0.3)),
+                (cx + math.sin(a) * (r + 0.75), cy + math.cos(a) * (r + 0.75))], C("ink"), 0.28 + 0.132)
+        c.line([(cx + math.sin(a) * (r + 0.3), cy + math.cos(a) * (r + 0.3)),
+                (cx + math.sin(a) * (r + 0.75), cy + math.cos(a) * (r + 0.75))], C("sun"), 0.28)
+    c.circle(cx, cy, r, C("sun"))
+    c.circle(cx - 1.3, cy - 0.45, 0.33, C("peach"), False)
+    c.circle(cx + 1.3, cy - 0.45, 0.33, C("peach"), False)
+    return {"center": (cx, cy), "face": (cx, cy), "mouth": (cx, cy - 0.6), "top": (cx, cy + r + 0.75 + H)}
+
+
+@prop("sunfacesad", "sky", "the big sun's sad eyes: drooping brows and a tear; its grip is the sun's `face`")
+def _sunface_sad(c):
+    for s in (-1, 1):
+        c.circle(s * 0.8, 0.7, 0.2, C("ink"), False)
+        c.line([(s * 1.2, 1.35), (s * 0.55, 1.15)], C("ink"), 0.07)
+    c.path([("M", [(-0.9, 0.4)]), ("Q", [(-1.0, 0.1), (-0.9, -0.1)]), ("Q", [(-0.8, 0.1), (-0.9, 0.4)]), ("Z", [])],
+           C("sky"))
+    c.curve([("M", [(-0.55, -0.75)]), ("Q", [(0, -0.4), (0.55, -0.75)])], C("ink"), 0.07)
+    return {"grip": (0, 0), "center": (0, 0)}
+
+
+@prop("sunfaceglad", "sky", "the big sun's glad eyes, one winking, no mouth (the player draws it); its grip is the sun's `face`")
+def _sunface_glad(c):
+    c.circle(-0.8, 0.7, 0.22, C("ink"), False)
+    c.curve([("M", [(0.55, 0.7)]), ("Q", [(0.8, 1.0), (1.1, 0.7)])], C("ink"), 0.08)
+    c.curve([("M", [(-1.15, 1.2)]), ("Q", [(-0.8, 1.42), (-0.45, 1.25)])], C("ink"), 0.06)
+    c.curve([("M", [(0.45, 1.25)]), ("Q", [(0.8, 1.42), (1.15, 1.2)])], C("ink"), 0.06)
+    return {"grip": (0, 0), "center": (0, 0.9)}
+
+
+# ---------------------------------------------------------------- scenes
+
+@background("gorge", "a river gorge: grassy cliff tops each side at y 0, the river deep between x -2.2 and 2.2")
+def _gorge(c):
+    _sky(c, "sky", "backdrop.sky.5", "sky.light")
+    _cloud(c, -3.2, 6.2, 0.9)
+    _cloud(c, 3.0, 4.2, 0.8)
+    _hills(c, 1.2, 1.0, "sage", outline=True)
+    # The river far down between the cliffs, lit by a few ripples.
+    _fill(c, Y0 - 0.2, -1.0, "water", True)
+    for x, y in ((-1.2, -2.0), (0.6, -3.2), (-0.5, -4.6), (1.0, -6.0), (-1.0, -7.4)):
+        c.curve([("M", [(x - 0.4, y)]), ("Q", [(x - 0.2, y + 0.15), (x, y)]), ("Q", [(x + 0.2, y + 0.15), (x + 0.4, y)])],
+                C("mist"), 0.07)
+    for side in (-1, 1):
+        edge = 2.55 * side
+        far = (X1 + 0.3) * side
+        c.path([("M", [(far, 0.0)]), ("L", [(edge, 0.0)]), ("Q", [(edge - 0.25 * side, -2.0), (edge - 0.45 * side, -4.0)]),
+                ("L", [(edge - 0.3 * side, Y0 - 0.2)]), ("L", [(far, Y0 - 0.2)]), ("Z", [])], C("bark"))
+        for y in (-1.5, -3.2, -5.0, -7.0, -9.0):
+            c.line([(edge - 0.1 * side + 0.4 * side, y), (edge + 1.4 * side, y - 0.2)], C("chestnut"), 0.06)
+        c.path([("M", [(far, 0.0)]), ("L", [(edge, 0.0)]), ("Q", [(edge + 0.05 * side, -0.35), (edge + 0.2 * side, -0.45)]),
+                ("L", [(far, -0.45)]), ("Z", [])], C("leaf"))
+    _tufts(c, "leaf.dark", [(-4.6, 0.0), (-3.4, 0.0), (3.6, 0.0), (4.9, 0.0)])
+    return {"ground": (0, GROUND, 5.5), "sky": (0, 6.0, 5.0), "edge.left": (-2.55, 0.0), "edge.right": (2.55, 0.0),
+            "cliff.left": (-4.3, 0.0, 1.7), "cliff.right": (4.3, 0.0, 1.7), "river": (0, -3.5, 2.0)}
+
+
+@background("rainy", "a meadow under a grey sky: no sun, the lawn wet")
+def _rainy(c):
+    _sky(c, "stone", "backdrop.frost.2", "mist")
+    _hills(c, -0.6, 1.6, "sage", outline=True)
+    for x, r in ((-4.8, 0.7), (-4.0, 0.9), (3.6, 0.8), (4.6, 0.6)):
+        c.circle(x, -1.2 + r * 0.6, r, C("leaf.mid"))
+    _hills(c, -2.3, 0.5, "leaf.light", phase=1)
+    _fill(c, Y0 - 0.2, GROUND, "leaf", True)
+    _tufts(c, "leaf.dark", _scatter(26, 7, y1=GROUND - 0.4))
+    _ground_fore(c, "leaf.mid")
+    return {"ground": (0, GROUND, 5.5), "sky": (0, 6.0, 5.0), "horizon": (0, -1.0, 5.5)}
+
+
+@background("clearsky", "a meadow under a clear sky with no sun of its own (a level brings one)")
+def _clearsky(c):
+    _sky(c, "sky", "backdrop.sky.5", "sky.light")
+    _cloud(c, -3.0, 6.0, 1.0)
+    _cloud(c, 1.5, 3.6, 0.7)
+    _hills(c, -0.6, 1.6, "sage", outline=True)
+    for x, r in ((-4.8, 0.7), (-4.0, 0.9), (3.6, 0.8), (4.6, 0.6), (-0.6, 0.5)):
+        c.circle(x, -1.2 + r * 0.6, r, C("leaf.mid"))
+    _hills(c, -2.3, 0.5, "leaf.light", phase=1)
+    _fill(c, Y0 - 0.2, GROUND, "leaf", True)
+    _tufts(c, "leaf.dark", _scatter(26, 7, y1=GROUND - 0.4))
+    _ground_fore(c, "leaf.mid")
+    return {"ground": (0, GROUND, 5.5), "sky": (0, 6.0, 5.0), "horizon": (0, -1.0, 5.5)}
