@@ -29,55 +29,6 @@ active = lambda path, v: {"path": path, "property": "active", "keys": [[0, v]]}
 nod = lambda deg, length: {"length": length, "tracks": [{"path": "", "property": "localEulerAngles", "keys": [
     [0, [0, 0, -deg]], [length / 2, [0, 0, deg]], [length, [0, 0, -deg]]]}]}
 
-# ---------------------------------------------------------------- Level 2: the bee's way
-# From the bee to the flower by any way: straight, curving or wavy. The bee is then at the
-# flower. No level animator: the bulb tutorial of this level keeps its timings.
-bee_at, bud_at = (-0.8, 5.5), (1.9, -1.1)
-L = Level(2, "quest.main.2", "Tym", [bee_at, bud_at], icon=(2.6, 0.6), pos_emoji=(-2.4, 2.0), radius=0.6)
-L.background(sky_bg(top=C("sky.light"), extra=cloud(900, 420, 0.9) + cloud(240, 900, 0.7)))
-def bee(cx, cy, mood):
-    return (f'<ellipse cx="{cx-20}" cy="{cy-50}" rx="34" ry="24" fill="{WHITE}" {S} opacity="0.9"/>'
-            f'<ellipse cx="{cx+24}" cy="{cy-54}" rx="34" ry="24" fill="{WHITE}" {S} opacity="0.9"/>'
-            f'<ellipse cx="{cx}" cy="{cy}" rx="70" ry="52" fill="{SUN}" {S}/>'
-            f'<path d="M{cx-18} {cy-48} Q{cx-30} {cy} {cx-18} {cy+48} M{cx+16} {cy-50} Q{cx+4} {cy} {cx+16} {cy+50}" fill="none" stroke="{INK}" stroke-width="14"/>'
-            f'<path d="M{cx-70} {cy} l-22 -6 l4 14 Z" fill="{INK}"/>'
-            + eyes(cx + 40, cy - 8, 12, 6) + mouth_of(cx + 44, cy + 16, mood, 10))
-b = px(-1.0, 5.6)
-L.part("First", "Bee", (b[0] - 110, b[1] - 100, b[0] + 90, b[1] + 70), bee(b[0], b[1], "flat"), order=3)
-f = px(1.9, -1.25)
-def flower(cx, cy, open_):
-    petals = "".join(f'<ellipse cx="{cx}" cy="{cy-58}" rx="30" ry="46" transform="rotate({a} {cx} {cy})" fill="{BERRY if open_ else PLUM}" {S}/>' for a in range(0, 360, 60))
-    return (f'<path d="M{cx} {cy+40} Q{cx-20} {cy+200} {cx} {cy+330}" fill="none" stroke="{DARK_LEAF}" stroke-width="16" stroke-linecap="round"/>'
-            f'<ellipse cx="{cx-50}" cy="{cy+200}" rx="50" ry="20" transform="rotate(-30 {cx-50} {cy+200})" fill="{LEAF}" {S}/>'
-            + (petals if open_ else f'<ellipse cx="{cx}" cy="{cy-10}" rx="40" ry="62" fill="{PLUM}" {S}/>')
-            + (f'<circle cx="{cx}" cy="{cy}" r="34" fill="{SUN}" {S}/>' + eyes(cx, cy - 4, 12, 5) + mouth_of(cx, cy + 14, "smile", 10) if open_ else ""))
-L.part("First", "Bud", (f[0] - 120, f[1] - 120, f[0] + 120, f[1] + 340), flower(f[0], f[1], False), order=2)
-L.part("Success", "Bloom", (f[0] - 120, f[1] - 120, f[0] + 120, f[1] + 340), flower(f[0], f[1], True), order=2)
-# The way is the player's stroke, left as a dotted trail; the bee flies it to the flower and
-# lands on its top petals.
-L.groups["Success"].append(stroke_art("Trail", "Dots", 1, 0.13, spacing=0.34))
-landed_at = (1.9, -0.4)   # above the bloom's face, 0.7 over the mark
-landed = px(*landed_at)
-bee_box = (landed[0] - 110, landed[1] - 100, landed[0] + 90, landed[1] + 70)
-bee_c = world((bee_box[0] + bee_box[2]) / 2, (bee_box[1] + bee_box[3]) / 2)
-bee_node = L.part("Success", "BeeLanded", bee_box, bee(landed[0], landed[1], "smile"), order=3,
-       extra={"components": [{"type": "SpriteRenderer", "sprite": "art/levels/level2/beelanded.svg", "sortingOrder": 3},
-                             {"type": "Animator", "controller": {"defaultState": "Buzz", "states": [
-                                 {"name": "Buzz", "clip": {"length": 0.6, "loop": True, "tracks": [
-                                     {"path": "", "property": "localScale", "keys": [[0, [1, 1, 1]], [0.3, [1.06, 0.95, 1]], [0.6, [1, 1, 1]]]}]}}]}}]})
-# From where the bee waited, along the line, to the flower: its body rides 0.7 above the trail.
-bee_node["transform"]["position"] = list(world(b[0] - 10, b[1] - 15)) + [0]
-L.groups["Success"][-1] = follows(bee_node, "Walk", near=bee_at,
-                                  offset=(bee_c[0] - landed_at[0], bee_c[1] - landed_at[1] + 0.7), seconds=1.6)
-# Any way from the bee to the flower, either way round.
-L.rule = sr.connect(sr.circle(-0.9, 5.55, 0.9, "the bee"), sr.circle(1.9, -0.95, 0.85, "the flower"))
-L.write(sr.connect_strokes(L.rule, sr.bent, (1.0, -0.6), True, a=bee_at, b=bud_at)
-        + [("wavy", with_ends(wave(bee_at, bud_at, 0.35, 1.5)))],
-        sr.careless_swipes(-3.5, 2, 7.2)
-        + [("from the bee to the cloud", [bee_at, (3.0, 5.3)]),
-           ("ground to cloud", [(-3.5, -2.5), (-3.8, 1.8)]),
-           ("a scribble on the hill", sr.zigzag(-5.0, -4.0, 2.0, 0.8))])
-
 # ---------------------------------------------------------------- Level 4: a bridge for the cat
 # The marks sit on the two cliff edges, so a flat plank, an arch or a sagging rope all win.
 # The win lays a wooden bridge and the cat walks over it to the bush.
