@@ -29,60 +29,6 @@ active = lambda path, v: {"path": path, "property": "active", "keys": [[0, v]]}
 nod = lambda deg, length: {"length": length, "tracks": [{"path": "", "property": "localEulerAngles", "keys": [
     [0, [0, 0, -deg]], [length / 2, [0, 0, deg]], [length, [0, 0, -deg]]]}]}
 
-# ---------------------------------------------------------------- Level 4: a bridge for the cat
-# The marks sit on the two cliff edges, so a flat plank, an arch or a sagging rope all win.
-# The win lays a wooden bridge and the cat walks over it to the bush.
-edge_l, edge_r = (-2.55, 0.05), (2.55, 0.05)
-L = Level(4, "quest.main.4", "Woaw", [edge_l, edge_r], icon=(0, 3.2), pos_emoji=(3.4, 3.0), radius=0.6)
-river = (f'<rect width="{W}" height="{H}" fill="{SKY}"/>'
-         f'<path d="M0 930 L340 950 L360 {H} L0 {H} Z" fill="{LEAF}" {S}/>'
-         f'<path d="M1200 930 L860 950 L840 {H} L1200 {H} Z" fill="{LEAF}" {S}/>'
-         f'<path d="M360 1090 L840 1090 L840 {H} L360 {H} Z" fill="{C("backdrop.water.2")}"/>'
-         f'<path d="M420 1160 q40 -20 80 0 t80 0 M600 1280 q40 -20 80 0 t80 0 M430 1400 q40 -20 80 0 t80 0" fill="none" stroke="{WHITE}" stroke-width="8" stroke-linecap="round"/>'
-         + cloud(300, 300, 0.8) + cloud(900, 420, 1.0))
-L.background(river)
-def cat(cx, cy, mood, flip=1):
-    return (f'<g transform="translate({cx},{cy}) scale({flip},1)">'
-            f'<path d="M60 20 Q130 0 120 -80" fill="none" stroke="{INK}" stroke-width="22" stroke-linecap="round"/>'
-            f'<path d="M60 20 Q130 0 120 -80" fill="none" stroke="{PLUM}" stroke-width="10" stroke-linecap="round"/>'
-            f'<ellipse cx="20" cy="10" rx="80" ry="50" fill="{PLUM}" {S}/>'
-            f'<path d="M-90 -60 L-80 -120 L-50 -80 L-10 -120 L0 -60 Z" fill="{PLUM}" {S}/>'
-            f'<circle cx="-45" cy="-40" r="50" fill="{PLUM}" {S}/>'
-            + f'<circle cx="-62" cy="-46" r="8" fill="{WHITE}"/><circle cx="-28" cy="-46" r="8" fill="{WHITE}"/>'
-            + mouth_of(-45, -20, mood, 12).replace(INK, WHITE) + '</g>')
-# The cat faces the river (mirrored) and stands on the cliff: its body's bottom on y 0.
-c1 = px(-4.3, 0.6)
-cat_box = (c1[0] - 150, c1[1] - 140, c1[0] + 110, c1[1] + 80)
-write_box(L, "CatWaits", cat_box, cat(c1[0], c1[1], "sad", -1))
-write_box(L, "CatWalks", cat_box, cat(c1[0], c1[1], "smile", -1))
-L.part("Scene", "Bush", (940, 800, 1180, 960), f'<path d="M950 950 Q940 860 1010 860 Q1040 810 1090 840 Q1160 830 1170 950 Z" fill="{DARK_LEAF}" {S}/>', order=1)
-# The player's stroke becomes a plank bridge on rope rails, and the cat walks it from the
-# near cliff to the far one, whichever way the bridge was drawn.
-start = world((cat_box[0] + cat_box[2]) / 2, (cat_box[1] + cat_box[3]) / 2)
-feet = (start[0] + 0.3, 0.05)   # the cat's paws on the cliff top; its body's bottom is 0.9 below its centre
-cat_walks = follows(sprite_node(L, "CatWalks", cat_box, 3), "Walk", near=feet,
-                    offset=(start[0] - feet[0], start[1] + 0.2), seconds=1.8, delay=0.1)
-step = {"path": "After/CatWalks", "property": "localScale", "keys": [[0, [1, 1, 1]], [0.15, [1.04, 0.95, 1]], [0.3, [1, 1, 1]]]}
-L.anim = ({"defaultState": "Idle",
-           "states": [{"name": "Idle"},
-                      {"name": "Win", "clip": {"length": 0.05, "tracks": [active("Before", False), active("After", True)]}},
-                      {"name": "WinAnimation", "clip": {"length": 0.3, "loop": True, "tracks": [step]}}]},
-          [{"name": "Before", "children": [sprite_node(L, "CatWaits", cat_box, 3)]},
-           {"name": "After", "active": False, "children": [
-               stroke_art("Bridge", "Planks", 2, 0.42, color=WOOD, outline_width=0.035, spacing=0.26),
-               cat_walks]}])
-# Edge to edge over the river, flat, arched or sagging like a rope, but not down into it nor
-# up into the sky.
-L.rule = sr.connect(sr.circle(-2.7, 0.1, 0.8, "the near edge"), sr.circle(2.7, 0.1, 0.8, "the far edge"),
-                    below=3.0, clear=[sr.rect(-2.0, -5.5, 2.0, -1.2, "the river")])
-L.write(sr.connect_strokes(L.rule, sr.bent, (1.3, -0.6), True, a=edge_l, b=edge_r)
-        + [("flat bridge", [(-3.1, 0.1), (3.1, 0.1)])],
-        sr.careless_swipes(-3.5, 3, 6.5)
-        + [("down into the river", [(-2.6, 0.1), (0, -3.0), (2.6, 0.1)]),
-           ("up to the clouds and down", [(-2.6, 0.1), (-0.5, 6.5), (2.6, 0.1)]),
-           ("half a bridge", [(-2.6, 0.1), (0.3, 0.2)]),
-           ("a scribble in the sky", sr.zigzag(-1.0, 4.0, 2.0, 1.0))])
-
 # ---------------------------------------------------------------- Level 5: the rainbow (animated win)
 # Each foot of the rainbow lands on a cloud, from its middle or from its inner edge; a round
 # arch, a flat one or a tall one all win.
