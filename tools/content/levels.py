@@ -29,62 +29,6 @@ active = lambda path, v: {"path": path, "property": "active", "keys": [[0, v]]}
 nod = lambda deg, length: {"length": length, "tracks": [{"path": "", "property": "localEulerAngles", "keys": [
     [0, [0, 0, -deg]], [length / 2, [0, 0, deg]], [length, [0, 0, -deg]]]}]}
 
-# ---------------------------------------------------------------- Level 5: the rainbow (animated win)
-# Each foot of the rainbow lands on a cloud, from its middle or from its inner edge; a round
-# arch, a flat one or a tall one all win.
-foot_l, foot_r = (-2.65, 0.95), (2.65, 0.95)
-# The marks: both feet and the arch between them.
-L = Level(5, "quest.main.5", "Socool", [(round(x, 2), round(y, 2)) for x, y in arc(foot_l, foot_r, 2.65, 6)],
-          icon=(0, 2.0), pos_emoji=(-3.6, 3.0), radius=0.7)
-L.background(f'<rect width="{W}" height="{H}" fill="{C("backdrop.sky.7")}"/>'
-             f'<path d="M0 1200 Q600 1080 1200 1200 L1200 {H} L0 {H} Z" fill="{LEAF}"/>')
-def rain_cloud(cx, cy, drops):
-    b = cloud(cx, cy, 0.95, C("mist"))
-    if drops:
-        b += "".join(f'<path d="M{cx+dx} {cy+50} l-10 36" stroke="{SKY}" stroke-width="10" stroke-linecap="round"/>' for dx in (-50, -10, 30, 70))
-    return b
-lc, rc = px(-3.0, 0.7), px(3.0, 0.7)
-sunny = px(3.5, 5.8)
-cloud_box = lambda c: (c[0] - 120, c[1] - 95, c[0] + 120, c[1] + 105)
-anim_kids = [
-    {"name": "Before", "children": [sprite_node(L, "Rain_Left", cloud_box(lc), 2), sprite_node(L, "Rain_Right", cloud_box(rc), 2)]},
-    {"name": "After", "active": False, "children": [
-        # The rainbow is the player's arc, in five bands, berry outermost.
-        stroke_art("Rainbow", "Rainbow", 1, 0.2),
-        sprite_node(L, "Clouds", (0, lc[1] - 95, 1200, lc[1] + 105), 2),
-        sprite_node(L, "Sun", (sunny[0] - 140, sunny[1] - 140, sunny[0] + 140, sunny[1] + 140), 0)]}]
-write_box(L, "Rain_Left", cloud_box(lc), rain_cloud(lc[0], lc[1], True))
-write_box(L, "Rain_Right", cloud_box(rc), rain_cloud(rc[0], rc[1], True))
-write_box(L, "Clouds", (0, lc[1] - 95, 1200, lc[1] + 105), rain_cloud(lc[0], lc[1], False) + rain_cloud(rc[0], rc[1], False))
-sun_body = (f'<circle cx="{sunny[0]}" cy="{sunny[1]}" r="80" fill="{SUN}" {S}/>'
-            + "".join(f'<path d="M{sunny[0]} {sunny[1]-100} l0 -30" transform="rotate({a} {sunny[0]} {sunny[1]})" stroke="{SUN}" stroke-width="14" stroke-linecap="round"/>' for a in range(0, 360, 45))
-            + f'<path d="M{sunny[0]-58} {sunny[1]-16} L{sunny[0]+58} {sunny[1]-16} L{sunny[0]+50} {sunny[1]} Q{sunny[0]+30} {sunny[1]+16} {sunny[0]+8} {sunny[1]} L{sunny[0]-8} {sunny[1]} Q{sunny[0]-30} {sunny[1]+16} {sunny[0]-50} {sunny[1]} Z" fill="{INK}"/>'
-            + mouth_of(sunny[0], sunny[1] + 36, "smile", 24))
-write_box(L, "Sun", (sunny[0] - 140, sunny[1] - 140, sunny[0] + 140, sunny[1] + 140), sun_body)
-L.anim = ({"defaultState": "Idle",
-           "states": [{"name": "Idle"},
-                      {"name": "Win", "clip": {"length": 0.05, "tracks": [active("Before", False), active("After", True)]}},
-                      {"name": "WinAnimation", "clip": {"length": 1.2, "loop": True, "tracks": [
-                          {"path": "After/Sun", "property": "localScale", "keys": [[0, [1, 1, 1]], [0.6, [1.15, 1.15, 1]], [1.2, [1, 1, 1]]]}]}}]},
-          anim_kids)
-# An arch from cloud to cloud, or from the ground on one side to the other; a straight bar
-# between the clouds is no rainbow, nor is a line across the screen.
-clouds5 = sr.connect(sr.rect(-4.3, -0.4, -1.7, 1.8, "the left cloud"), sr.rect(1.7, -0.4, 4.3, 1.8, "the right cloud"),
-                     rise=1.0)
-ground5 = sr.connect(sr.rect(-6, -5.5, -1.2, -1.7, "the ground on the left"), sr.rect(1.2, -5.5, 6, -1.7, "the ground on the right"),
-                     rise=1.5)
-L.rule = sr.any_of(clouds5, ground5)
-L.write(sr.connect_strokes(clouds5, sr.bent, (2.6, 1.6), False, a=(-3.0, 0.9), b=(3.0, 0.9))
-        + [("round rainbow from the clouds' middles", ring(0, 0.9, 3.0, 3.0, 180, -0.5, 24)),
-           ("tall rainbow", with_ends(arc((-2.7, 0.85), (2.7, 0.85), 3.2))),
-           ("ground to ground", sr.bent((-3.5, -2.8), (3.5, -2.8), 5.5)),
-           ("ground to ground, the other way", sr.bent((4.2, -3.2), (-4.2, -3.2), -6.0))],
-        sr.careless_swipes(0.9, -3, 5)
-        + [("straight from cloud to cloud", [(-3.0, 0.9), (3.0, 0.9)]),
-           ("a frown under the clouds", sr.bent((-3.0, 0.9), (3.0, 0.9), -1.5)),
-           ("a scribble in the sky", sr.zigzag(-1.0, 5.0, 2.0, 1.0)),
-           ("a sun in the corner", sr.ring(3.8, 6.0, 0.7, 0.7))])
-
 # ---------------------------------------------------------------- Level 7: the stars of the dipper
 # The stars are the marks: any join of them wins, from the handle or from the bowl.
 pts7 = [(-2.4, 4.9), (-1.2, 5.3), (0, 4.7), (0.8, 3.6), (2.3, 3.9), (2.4, 2.1), (0.9, 1.8)]
