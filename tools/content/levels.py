@@ -29,61 +29,6 @@ active = lambda path, v: {"path": path, "property": "active", "keys": [[0, v]]}
 nod = lambda deg, length: {"length": length, "tracks": [{"path": "", "property": "localEulerAngles", "keys": [
     [0, [0, 0, -deg]], [length / 2, [0, 0, deg]], [length, [0, 0, -deg]]]}]}
 
-# ---------------------------------------------------------------- Level 7: the stars of the dipper
-# The stars are the marks: any join of them wins, from the handle or from the bowl.
-pts7 = [(-2.4, 4.9), (-1.2, 5.3), (0, 4.7), (0.8, 3.6), (2.3, 3.9), (2.4, 2.1), (0.9, 1.8)]
-L = Level(7, "quest.main.7", "Like", pts7, icon=(-1.6, 2.4), pos_emoji=(-3.3, 1.5))
-stars = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{WHITE}" opacity="0.8"/>' for x, y, r in
-                ((80, 120, 5), (300, 80, 4), (1100, 140, 6), (980, 460, 4), (160, 700, 5), (1120, 820, 4), (90, 1040, 4), (640, 150, 5)))
-L.background(f'<rect width="{W}" height="{H}" fill="{NIGHT}"/>' + stars +
-             f'<circle cx="1020" cy="260" r="70" fill="{PAPER}"/><circle cx="1050" cy="240" r="62" fill="{NIGHT}"/>'
-             f'<path d="M0 1260 Q300 1180 600 1240 Q900 1300 1200 1220 L1200 {H} L0 {H} Z" fill="{PLUM}"/>')
-def star(cx, cy, r, fill):
-    import math
-    p = []
-    for i in range(10):
-        a = -math.pi / 2 + i * math.pi / 5
-        rr = r if i % 2 == 0 else r * 0.45
-        p.append(f"{cx + rr * math.cos(a):.0f},{cy + rr * math.sin(a):.0f}")
-    return f'<polygon points="{" ".join(p)}" fill="{fill}" {S}/>'
-for i, (x, y) in enumerate(pts7):
-    cx, cy = px(x, y)
-    L.part("Scene", f"Star{i}", (cx - 50, cy - 50, cx + 50, cy + 50), star(cx, cy, 40, SUN), order=2)
-owl = px(-3.6, -1.45)  # standing on the hill
-def owl_body(mood):
-    x, y = owl
-    return (f'<ellipse cx="{x}" cy="{y}" rx="90" ry="110" fill="{WOOD}" {S}/>'
-            f'<circle cx="{x-36}" cy="{y-30}" r="32" fill="{PAPER}" {S}/><circle cx="{x+36}" cy="{y-30}" r="32" fill="{PAPER}" {S}/>'
-            + (f'<circle cx="{x-36}" cy="{y-30}" r="12" fill="{INK}"/><circle cx="{x+36}" cy="{y-30}" r="12" fill="{INK}"/>' if mood != "sleep" else
-               f'<path d="M{x-56} {y-30} Q{x-36} {y-18} {x-16} {y-30} M{x+16} {y-30} Q{x+36} {y-18} {x+56} {y-30}" fill="none" {S}/>')
-            + f'<path d="M{x-12} {y} L{x+12} {y} L{x} {y+22} Z" fill="{SUN}" {S}/>'
-            + f'<path d="M{x-60} {y-100} L{x-40} {y-140} L{x-20} {y-104} M{x+60} {y-100} L{x+40} {y-140} L{x+20} {y-104}" fill="{WOOD}" {S}/>')
-L.part("First", "OwlWaits", (owl[0] - 110, owl[1] - 160, owl[0] + 110, owl[1] + 130), owl_body("sleep"), order=3)
-L.part("Success", "OwlLooks", (owl[0] - 110, owl[1] - 160, owl[0] + 110, owl[1] + 130), owl_body("awake"), order=3,
-       extra={"components": [{"type": "SpriteRenderer", "sprite": "art/levels/level7/owllooks.svg", "sortingOrder": 3},
-                             {"type": "Animator", "controller": {"defaultState": "Look", "states": [
-                                 {"name": "Look", "clip": dict(nod(7, 1.4), loop=True)}]}}]})
-# The constellation's lines are the player's own, in starlight with a soft glow.
-L.groups["Success"].append(stroke_art("Lines", "Line", 1, 0.07, color=SUN, outline=SUN + "50", outline_width=0.08))
-smooth7 = []
-for (x0, y0), (x1, y1) in zip(pts7, pts7[1:]):
-    smooth7 += [(x0 + (x1 - x0) * k / 4, y0 + (y1 - y0) * k / 4 + 0.12 * math.sin(math.pi * k / 4)) for k in range(4)]
-smooth7.append(pts7[-1])
-# Every star joined in the dipper's order, from the handle or from the bowl; the marks are
-# the stars themselves.
-L.rule = sr.through([sr.circle(x, y, 0.45, f"star {i + 1}") for i, (x, y) in enumerate(pts7)])
-off7 = [(x + 0.18 * (-1) ** i, y + 0.15) for i, (x, y) in enumerate(pts7)]
-L.write([("handle to bowl", with_ends(pts7)),
-         ("bowl to handle", with_ends(pts7[::-1])),
-         ("loose curve", with_ends(smooth7)),
-         ("wobbly hand", sr.wobbly(pts7[::-1], 0.08, 9)),
-         ("off the stars' middles", off7),
-         ("closing the bowl", pts7 + [pts7[3]])],
-        sr.careless_swipes(-3, 2, 4.3)
-        + [("the handle only", pts7[:4]),
-           ("a scribble on the hill", sr.zigzag(-4.5, -3.5, 2.0, 1.0)),
-           ("round the moon", sr.ring(4.2, 6.9, 0.8, 0.8))])
-
 # ---------------------------------------------------------------- Level 8: the roof (animated win)
 # Marks on both eaves and a wide one over the middle: a steep roof, a low one and a round one
 # all win; a flat lid does not.
