@@ -29,61 +29,6 @@ active = lambda path, v: {"path": path, "property": "active", "keys": [[0, v]]}
 nod = lambda deg, length: {"length": length, "tracks": [{"path": "", "property": "localEulerAngles", "keys": [
     [0, [0, 0, -deg]], [length / 2, [0, 0, deg]], [length, [0, 0, -deg]]]}]}
 
-# ---------------------------------------------------------------- Level 8: the roof (animated win)
-# Marks on both eaves and a wide one over the middle: a steep roof, a low one and a round one
-# all win; a flat lid does not.
-L = Level(8, "quest.main.8", "Think",
-          [(-2.3, 0.75), (0, 2.2), (2.3, 0.75)], icon=(3.4, 2.4), pos_emoji=(-3.3, 2.4), radius=0.7)
-L.background(sky_bg(top=C("backdrop.sky.2"), hill_y=1180, extra=cloud(200, 300, 0.8) + cloud(960, 460, 0.7)))
-h0 = px(-2.0, 0.6); h1 = px(2.0, -4.3)
-house = (f'<rect x="{h0[0]}" y="{h0[1]}" width="{h1[0]-h0[0]}" height="{h1[1]-h0[1]}" fill="{PAPER}" {S}/>'
-         f'<rect x="{h0[0]+60}" y="{h0[1]+90}" width="110" height="110" fill="{SKY}" {S}/>'
-         f'<path d="M{h0[0]+115} {h0[1]+90} L{h0[0]+115} {h0[1]+200} M{h0[0]+60} {h0[1]+145} L{h0[0]+170} {h0[1]+145}" {S}/>'
-         f'<rect x="{h1[0]-170}" y="{h1[1]-210}" width="110" height="210" rx="10" fill="{BERRY}" {S}/>'
-         f'<circle cx="{h1[0]-80}" cy="{h1[1]-100}" r="8" fill="{INK}"/>')
-L.part("Scene", "House", (h0[0] - 10, h0[1] - 10, h1[0] + 10, h1[1] + 10), house, order=1)
-# The roof is the player's stroke, tiled in berry with its gable filled; the chimney stands on
-# its right slope, wherever that came out, and smokes.
-chim_px = (60, 130)
-chimney_box = (0, 0, chim_px[0] + 10, chim_px[1] + 10)
-write_box(L, "Chimney", chimney_box, f'<rect x="5" y="5" width="{chim_px[0]}" height="{chim_px[1]}" fill="{WOOD}" {S}/>')
-smoke = "".join(f'<circle cx="{40 + dx}" cy="{150 - dy}" r="{r}" fill="{WHITE}" {S}/>' for dx, dy, r in ((0, 0, 22), (20, 50, 28), (50, 110, 34)))
-smoke_box = (0, 0, 130, 180)
-write_box(L, "Smoke", smoke_box, smoke)
-rain = "".join(f'<path d="M{x} {y} l-10 30" stroke="{SKY}" stroke-width="8" stroke-linecap="round"/>' for x, y in ((420, 760), (520, 820), (640, 780), (760, 840), (700, 720)))
-rain_box = (360, 680, 840, 900)
-write_box(L, "Rain", rain_box, rain)
-# The chimney's foot sits under the tiles, 0.2 below the roof line; the smoke leaves its top.
-chimney = {"name": "Chimney", "components": [
-    {"type": "SpriteRenderer", "sprite": "art/levels/level8/chimney.svg", "sortingOrder": 1}],
-    "children": [{"name": "Smoke", "active": False, "transform": {"position": [0.25, 1.35, 0]},
-                  "components": [{"type": "SpriteRenderer", "sprite": "art/levels/level8/smoke.svg", "sortingOrder": 1}]}]}
-chimney = follows(chimney, "Nearest", near=(1.0, 1.75), offset=(0, 0.5), seconds=0)
-roof = {"name": "Roof", "active": False, "children": [
-    stroke_art("Tiles", "Tiles", 2, 0.3, color=BERRY, outline_width=0.03, spacing=0.3, fill="#C4583FFF"), chimney]}
-L.anim = ({"defaultState": "Idle",
-           "states": [{"name": "Idle"},
-                      {"name": "Win", "clip": {"length": 0.05, "tracks": [active("Rain", False), active("Roof", True)]}},
-                      {"name": "WinAnimation", "clip": {"length": 1.5, "loop": True, "tracks": [
-                          {"path": "Roof/Chimney/Smoke", "property": "active", "keys": [[0, True]]},
-                          {"path": "Roof/Chimney/Smoke", "property": "localPosition",
-                           "keys": [[0, [0.25, 1.35, 0]], [1.5, [0.45, 2.15, 0]]]},
-                          {"path": "Roof/Chimney/Smoke", "property": "color", "keys": [[0, "#FFFFFFFF"], [1.5, "#FFFFFF00"]]}]}}]},
-          [sprite_node(L, "Rain", rain_box, 2), roof])
-# From eave to eave over the house, peaked or round and standing up off the walls; a flat
-# lid, half a roof or a dip into the house is not a roof.
-peak = lambda a, b, h: [a, ((a[0] + b[0]) / 2, max(a[1], b[1]) + h), b]
-L.rule = sr.connect(sr.rect(-3.3, 0.0, -1.5, 1.5, "the left eave"), sr.rect(1.5, 0.0, 3.3, 1.5, "the right eave"),
-                    clear=[sr.rect(-1.85, -4.2, 1.85, 0.35, "the house")], rise=0.6)
-L.write(sr.connect_strokes(L.rule, peak, (2.0, 1.0), False, a=(-2.5, 0.6), b=(2.5, 0.6))
-        + [("round roof", with_ends(arc((-2.4, 0.7), (2.4, 0.7), 1.9))),
-           ("overhanging roof", [(-3.0, 0.4), (0, 2.4), (3.0, 0.4)])],
-        sr.careless_swipes(-3, 0.7, 5)
-        + [("a flat lid", [(-2.4, 0.7), (2.4, 0.7)]),
-           ("half a roof", [(-2.4, 0.7), (0, 2.2)]),
-           ("a v into the house", [(-2.4, 0.7), (0, -0.5), (2.4, 0.7)]),
-           ("a scribble in the sky", sr.zigzag(-1.0, 5.5, 2.0, 1.0))])
-
 # ---------------------------------------------------------------- Level 9: the sun's smile
 # The mouth sits well above the middle of the screen, so a stroke across it cannot pass for a
 # smile; a small smile and a wide grin both win.
