@@ -29,45 +29,6 @@ active = lambda path, v: {"path": path, "property": "active", "keys": [[0, v]]}
 nod = lambda deg, length: {"length": length, "tracks": [{"path": "", "property": "localEulerAngles", "keys": [
     [0, [0, 0, -deg]], [length / 2, [0, 0, deg]], [length, [0, 0, -deg]]]}]}
 
-# ---------------------------------------------------------------- Level 9: the sun's smile
-# The mouth sits well above the middle of the screen, so a stroke across it cannot pass for a
-# smile; a small smile and a wide grin both win.
-mouth_pts = [(-0.6, 3.8), (0, 3.4), (0.6, 3.8)]
-L = Level(9, "quest.main.9", "Blink", mouth_pts, icon=(3.4, 6.6), pos_emoji=(-3.2, -1.4), radius=0.7)
-L.background(f'<rect width="{W}" height="{H}" fill="{C("cream")}"/>' + cloud(200, 1100, 1.0) + cloud(1000, 1200, 0.9))
-sc = px(0, 4.4)
-rays = "".join(f'<path d="M{sc[0]} {sc[1]-265} l0 -60" transform="rotate({a} {sc[0]} {sc[1]})" stroke="{SUN}" stroke-width="28" stroke-linecap="round"/>' for a in range(0, 360, 30))
-L.part("Scene", "Sun", (sc[0] - 350, sc[1] - 350, sc[0] + 350, sc[1] + 350),
-       rays + f'<circle cx="{sc[0]}" cy="{sc[1]}" r="240" fill="{SUN}" {S}/>'
-       f'<circle cx="{sc[0]-135}" cy="{sc[1]+40}" r="34" fill="{BERRY}" opacity="0.35"/><circle cx="{sc[0]+135}" cy="{sc[1]+40}" r="34" fill="{BERRY}" opacity="0.35"/>', order=0)
-face_box = (sc[0] - 190, sc[1] - 190, sc[0] + 190, sc[1] + 190)
-L.part("First", "SadFace", face_box,
-       f'<circle cx="{sc[0]-80}" cy="{sc[1]-70}" r="20" fill="{INK}"/><circle cx="{sc[0]+80}" cy="{sc[1]-70}" r="20" fill="{INK}"/>'
-       f'<path d="M{sc[0]-120} {sc[1]-135} L{sc[0]-55} {sc[1]-115} M{sc[0]+120} {sc[1]-135} L{sc[0]+55} {sc[1]-115}" {S}/>'
-       f'<path d="M{sc[0]-55} {sc[1]+75} Q{sc[0]} {sc[1]+40} {sc[0]+55} {sc[1]+75}" fill="none" {S}/>'
-       f'<path d="M{sc[0]-90} {sc[1]-40} q-10 30 0 50 q10 -20 0 -50 Z" fill="{SKY}" {S}/>', order=1)
-# The smile is the player's stroke, on the face, beaming with it.
-L.part("Success", "HappyFace", face_box,
-       f'<circle cx="{sc[0]-80}" cy="{sc[1]-70}" r="22" fill="{INK}"/>'
-       f'<path d="M{sc[0]+55} {sc[1]-70} Q{sc[0]+80} {sc[1]-100} {sc[0]+110} {sc[1]-70}" fill="none" {S}/>', order=1,
-       extra={"components": [{"type": "SpriteRenderer", "sprite": "art/levels/level9/happyface.svg", "sortingOrder": 1},
-                             {"type": "Animator", "controller": {"defaultState": "Beam", "states": [
-                                 {"name": "Beam", "clip": {"length": 0.8, "loop": True, "tracks": [
-                                     {"path": "", "property": "localScale", "keys": [[0, [1, 1, 1]], [0.4, [1.06, 1.06, 1]], [0.8, [1, 1, 1]]]}]}}]}}],
-              "children": [stroke_art("Smile", "Line", 2, 0.12)]})
-# A smile is a curve down from one corner of the mouth to the other, small or wide; a frown,
-# a flat line or a stroke across the screen is not.
-L.rule = sr.connect(sr.rect(-1.7, 3.25, -0.35, 4.35, "the mouth's left corner"),
-                    sr.rect(0.35, 3.25, 1.7, 4.35, "the mouth's right corner"), above=2.6, below=4.2, rise=-0.2)
-L.write(sr.connect_strokes(L.rule, sr.bent, (-0.7, -0.4), False, a=(-0.9, 4.0), b=(0.9, 4.0))
-        + [("wide grin", with_ends(arc((-1.4, 4.1), (1.4, 4.1), -1.1), 0.1)),
-           ("lopsided smile", with_ends([(-0.8, 3.85), (-0.3, 3.45), (0.4, 3.5), (0.9, 4.05)], 0.1))],
-        sr.careless_swipes(3.8, 0, 7.2)
-        + [("a frown", sr.bent((-0.9, 3.7), (0.9, 3.7), 0.5)),
-           ("a flat mouth", [(-0.9, 3.8), (0.9, 3.8)]),
-           ("a scribble over the eyes", sr.zigzag(-1.0, 4.8, 2.0, 0.6)),
-           ("a smile on the cloud", sr.bent((-3.0, -1.4), (-1.4, -1.4), -0.4))])
-
 # ---------------------------------------------------------------- Level 10: the bear's balloon (animated win)
 # The balloon bobs in reach above the bear: a straight, a curly or a loose string from its
 # knot to the raised paw all win.

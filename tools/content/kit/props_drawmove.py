@@ -106,7 +106,7 @@ def _smoke(c):
 
 # ---------------------------------------------------------------- a big sun whose face changes
 
-@prop("bigsun", "sky", "a big round sun 4.8 across with rays and rosy cheeks, no face: a `sunfacesad` or `sunfaceglad` goes on its `face`")
+@prop("bigsun", "sky", "a big round sun 4.6 across with rays, no face: a `sunfacesad` or `sunfaceglad` goes on its `face`")
 def _bigsun(c):
     cx, cy, r = 0, 3.0, 2.3
     for k in range(12):
@@ -116,16 +116,20 @@ def _bigsun(c):
         c.line([(cx + math.sin(a) * (r + 0.3), cy + math.cos(a) * (r + 0.3)),
                 (cx + math.sin(a) * (r + 0.75), cy + math.cos(a) * (r + 0.75))], C("sun"), 0.28)
     c.circle(cx, cy, r, C("sun"))
-    c.circle(cx - 1.3, cy - 0.45, 0.33, C("peach"), False)
-    c.circle(cx + 1.3, cy - 0.45, 0.33, C("peach"), False)
     return {"center": (cx, cy), "face": (cx, cy), "mouth": (cx, cy - 0.6), "top": (cx, cy + r + 0.75 + H)}
+
+
+def _cheeks(c):
+    c.circle(-1.3, -0.45, 0.33, C("peach"), False)
+    c.circle(1.3, -0.45, 0.33, C("peach"), False)
 
 
 @prop("sunfacesad", "sky", "the big sun's sad eyes: drooping brows and a tear; its grip is the sun's `face`")
 def _sunface_sad(c):
+    _cheeks(c)
     for s in (-1, 1):
         c.circle(s * 0.8, 0.7, 0.2, C("ink"), False)
-        c.line([(s * 1.2, 1.35), (s * 0.55, 1.15)], C("ink"), 0.07)
+        c.line([(s * 1.2, 1.12), (s * 0.55, 1.38)], C("ink"), 0.07)
     c.path([("M", [(-0.9, 0.4)]), ("Q", [(-1.0, 0.1), (-0.9, -0.1)]), ("Q", [(-0.8, 0.1), (-0.9, 0.4)]), ("Z", [])],
            C("sky"))
     c.curve([("M", [(-0.55, -0.75)]), ("Q", [(0, -0.4), (0.55, -0.75)])], C("ink"), 0.07)
@@ -134,6 +138,7 @@ def _sunface_sad(c):
 
 @prop("sunfaceglad", "sky", "the big sun's glad eyes, one winking, no mouth (the player draws it); its grip is the sun's `face`")
 def _sunface_glad(c):
+    _cheeks(c)
     c.circle(-0.8, 0.7, 0.22, C("ink"), False)
     c.curve([("M", [(0.55, 0.7)]), ("Q", [(0.8, 1.0), (1.1, 0.7)])], C("ink"), 0.08)
     c.curve([("M", [(-1.15, 1.2)]), ("Q", [(-0.8, 1.42), (-0.45, 1.25)])], C("ink"), 0.06)
@@ -185,7 +190,7 @@ def _rainy(c):
 def _clearsky(c):
     _sky(c, "sky", "backdrop.sky.5", "sky.light")
     _cloud(c, -3.0, 6.0, 1.0)
-    _cloud(c, 1.5, 3.6, 0.7)
+    _cloud(c, 3.5, 2.4, 0.7)
     _hills(c, -0.6, 1.6, "sage", outline=True)
     for x, r in ((-4.8, 0.7), (-4.0, 0.9), (3.6, 0.8), (4.6, 0.6), (-0.6, 0.5)):
         c.circle(x, -1.2 + r * 0.6, r, C("leaf.mid"))
@@ -193,7 +198,7 @@ def _clearsky(c):
     _fill(c, Y0 - 0.2, GROUND, "leaf", True)
     _tufts(c, "leaf.dark", _scatter(26, 7, y1=GROUND - 0.4))
     _ground_fore(c, "leaf.mid")
-    return {"ground": (0, GROUND, 5.5), "sky": (0, 6.0, 5.0), "horizon": (0, -1.0, 5.5)}
+    return {"ground": (0, GROUND, 5.5), "sky": (0, 6.0, 5.0), "horizon": (0, -1.0, 5.5), "cloud.low": (3.5, 2.7)}
 
 
 @background("starry", "a night outside with room for a constellation: the moon low on the right, clear of the top band")
