@@ -20,7 +20,6 @@ GENERATORS = [
     ["kit/build.py", "--out", "{out}"],
     ["emoji.py"],
     ["ui.py"],
-    ["levels.py"],
     ["chapters.py"],
     ["build_levels.py"],
     ["scene.py"],
