@@ -35,57 +35,40 @@ def kid(mood, hair_color, shirt, look=0.0, note=False, reach=1, hand_open=False)
     return svg(260, 300, *out)
 
 
-def teacher_back():
-    out = [body(110, 150, 180, 200, PLUM), circle(110, 90, 66, C("umber"))]
-    out += [circle(110, 26, 26, C("umber"))]
-    out += arm(160, 200, 200, 110, PLUM, 28) + [circle(200, 104, 18, SKIN)]
-    return svg(240, 360, *out)
+def teacher_front(mood):
+    out = [body(120, 170, 190, 190, PLUM)]
+    out += head(120, 100, 70, mood, hair_color=C("umber"), hair_style="bun")
+    out += [rect(70, 84, 44, 30, "none", 8), rect(126, 84, 44, 30, "none", 8), line("M114 98 L126 98")]
+    return svg(240, 370, *out)
 
 
-def note_path_hint():
-    return []
+def textbook(with_comic):
+    out = []
+    if with_comic:
+        out.append(poly([(40, 18), (250, 10), (258, 60), (46, 66)], BERRY))
+        out.append(line("M70 34 L110 30 M130 28 L200 24", 6, SUN))
+    out += [path("M10 60 L150 44 L150 170 L10 186 Z", SKY), path("M290 60 L150 44 L150 170 L290 186 Z", SKY),
+            line("M40 96 L120 86 M40 126 L120 116 M180 86 L260 96 M180 116 L260 126", 5)]
+    return svg(300, 200, *out)
 
 
-def level1():
+def comic():
+    return svg(180, 220, rect(8, 8, 164, 204, SUN, 10), rect(24, 26, 60, 70, BERRY, 6),
+               rect(96, 26, 60, 70, SKY, 6), rect(24, 110, 132, 84, PAPER, 6),
+               circle(70, 150, 18, BERRY), line("M100 140 L140 140 M100 162 L130 162", 5))
+
+
+def level2():
+    """The pictures only: the template and its win are content/levels-src/Cheating/Level2.json."""
     write_svg(A + "classroom.svg", classroom())
-    write_svg(A + "desk.svg", desk())
-    write_svg(A + "teacher_back.svg", teacher_back())
-    write_svg(A + "kid_note.svg", kid("sly", C("ink"), SUN, note=True, reach=1))
-    write_svg(A + "kid_wink.svg", kid("wink", C("ink"), SUN, reach=1))
-    write_svg(A + "friend_waits.svg", kid("neutral", BERRY, LEAF, look=-0.6, reach=-1))
-    write_svg(A + "friend_happy.svg", kid("happy", BERRY, LEAF, reach=-1))
-    write_svg(A + "note.svg", svg(70, 54, rect(6, 6, 58, 42, PAPER, 6), line("M18 20 L52 20 M18 33 L42 33", 4)))
-    scene = [sprite("Teacher", A + "teacher_back.svg", (0.9, 5.9), 2),
-             sprite("DeskLeft", A + "desk.svg", (-3.5, -2.0), 3, scale=1.25),
-             sprite("DeskRight", A + "desk.svg", (3.5, -2.0), 3, scale=1.25)]
-    first = [sprite("Kid", A + "kid_note.svg", (-3.6, 0.4), 2, scale=1.25),
-             sprite("Friend", A + "friend_waits.svg", (3.6, 0.4), 2, scale=1.25)]
-    # The note travels the player's own route, which stays drawn as a faint dotted trail, and
-    # lands in the friend's hand.
-    kid_hand, friend_hand = (-2.29, -0.6), (2.29, -0.6)
-    success = [looping("KidWinks", A + "kid_wink.svg", (-3.6, 0.4), 2, nod(4, 0.9), scale=1.25),
-               looping("FriendHappy", A + "friend_happy.svg", (3.6, 0.4), 2, nod(5, 0.7), scale=1.25),
-               stroke_art("Route", "Dots", 1, 0.09, color=INK + "88", spacing=0.3),
-               follows(sprite("Note", A + "note.svg", kid_hand, 4), "Walk", near=kid_hand, seconds=1.4)]
-    # From the note in the kid's hand, low between the desks, to the friend's hand: the marks
-    # show one low way.
-    points = [kid_hand, (0, -2.2), friend_hand]
-    # Low is below the desk tops for the middle of its way, under the desks or between them.
-    rule = sr.connect(sr.circle(-2.3, -0.5, 0.8, "the note"), sr.circle(2.3, -0.6, 0.8, "the friend's hand"),
-                      below=-1.0)
-    write_json("LevelsChapterCheating/Level1.json", draw_level(
-        "Level1", "quest.Cheating.1", "Smirked", A + "classroom.svg",
-        scene, first, success, points, (0, 2.6), pos_emoji=(0, 0.6), radius=0.75, rule=rule))
-    write_playtest("LevelsChapterCheating/Level1", sr.connect_strokes(rule, sr.bent, (-1.45, -0.9), False,
-                                                                      a=kid_hand, b=friend_hand) + [
-        ("v between the desks", with_ends([kid_hand, (0, -2.3), friend_hand])),
-        ("along the floor", [(-2.35, -0.4), (-2.1, -2.6), (2.1, -2.6), (2.35, -0.4)]),
-        ("under the desks", [(-2.3, -0.5), (-2.6, -3.4), (2.6, -3.4), (2.3, -0.6)])],
-        sr.careless_swipes(-3, 2, 5) + [
-        ("straight across at hand height", [kid_hand, friend_hand]),
-        ("thrown over the desks", sr.bent(kid_hand, friend_hand, 1.5)),
-        ("to the teacher", [kid_hand, (0.9, 5.0)]),
-        ("a scribble on the floor", sr.zigzag(-1.0, -4.5, 2.0, 0.8))])
+    write_svg(A + "teacher_looks.svg", teacher_front("squint"))
+    write_svg(A + "teacher_calm.svg", teacher_front("happy"))
+    write_svg(A + "textbook.svg", textbook(False))
+    write_svg(A + "textbook_comic.svg", textbook(True))
+    write_svg(A + "comic.svg", comic())
+    write_svg(A + "big_desk.svg", desk(560))
+    write_svg(A + "kid_worried.svg", kid("sad", PLUM, SKY, reach=1))
+    write_svg(A + "kid_relieved.svg", kid("happy", PLUM, SKY, reach=1))
 
 
 def disguised_kid():
@@ -166,5 +149,5 @@ def level3():
 
 
 def write():
-    level1()
+    level2()
     level3()
