@@ -1,8 +1,6 @@
 from chapter_art import *
 from chapter_templates import *
-from dressing import follows, stroke_art
 from kit.palette import C
-import stroke_rules as sr
 
 A = "art/chapters/cheating/"
 
@@ -71,83 +69,5 @@ def level2():
     write_svg(A + "kid_relieved.svg", kid("happy", PLUM, SKY, reach=1))
 
 
-def disguised_kid():
-    # 420 x 720: a kid in a long grown-up coat down to the shoes, hat and glasses on.
-    out = [rect(120, 660, 80, 50, INK, 20), rect(220, 660, 80, 50, INK, 20),
-           path("M70 680 Q60 420 120 350 L300 350 Q360 420 350 680 Z", WOOD),
-           line("M210 370 L210 670", 6), circle(230, 450, 9, INK, False), circle(230, 540, 9, INK, False),
-           body(210, 330, 300, 150, BERRY), path("M150 340 L210 430 L270 340 Z", WOOD)]
-    out += head(210, 230, 150, "neutral", look=0.5)
-    out += [rect(60, 40, 300, 70, INK, 20), rect(100, -0, 220, 70, INK, 24)]
-    out += [circle(156, 218, 36, "none"), circle(264, 218, 36, "none"), line("M192 218 L228 218")]
-    out += [ellipse(210, 262, 22, 16, C("coral.light"))]
-    return svg(420, 720, *out)
-
-
-def guard(mood):
-    out = [body(140, 190, 250, 260, INK)]
-    out += head(140, 120, 80, mood, skin=SKIN2)
-    out += [rect(76, 100, 54, 30, INK, 10, False), rect(150, 100, 54, 30, INK, 10, False),
-            line("M130 112 L150 112", 8)]
-    if mood == "happy":
-        # A thumbs-up: the thumb rises from the top corner nearest the body and the curled
-        # fingers show as creases, so the raised hand never reads as one finger held up.
-        out += arm(230, 280, 268, 200, INK, 34) + [
-            rect(244, 128, 22, 54, SKIN2, 11), rect(244, 170, 56, 48, SKIN2, 14),
-            line("M268 184 L298 184", 5), line("M268 200 L298 200", 5)]
-    else:
-        out += arm(230, 280, 290, 230, INK, 34) + [rect(270, 170, 56, 76, SKIN2, 20)]
-    return svg(340, 460, *out)
-
-
-def club_wall():
-    bricks = []
-    for row in range(8):
-        y = 80 + row * 90
-        for col in range(7):
-            x = 20 + col * 170 + (85 if row % 2 else 0)
-            bricks.append(rect(x, y, 150, 70, C("skin.warm"), 10, False))
-    # Door and sign stay below the top band.
-    door = [rect(700, 360, 300, 640, PLUM, 24), circle(960, 690, 14, SUN),
-            rect(760, 214, 180, 120, PAPER, 14), circle(850, 274, 34, SKIN),
-            line("M810 234 L890 314", 10, BERRY)]
-    return frame(C("backdrop.wood.1"), GREY, 1000, bricks + door)
-
-
-def level3():
-    write_svg(A + "club.svg", club_wall())
-    write_svg(A + "kid_disguise.svg", disguised_kid())
-    write_svg(A + "guard_stop.svg", guard("neutral"))
-    write_svg(A + "guard_ok.svg", guard("happy"))
-    first = [sprite("Kid", A + "kid_disguise.svg", (-0.5, 3.0), 2),
-             sprite("Guard", A + "guard_stop.svg", (3.6, 1.0), 1)]
-    # The mustache is the player's stroke, in brown, on the kid's face as it hops.
-    kid = looping("KidMustache", A + "kid_disguise.svg", (-0.5, 3.0), 2, hop((-0.5, 3.0), 0.15, 0.8))
-    kid["children"] = [stroke_art("Mustache", "Line", 3, 0.17, color=C("umber"), outline_width=0.025)]
-    success = [kid,
-               looping("GuardOk", A + "guard_ok.svg", (3.6, 1.0), 1, nod(1.5, 0.8))]
-    # Under the nose (at (-0.5, 3.98)), well above the middle of the screen; the marks show a
-    # short bar.
-    points = [(-0.95, 3.62), (-0.5, 3.6), (-0.05, 3.62)]
-    # Across the upper lip from one side of the nose to the other, straight, curled or wavy,
-    # keeping between the nose and the chin.
-    rule = sr.connect(sr.rect(-2.0, 3.15, -0.75, 4.1, "left of the nose"),
-                      sr.rect(-0.25, 3.15, 1.0, 4.1, "right of the nose"), above=3.15, below=4.0)
-    write_json("LevelsChapterCheating/Level3.json", draw_level(
-        "Level3", "quest.Cheating.3", "Haha", A + "club.svg",
-        [], first, success, points, (-3.4, 6.6), radius=0.6, rule=rule))
-    write_playtest("LevelsChapterCheating/Level3", sr.connect_strokes(rule, sr.bent, (0.15, -0.12), True,
-                                                                      a=(-1.1, 3.65), b=(0.1, 3.65)) + [
-        ("handlebar", [(-1.8, 3.95), (-1.3, 3.5), (-0.5, 3.62), (0.3, 3.5), (0.8, 3.95)]),
-        ("wavy", [(-1.3, 3.6), (-0.9, 3.75), (-0.5, 3.55), (-0.1, 3.75), (0.3, 3.6)])],
-        sr.careless_swipes(3.6, 0, 6.5) + [
-        ("a beard", [(-1.5, 3.5), (-0.5, 2.2), (0.5, 3.5)]),
-        ("across the glasses", [(-1.6, 4.4), (0.6, 4.4)]),
-        ("on the guard", [(2.9, 1.6), (4.2, 1.6)]),
-        ("a scribble on the coat", sr.zigzag(-1.4, 1.0, 1.6, 0.8))])
-
-
-
 def write():
     level2()
-    level3()

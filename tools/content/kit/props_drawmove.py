@@ -216,3 +216,142 @@ def _starry(c):
     _tufts(c, "pine", _scatter(20, 5, y1=GROUND - 0.4))
     _ground_fore(c, "pine")
     return {"ground": (0, GROUND, 5.5), "sky": (0, 6.0, 5.0), "moon": (4.1, 5.9)}
+
+
+# ---------------------------------------------------------------- a disguise
+
+@prop("longcoat", "home", "a grown-up's long coat for a child: collar at 1.12, hem above the ankles (the legs show)")
+def _longcoat(c):
+    c.path([("M", [(-0.38, 1.12)]), ("L", [(0.38, 1.12)]), ("Q", [(0.55, 1.05), (0.56, 0.8)]), ("L", [(0.6, 0.0)]),
+            ("L", [(-0.6, 0.0)]), ("L", [(-0.56, 0.8)]), ("Q", [(-0.55, 1.05), (-0.38, 1.12)]), ("Z", [])], C("wood"))
+    c.poly([(-0.2, 1.12), (0, 0.8), (0.2, 1.12)], C("sun.light"))
+    c.line([(0, 0.8), (0, 0.05)], C("ink"), 0.04)
+    for y in (0.62, 0.38):
+        c.circle(0.09, y, 0.035, C("ink"), False)
+    for s in (-1, 1):
+        c.path([("M", [(s * 0.52, 1.0)]), ("L", [(s * 0.7, 0.45)]), ("L", [(s * 0.52, 0.4)]), ("Z", [])], C("wood"))
+    return {"center": (0, 0.56), "collar": (0, 1.12), "top": (0, 1.12 + H)}
+
+
+@prop("nokidsign", "street", "a plaque: a child's head crossed out (grown-ups only); hang it by its centre")
+def _nokidsign(c):
+    c.rrect(-0.4, 0, 0.4, 0.8, 0.08, C("paper"))
+    c.circle(0, 0.4, 0.3, None, True, width=0.09, stroke=C("berry"))
+    c.circle(0, 0.46, 0.11, C("skin"))
+    c.rrect(-0.13, 0.22, 0.13, 0.36, 0.05, C("sun"))
+    c.line([(-0.2, 0.62), (0.2, 0.18)], C("berry"), 0.08)
+    return {"center": (0, 0.4), "top": (0, 0.8 + H)}
+
+
+# ---------------------------------------------------------------- a face seen close up
+
+@prop("bigface", "home", "a man's face seen close up, 4.8 across, no eyes or mouth: a `bigfacesad` or `bigfaceglad` goes on its `face`")
+def _bigface(c):
+    cx, cy, r = 0, 2.6, 2.4
+    for s in (-1, 1):
+        c.ellipse(cx + s * 2.42, cy - 0.1, 0.34, 0.56, C("skin"))
+    c.circle(cx, cy, r, C("skin"))
+    c.path([("M", [(-2.35, 3.1)]), ("Q", [(-2.2, 5.2), (0, 5.1)]), ("Q", [(2.2, 5.2), (2.35, 3.1)]),
+            ("Q", [(1.6, 4.3), (0.2, 4.2)]), ("Q", [(-1.4, 4.3), (-2.35, 3.1)]), ("Z", [])], C("chestnut"))
+    c.path([("M", [(-0.05, 2.75)]), ("Q", [(-0.35, 2.1), (-0.2, 2.0)]), ("Q", [(0, 1.9), (0.25, 2.05)])], None)
+    return {"center": (cx, cy), "face": (cx, cy), "mouth": (cx, 1.2), "top": (cx, 5.15 + H)}
+
+
+@prop("bigfacesad", "home", "the close-up face's sad eyes with a tear, no mouth; its grip is the face's `face`")
+def _bigfacesad(c):
+    for s in (-1, 1):
+        c.circle(s * 0.95, 0.2, 0.22, C("ink"), False)
+        c.line([(s * 1.35, 0.65), (s * 0.65, 0.85)], C("ink"), 0.1)
+    c.path([("M", [(0.95, -0.1)]), ("Q", [(1.1, -0.35), (0.95, -0.55)]), ("Q", [(0.8, -0.35), (0.95, -0.1)]), ("Z", [])],
+           C("sky"))
+    return {"grip": (0, 0), "center": (0, 0)}
+
+
+@prop("bigfaceglad", "home", "the close-up face's glad eyes and blushing cheeks, no mouth; its grip is the face's `face`")
+def _bigfaceglad(c):
+    for s in (-1, 1):
+        c.curve([("M", [(s * 0.95 - 0.34, 0.15)]), ("Q", [(s * 0.95, 0.6), (s * 0.95 + 0.34, 0.15)])], C("ink"), 0.1)
+        c.circle(s * 1.6, -0.55, 0.32, C("pink"), False)
+    return {"grip": (0, 0), "center": (0, 0)}
+
+
+# ---------------------------------------------------------------- the chapters' things
+
+@prop("bike", "street", "a bicycle whose front wheel is gone: the fork ends at `axle`, 0.8 up; a rider sits on `seat`")
+def _bike(c):
+    rx, ax, y = -1.1, 1.1, 0.8
+    c.circle(rx, y, 0.8, None, True, width=0.16, stroke=C("ink"))
+    c.circle(rx, y, 0.8, None, True, width=0.08, stroke=C("grey.dark"))
+    for k in range(6):
+        a = math.radians(k * 30)
+        c.line([(rx - math.cos(a) * 0.72, y - math.sin(a) * 0.72), (rx + math.cos(a) * 0.72, y + math.sin(a) * 0.72)],
+               C("steel"), 0.03)
+    c.circle(rx, y, 0.09, C("steel"))
+    frame = [(rx, y), (-0.2, y), (0.75, 1.75), (-0.6, 1.75), (rx, y)]
+    c.tube(frame, C("berry"), 0.09)
+    c.tube([(-0.2, y), (-0.6, 1.75), (-0.7, 2.0)], C("berry"), 0.09)
+    c.tube([(0.75, 1.75), (ax, y)], C("berry"), 0.09)
+    c.tube([(0.75, 1.75), (0.65, 2.15), (0.95, 2.2)], C("grey.dark"), 0.07)
+    c.rrect(-0.95, 2.0, -0.45, 2.12, 0.05, C("ink.soft"))
+    c.circle(-0.2, y, 0.14, C("steel"))
+    c.circle(ax, y, 0.08, C("steel"))
+    return {"axle": (ax, y), "seat": (-0.7, 2.12 + H, 0.2), "handlebar": (0.95, 2.2), "pedal": (-0.2, y),
+            "top": (0, 2.2 + H), "center": (0, 1.2)}
+
+
+@prop("sunrays", "sky", "a faint ring of sun rays with nothing in the middle, 3.6 across; hang it by its centre")
+def _sunrays(c):
+    for k in range(12):
+        a = math.radians(k * 30)
+        c.line([(math.sin(a) * 1.35, 1.8 + math.cos(a) * 1.35), (math.sin(a) * 1.75, 1.8 + math.cos(a) * 1.75)],
+               C("sun.light"), 0.16)
+    return {"center": (0, 1.8), "grip": (0, 1.8)}
+
+
+@prop("anthill", "nature", "an anthill of heaped earth with a dark door at its foot")
+def _anthill(c):
+    c.path([("M", [(-1.0, 0)]), ("Q", [(-0.5, 1.4), (0, 1.3)]), ("Q", [(0.5, 1.4), (1.0, 0)]), ("Z", [])], C("sand"))
+    for x, y in ((-0.4, 0.5), (0.3, 0.8), (0.5, 0.35), (-0.15, 1.0)):
+        c.circle(x, y, 0.05, C("wood"), False)
+    c.path([("M", [(-0.25, 0)]), ("Q", [(0, 0.45), (0.25, 0)]), ("Z", [])], C("umber"))
+    return {"door": (0, 0.05), "center": (0, 0.6), "top": (0, 1.35 + H)}
+
+
+@prop("flatpuddle", "nature", "a wide puddle lying flat on the grass, 3.9 by 1.2, its middle at `center`")
+def _puddle(c):
+    c.ellipse(0, 0.6, 1.95, 0.6, C("water"))
+    c.curve([("M", [(-1.0, 0.7)]), ("Q", [(-0.6, 0.85), (-0.2, 0.7)])], C("sky.light"), 0.07)
+    c.curve([("M", [(0.4, 0.45)]), ("Q", [(0.8, 0.6), (1.2, 0.45)])], C("sky.light"), 0.07)
+    return {"center": (0, 0.6)}
+
+
+@prop("thornbush", "nature", "a low bramble with sharp thorns, 3.4 wide")
+def _thornbush(c):
+    c.path([("M", [(-1.7, 0)]), ("Q", [(-1.8, 0.9), (-1.0, 1.0)]), ("Q", [(-0.6, 1.6), (0, 1.2)]), ("Q", [(0.7, 1.7), (1.1, 1.0)]),
+            ("Q", [(1.8, 0.9), (1.7, 0)]), ("Z", [])], C("moss"))
+    for x, y, a in ((-1.4, 0.7, 140), (-0.9, 1.05, 110), (-0.3, 1.3, 80), (0.4, 1.35, 70), (1.0, 1.1, 50), (1.5, 0.6, 30),
+                    (-0.5, 0.6, 100), (0.6, 0.7, 60)):
+        r = math.radians(a)
+        px, py = -math.sin(r) * 0.08, math.cos(r) * 0.08
+        tip = (x + math.cos(r) * 0.28, y + math.sin(r) * 0.28)
+        c.poly([(x + px, y + py), tip, (x - px, y - py)], C("umber"))
+    return {"center": (0, 0.7), "top": (0, 1.6 + H)}
+
+
+@prop("bigpresent", "toy", "a big present in a box with a lid, 2.4 wide and 1.8 high, no ribbon yet; its lid's middle is `lid`")
+def _bigpresent(c):
+    c.rrect(-1.1, 0, 1.1, 1.45, 0.05, C("teal"))
+    for x in (-0.6, 0.0, 0.6):
+        c.circle(x, 0.75, 0.12, C("mint"), False)
+    c.rrect(-1.2, 1.4, 1.2, 1.8, 0.06, C("teal.dark"))
+    return {"center": (0, 0.9), "lid": (0, 1.8 + H), "top": (0, 1.8 + H)}
+
+
+@prop("bow", "toy", "a big ribbon bow to top a present: its knot is its grip")
+def _bow(c):
+    for s in (-1, 1):
+        c.path([("M", [(0, 0.25)]), ("Q", [(s * 0.55, 0.75), (s * 0.6, 0.35)]), ("Q", [(s * 0.55, 0.0), (0, 0.25)]), ("Z", [])],
+               C("berry"))
+        c.path([("M", [(s * 0.05, 0.2)]), ("L", [(s * 0.35, -0.2)]), ("L", [(s * 0.15, -0.2)]), ("Z", [])], C("berry.dark"))
+    c.circle(0, 0.25, 0.12, C("berry.dark"))
+    return {"grip": (0, 0.25), "center": (0, 0.25)}
