@@ -7,61 +7,41 @@ import stroke_rules as sr
 A = "art/chapters/human/"
 
 
-def dotted_wall():
-    dots = [circle(120 + (i % 5) * 230 + (115 if (i // 5) % 2 else 0), 120 + (i // 5) * 220, 26,
-                   C("sky.light"), False) for i in range(30)]
-    return frame(C("backdrop.sky.2"), C("backdrop.sky.5"), 1320, dots)
+def living_room():
+    frame_ = [rect(140, 160, 260, 200, PAPER, 12), path("M170 330 L240 240 L300 300 L340 260 L380 330 Z", LEAF),
+              circle(330, 210, 24, SUN), rect(760, 260, 240, 280, SKY, 14),
+              line("M880 260 L880 540 M760 400 L1000 400")]
+    return frame(C("backdrop.frost.1"), C("backdrop.lavender.1"), 1050, frame_ + [ellipse(580, 1300, 460, 90, C("backdrop.lavender.2"), False)])
 
 
-def big_face(happy):
-    # 600 x 620: a big round face with hair; the mouth is what the player draws.
-    cx, cy, r = 300, 330, 260
-    out = [circle(cx, cy, r, SKIN)]
-    out += hair(cx, cy, r, C("chestnut"))
-    for side in (-1, 1):
-        out.append(ellipse(cx + side * (r + 6), cy + 20, 34, 56, SKIN))
-    for side in (-1, 1):
-        x = cx + side * 95
-        if happy:
-            out.append(line("M%d 330 Q%d 280 %d 330" % (x - 34, x, x + 34), 10))
-        else:
-            out.append(circle(x, 325, 22, INK, False))
-            out.append(line("M%d %d L%d %d" % (x - side * 40, 252, x + side * 30, 272), 10))
-    out.append(ellipse(cx, 395, 26, 20, C("coral.light")))
-    if happy:
-        out.append(circle(cx - 170, 420, 30, BERRY, False, 'fill-opacity="0.45"'))
-        out.append(circle(cx + 170, 420, 30, BERRY, False, 'fill-opacity="0.45"'))
-    else:
-        out.append(path("M396 360 Q410 390 396 410 Q382 390 396 360 Z", SKY))
-    return svg(600, 620, *out)
+def grandma(glasses):
+    # 420 x 520: in an armchair, holding a book.
+    out = [rect(30, 150, 360, 340, BERRY, 60), rect(10, 260, 80, 220, BERRY, 30), rect(330, 260, 80, 220, BERRY, 30)]
+    out += [body(210, 230, 240, 230, PLUM)]
+    out += head(210, 140, 92, "happy" if glasses else "squint", hair_color=C("backdrop.stone.3"), hair_style="bun")
+    if glasses:
+        out += [circle(176, 136, 30, "none"), circle(244, 136, 30, "none"), line("M206 136 L214 136")]
+    out += [path("M120 330 L210 350 L210 440 L120 420 Z", SKY), path("M300 330 L210 350 L210 440 L300 420 Z", SKY),
+            circle(120, 400, 22, SKIN), circle(300, 400, 22, SKIN)]
+    return svg(420, 520, *out)
 
 
-def level1():
-    write_svg(A + "dots.svg", dotted_wall())
-    write_svg(A + "face_sad.svg", big_face(False))
-    write_svg(A + "face_happy.svg", big_face(True))
-    first = [sprite("FaceSad", A + "face_sad.svg", (0, 2.9), 1)]
-    # The big smile is the player's stroke, in berry, nodding with the face.
-    face = looping("FaceHappy", A + "face_happy.svg", (0, 2.9), 1, nod(4, 0.8))
-    face["children"] = [stroke_art("Smile", "Line", 2, 0.2, color=BERRY, outline_width=0.03)]
-    success = [face]
-    # Under the nose (the face's centre is at (0, 2.7)): the marks show a wide U.
-    points = [(-1.2, 1.25), (0, 0.72), (1.2, 1.25)]
-    # A big smile reaches out to both cheeks and curves down between them.
-    rule = sr.connect(sr.rect(-2.2, 0.6, -0.8, 1.9, "the left cheek"), sr.rect(0.8, 0.6, 2.2, 1.9, "the right cheek"),
-                      above=-0.3, below=1.9, rise=-0.3)
-    write_json("LevelsChapterHuman/Level1.json", draw_level(
-        "Level1", "quest.Human.1", "Tym", A + "dots.svg",
-        [], first, success, points, (2.8, 6.6), radius=0.6, rule=rule))
-    write_playtest("LevelsChapterHuman/Level1", sr.connect_strokes(rule, sr.bent, (-0.75, -0.45), False,
-                                                                   a=(-1.4, 1.35), b=(1.4, 1.35)) + [
-        ("wide and shallow", with_ends(arc((-1.7, 1.2), (1.7, 1.2), -0.35), 0.1)),
-        ("deep half-circle", ring(0, 1.5, 1.1, 1.0, 180, 0.5, 16))],
-        sr.careless_swipes(1.3, -3, 6.8) + [
-        ("a little smile", sr.bent((-0.5, 1.2), (0.5, 1.2), -0.3)),
-        ("a frown", sr.bent((-1.4, 1.0), (1.4, 1.0), 0.6)),
-        ("a flat mouth", [(-1.4, 1.3), (1.4, 1.3)]),
-        ("a scribble on his cheek", sr.zigzag(1.0, 2.6, 1.2, 0.6))])
+def glasses():
+    return svg(240, 110, circle(62, 58, 44, C("mist")), circle(178, 58, 44, C("mist")),
+               line("M106 52 Q120 40 134 52", 8), line("M18 48 L4 30 M222 48 L236 30", 8))
+
+
+def side_table():
+    return svg(260, 200, rect(10, 10, 240, 40, WOOD, 12), rect(40, 48, 26, 146, WOOD, 6), rect(194, 48, 26, 146, WOOD, 6))
+
+
+def level2():
+    """The pictures only: the template and its win are content/levels-src/Human/Level2.json."""
+    write_svg(A + "living_room.svg", living_room())
+    write_svg(A + "grandma_squints.svg", grandma(False))
+    write_svg(A + "grandma_reads.svg", grandma(True))
+    write_svg(A + "glasses.svg", glasses())
+    write_svg(A + "side_table.svg", side_table())
 
 
 def park():
@@ -126,5 +106,5 @@ def level3():
 
 
 def write():
-    level1()
+    level2()
     level3()

@@ -245,9 +245,14 @@ def _nokidsign(c):
 
 # ---------------------------------------------------------------- a face seen close up
 
-@prop("bigface", "home", "a man's face seen close up, 4.8 across, no eyes or mouth: a `bigfacesad` or `bigfaceglad` goes on its `face`")
+@prop("bigface", "home", "a man seen close up: a face 4.8 across over his shoulders (down past any screen's bottom), no eyes or mouth: a `bigfacesad` or `bigfaceglad` goes on its `face`")
 def _bigface(c):
     cx, cy, r = 0, 2.6, 2.4
+    # Neck and shoulders, down past the bottom of any screen: a face seen close up has a body.
+    c.path([("M", [(-5.6, -14.0)]), ("L", [(-5.6, -2.2)]), ("Q", [(-5.4, -0.9), (-3.2, -0.7)]), ("L", [(3.2, -0.7)]),
+            ("Q", [(5.4, -0.9), (5.6, -2.2)]), ("L", [(5.6, -14.0)]), ("Z", [])], C("teal"))
+    c.rrect(-1.0, -1.2, 1.0, 1.0, 0.3, C("skin"))
+    c.path([("M", [(-1.3, -0.7)]), ("L", [(0, -2.0)]), ("L", [(1.3, -0.7)])], None)
     for s in (-1, 1):
         c.ellipse(cx + s * 2.42, cy - 0.1, 0.34, 0.56, C("skin"))
     c.circle(cx, cy, r, C("skin"))
