@@ -1,8 +1,6 @@
 from chapter_art import *
 from chapter_templates import *
-from dressing import stroke_art
 from kit.palette import C
-import stroke_rules as sr
 
 A = "art/chapters/human/"
 
@@ -44,67 +42,5 @@ def level2():
     write_svg(A + "side_table.svg", side_table())
 
 
-def park():
-    trees = [circle(150, 820, 110, LEAF), rect(135, 900, 30, 160, WOOD, 8, False),
-             circle(1000, 760, 130, LIGHTLEAF), rect(985, 860, 30, 180, WOOD, 8, False),
-             cloud(300, 330, 1.2), cloud(820, 420, 0.9), circle(960, 300, 70, SUN)]
-    return frame(SKY, LEAF, 1000, trees + [path("M6 1250 Q580 1150 1154 1260 L1154 1330 Q580 1230 6 1330 Z", C("backdrop.cream.1"), False)])
-
-
-def man(happy):
-    # 300 x 440, his left hand held out to the right at (250, 250).
-    out = [rect(100, 330, 40, 100, INK, 16), rect(160, 330, 40, 100, INK, 16), body(150, 170, 200, 180, SKY)]
-    out += arm(210, 210, 262, 262, SKY, 30) + [circle(264, 264, 20, SKIN)]
-    out += head(150, 96, 74, "happy" if happy else "neutral", hair_color=C("umber"))
-    return svg(300, 440, *out)
-
-
-def dog(happy):
-    # 320 x 260, collar at (90, 120).
-    out = [ellipse(190, 160, 110, 56, C("honey"))]
-    out += [rect(110, 190, 30, 60, C("honey"), 12), rect(240, 190, 30, 60, C("honey"), 12)]
-    tail = "M296 140 Q330 80 312 60" if happy else "M296 160 Q320 200 300 220"
-    out.append(line(tail, 16, INK))
-    out.append(line(tail, 8, C("honey")))
-    out += [circle(92, 94, 62, C("honey")), ellipse(52, 70, 24, 44, WOOD),
-            circle(76, 84, 9, INK, False), circle(112, 84, 9, INK, False), ellipse(92, 112, 14, 10, INK, False)]
-    if happy:
-        out.append(path("M82 124 Q92 150 102 124 Z", BERRY))
-    out.append(rect(56, 140, 84, 18, BERRY, 9))
-    return svg(320, 260, *out)
-
-
-def level3():
-    write_svg(A + "park.svg", park())
-    write_svg(A + "man.svg", man(False))
-    write_svg(A + "man_happy.svg", man(True))
-    write_svg(A + "dog.svg", dog(False))
-    write_svg(A + "dog_happy.svg", dog(True))
-    first = [sprite("Man", A + "man.svg", (-3.6, 2.2), 2, scale=1.3),
-             sprite("Dog", A + "dog.svg", (3.2, -0.8), 2, scale=1.3)]
-    success = [looping("ManHappy", A + "man_happy.svg", (-3.6, 2.2), 2, nod(3, 1.0), scale=1.3),
-               looping("DogHappy", A + "dog_happy.svg", (3.2, -0.8), 2, hop((3.2, -0.8), 0.12, 0.7), scale=1.3),
-               # The leash is the player's stroke, from his hand to the collar.
-               stroke_art("Leash", "Line", 3, 0.08, color=BERRY, outline_width=0.02)]
-    # From his hand (-2.12, 1.63) to the dog's collar (2.39, -1.05); the marks show a leash
-    # that sags a little.
-    hand, collar = (-2.12, 1.63), (2.39, -1.05)
-    points = [hand, (-0.05, 0.0), collar]
-    # A leash is any line from his hand to the collar, taut or slack, either way round.
-    rule = sr.connect(sr.circle(-2.12, 1.63, 0.75, "his hand"), sr.circle(2.39, -1.0, 0.85, "the collar"))
-    write_json("LevelsChapterHuman/Level3.json", draw_level(
-        "Level3", "quest.Human.3", "Blink", A + "park.svg",
-        [], first, success, points, (0, 6.6), radius=0.75, rule=rule))
-    write_playtest("LevelsChapterHuman/Level3", sr.connect_strokes(rule, sr.bent, (-0.8, 0.5), True,
-                                                                   a=hand, b=collar) + [
-        ("loose leash", with_ends([hand, (-1.2, 0.7), (-0.4, 0.6), (0.4, -0.1), (1.3, -0.3), collar]))],
-        sr.careless_swipes(-3.5, 0.3, 5.5) + [
-        ("from his hand to the tree", [hand, (3.8, 3.0)]),
-        ("from the cloud to the dog", [(-2.6, 6.0), (2.4, -1.0)]),
-        ("a scribble on the path", sr.zigzag(-1.0, -3.2, 2.0, 0.6))])
-
-
-
 def write():
     level2()
-    level3()
