@@ -8,66 +8,40 @@ import stroke_rules as sr
 A = "art/chapters/circle/"
 
 
-def street():
-    houses = [rect(80, 520, 300, 420, C("backdrop.skin.3"), 10), poly([(60, 530), (230, 380), (400, 530)], BERRY),
-              rect(190, 760, 80, 180, WOOD, 8), rect(760, 600, 320, 340, C("sage"), 10),
-              poly([(740, 610), (920, 470), (1100, 610)], PLUM), rect(820, 680, 80, 80, SKY, 8),
-              rect(960, 680, 80, 80, SKY, 8), cloud(560, 260, 1.1)]
-    return frame(SKY, C("backdrop.steel.1"), 980, houses + [line("M60 1180 L200 1180 M340 1180 L480 1180 M620 1180 L760 1180 "
-                                                     "M900 1180 L1040 1180", 14, PAPER)])
+def sea():
+    return frame(SKY, WATER, 900, [circle(960, 340, 80, SUN), cloud(300, 300, 1.0),
+                                   line("M120 1050 Q170 1020 220 1050 M620 1160 Q670 1130 720 1160 "
+                                        "M880 1020 Q930 990 980 1020", 8, C("sky.light"))])
 
 
-def wheel(r=120):
-    spokes = " ".join("M%s %s L%s %s" % (f(r + 14), f(r + 14), f(r + 14 + math.cos(a) * r * 0.8),
-                                          f(r + 14 + math.sin(a) * r * 0.8))
-                      for a in [i * math.pi / 4 for i in range(8)])
-    size = 2 * r + 28
-    return svg(size, size, circle(r + 14, r + 14, r, "none", extra='stroke-width="26"'),
-               '<circle cx="%d" cy="%d" r="%d" fill="none" stroke="%s" stroke-width="14"/>' % (r + 14, r + 14, r, C("ink.soft")),
-               line(spokes, 5), circle(r + 14, r + 14, 16, GREY))
+def seal(ball):
+    # 420 x 520, nose tip at (250, 100); a rock at the bottom.
+    out = [path("M30 500 Q40 380 140 360 L300 350 Q400 360 400 500 Z", GREY)]
+    out += [path("M120 420 Q80 300 150 220 Q180 190 220 190 Q280 220 280 300 Q280 360 300 420 Z", C("steel"))]
+    out += [ellipse(110, 400, 50, 22, C("steel")), ellipse(310, 410, 50, 22, C("steel"))]
+    out += [circle(225, 150, 62, C("steel")), ellipse(262, 118, 22, 18, C("backdrop.steel.1"))]
+    out += [circle(210, 140, 10, INK, False), ellipse(268, 104, 12, 9, INK, False)]
+    out += [line("M276 124 L320 116 M276 132 L318 140", 4)]
+    out += [line("M236 170 Q254 184 272 166", 6)] if ball else [line("M240 172 L268 170", 6)]
+    return svg(420, 520, *out)
 
 
-def bike(rider_mood):
-    # 620 x 520; back wheel centre at (130, 400), front fork end at (530, 400).
-    out = [line("M130 400 L250 250 L450 250 L330 400 Z M250 250 L220 190 M450 250 L530 400 M440 230 L470 170",
-                16, BERRY),
-           line("M190 190 L250 190 M450 170 L500 160", 14, INK)]
-    out += [body(250, 120, 130, 120, LEAF)]
-    out += arm(280, 150, 460, 168, SKIN, 22)
-    out += arm(240, 230, 330, 380, C("ink.soft"), 26)
-    out += head(250, 70, 58, rider_mood, hair_color=SUN)
-    return svg(620, 520, *out)
+def beach_ball():
+    wedges = []
+    for k, colour in enumerate((BERRY, PAPER, SKY, PAPER, SUN, PAPER)):
+        a0, a1 = k * math.pi / 3 - math.pi / 2, (k + 1) * math.pi / 3 - math.pi / 2
+        wedges.append(path("M100 100 L%s %s A90 90 0 0 1 %s %s Z" % (
+            f(100 + 90 * math.cos(a0)), f(100 + 90 * math.sin(a0)),
+            f(100 + 90 * math.cos(a1)), f(100 + 90 * math.sin(a1))), colour, False))
+    return svg(200, 200, *wedges, circle(100, 100, 90, "none"), circle(100, 100, 18, PAPER))
 
 
-def level1():
-    write_svg(A + "street.svg", street())
-    write_svg(A + "wheel.svg", wheel())
-    write_svg(A + "bike_worried.svg", bike("sad"))
-    write_svg(A + "bike_happy.svg", bike("happy"))
-    # The bike sprite's centre sits at (-0.7, 1.6): its back wheel at (-2.7, 0.4), the front
-    # fork's end (the missing wheel's centre) at (1.3, 0.4).
-    scene = [sprite("BackWheel", A + "wheel.svg", (-2.7, 0.4), 1)]
-    first = [sprite("Bike", A + "bike_worried.svg", (-0.7, 1.6), 2)]
-    # The new wheel is the player's loop, made a tyre with spokes, and it spins as the rider
-    # sets off.
-    success = [sprite("BikeHappy", A + "bike_happy.svg", (-0.7, 1.6), 2),
-               stroke_art("FrontWheel", "Wheel", 1, 0.16, color=C("ink.soft"), outline_width=0.03, spin=300)]
-    # Eight marks round the missing wheel from its top, and back to the top: the marks go all
-    # the way round.
-    points = [(round(1.3 + 1.2 * math.sin(a), 2), round(0.4 + 1.2 * math.cos(a), 2))
-              for a in [i * math.pi / 4 for i in range(9)]]
-    # A wheel is a roundish loop round the fork's end, about the back wheel's size.
-    rule = sr.loop(round_=True, min_size=1.4, max_size=3.6, around=(1.3, 0.4))
-    write_json("LevelsChapterCircle/Level1.json", draw_level(
-        "Level1", "quest.Circle.1", "Woaw", A + "street.svg",
-        scene, first, success, points, (0, 6.6), radius=0.6, rule=rule))
-    write_playtest("LevelsChapterCircle/Level1", sr.loop_strokes(1.3, 0.4, 1.2, shift=(0.15, -0.1)),
-        sr.careless_swipes(0.4, -3, 5) + [
-        ("half a wheel", sr.ring(1.3, 0.4, 1.2, 1.2, 0, 0.6)),
-        ("round the back wheel", sr.ring(-2.7, 0.4, 1.2, 1.2)),
-        ("a dot at the hub", sr.ring(1.3, 0.4, 0.35, 0.35)),
-        ("round the whole bike", sr.ring(-0.7, 1.0, 3.6, 3.2)),
-        ("a scribble", sr.zigzag(0.3, 0.0, 2.0, 0.8))])
+def level2():
+    """The pictures only: the template and its win are content/levels-src/Circle/Level2.json."""
+    write_svg(A + "sea.svg", sea())
+    write_svg(A + "seal_waits.svg", seal(False))
+    write_svg(A + "seal_plays.svg", seal(True))
+    write_svg(A + "ball.svg", beach_ball())
 
 
 def garden(dawn):
@@ -138,5 +112,5 @@ def level3():
 
 
 def write():
-    level1()
+    level2()
     level3()
