@@ -360,3 +360,12 @@ def _bow(c):
         c.path([("M", [(s * 0.05, 0.2)]), ("L", [(s * 0.35, -0.2)]), ("L", [(s * 0.15, -0.2)]), ("Z", [])], C("berry.dark"))
     c.circle(0, 0.25, 0.12, C("berry.dark"))
     return {"grip": (0, 0.25), "center": (0, 0.25)}
+
+
+@prop("drawnsunface", "sky", "a small glad face for a drawn sun: eyes and a smile 1.0 across; hang it by its centre")
+def _sunsmile(c):
+    for s in (-1, 1):
+        c.curve([("M", [(s * 0.3 - 0.12, 0.12)]), ("Q", [(s * 0.3, 0.3), (s * 0.3 + 0.12, 0.12)])], C("ink"), 0.07)
+        c.circle(s * 0.48, -0.12, 0.1, C("peach"), False)
+    c.curve([("M", [(-0.25, -0.15)]), ("Q", [(0, -0.42), (0.25, -0.15)])], C("ink"), 0.07)
+    return {"center": (0, 0), "grip": (0, 0)}
