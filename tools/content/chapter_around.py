@@ -8,84 +8,34 @@ import stroke_rules as sr
 A = "art/chapters/around/"
 
 
-def meadow():
-    grass = [line("M%d %d l-10 -30 M%d %d l10 -30" % (x, y, x + 14, y), 6, C("moss"))
-             for x, y in ((120, 1300), (420, 1380), (760, 1320), (980, 1400), (260, 1160), (880, 1180))]
-    return frame(SKY, C("backdrop.leaf.1"), 520, [cloud(240, 330, 1.0), cloud(880, 360, 0.8)] + grass)
+def road():
+    return frame(SKY, LEAF, 760, [cloud(300, 380, 1.1), circle(950, 330, 70, SUN),
+                                  path("M6 860 L1154 860 L1154 1080 L6 1080 Z", C("backdrop.steel.1")),
+                                  line("M60 970 L200 970 M340 970 L480 970 M620 970 L760 970 "
+                                       "M900 970 L1040 970", 12, PAPER)])
 
 
-def thorns():
-    # 420 x 320: a prickly hedge from the puddle's edge down past the lowest way a line may
-    # go (the bottom wall), so the way round is over the top.
-    out = [path("M30 310 Q10 220 40 140 Q20 50 110 40 Q150 4 210 24 Q270 4 310 40 Q400 50 380 140 "
-                "Q410 220 390 310 Z", C("moss"))]
-    for x, y, a in ((60, 90, -40), (130, 40, -20), (210, 26, 0), (290, 40, 15), (360, 80, 35),
-                    (390, 170, 80), (380, 260, 95), (32, 170, -80), (40, 260, -95)):
-        out.append(path("M%d %d l-9 4 l9 -26 l9 22 Z" % (x, y), PAPER, extra='transform="rotate(%d %d %d)"' % (a, x, y)))
-    return svg(420, 320, *out)
+def car(mood):
+    out = [path("M20 170 L20 110 Q30 80 80 76 L120 30 Q130 20 150 20 L270 20 Q290 20 300 40 L330 80 "
+                "Q380 86 380 120 L380 170 Z", BERRY),
+           path("M130 80 L150 40 L200 40 L200 80 Z", SKY), path("M220 80 L220 40 L280 40 L310 80 Z", SKY),
+           circle(100, 176, 38, INK, False), circle(100, 176, 16, GREY, False),
+           circle(300, 176, 38, INK, False), circle(300, 176, 16, GREY, False)]
+    out += eyes(345, 120, 46, mood) + mouth(345, 112, 40, mood)
+    return svg(400, 220, *out)
 
 
-def puddle():
-    return svg(380, 240, ellipse(190, 120, 180, 110, WATER),
-               line("M90 100 Q120 80 150 100 M220 150 Q250 130 280 150", 8, C("sky.light")))
+def rock():
+    return svg(280, 220, path("M20 200 Q10 110 80 60 Q140 10 200 40 Q270 80 264 200 Z", GREY),
+               line("M90 110 Q120 96 140 120 M170 150 Q200 140 214 160", 6))
 
 
-def ant(happy):
-    out = [line("M60 120 L40 160 M100 124 L100 166 M140 120 L160 160", 8)]
-    out += [circle(50, 100, 34, INK, False), circle(100, 104, 30, INK, False), circle(150, 92, 36, INK, False)]
-    out += [line("M160 60 Q170 20 150 10 M176 64 Q200 30 196 14", 6)]
-    out += [circle(160, 86, 12, PAPER, False), circle(162, 86, 6, INK, False)]
-    if happy:
-        out += [line("M150 110 Q165 122 178 106", 5, PAPER)]
-    return svg(210, 180, *out)
-
-
-def anthill(ant_home):
-    out = [path("M20 260 Q150 40 280 260 Z", WOOD), ellipse(150, 190, 30, 22, INK, False)]
-    for x, y in ((80, 230), (210, 220), (150, 120)):
-        out.append(circle(x, y, 8, C("chestnut"), False))
-    if ant_home:
-        out += [rect(132, 20, 8, 80, INK, 2, False), poly([(140, 20), (200, 38), (140, 56)], BERRY)]
-    return svg(300, 270, *out)
-
-
-def level1():
-    write_svg(A + "meadow.svg", meadow())
-    write_svg(A + "puddle.svg", puddle())
-    write_svg(A + "ant.svg", ant(False))
-    write_svg(A + "ant_happy.svg", ant(True))
-    write_svg(A + "anthill.svg", anthill(False))
-    write_svg(A + "anthill_home.svg", anthill(True))
-    write_svg(A + "thorns.svg", thorns())
-    scene = [sprite("Puddle", A + "puddle.svg", (0, 0.2), 1, scale=1.1),
-             sprite("Thorns", A + "thorns.svg", (0, -2.45), 2)]
-    first = [sprite("Ant", A + "ant.svg", (-3.2, 0.2), 3),
-             sprite("Anthill", A + "anthill.svg", (3.3, 0.5), 2)]
-    # The ant walks the player's way home, leaving a dotted trail.
-    success = [sprite("AnthillHome", A + "anthill_home.svg", (3.3, 0.5), 2),
-               stroke_art("Trail", "Dots", 2, 0.08, color=INK + "99", spacing=0.24),
-               follows(sprite("AntHome", A + "ant_happy.svg", (-3.2, 0.2), 3), "Walk", near=(-2.6, 0.4),
-                       offset=(-0.3, 0.1), seconds=2.2)]
-    # The hedge closes the short way below, so the marks show the way over the top of the
-    # puddle (its top at y 1.41).
-    ant_head, home = (-2.6, 0.4), (2.9, 0.3)
-    points = [ant_head, (0, 2.2), home]
-    # From the ant to its hill without wetting its feet or meeting the thorns: over the
-    # puddle, or the long way under the hedge.
-    rule = sr.connect(sr.circle(-2.9, 0.3, 0.9, "the ant"), sr.rect(1.9, -0.9, 4.4, 1.0, "the anthill"),
-                      clear=[sr.oval(0, 0.22, 1.95, 1.15, "the puddle"), sr.rect(-1.85, -3.35, 1.6, -0.95, "the thorns")])
-    write_json("LevelsChapterAround/Level1.json", draw_level(
-        "Level1", "quest.Around.1", "Think",
-        A + "meadow.svg", scene, first, success, points, (0, 6.6), radius=0.8, rule=rule))
-    write_playtest("LevelsChapterAround/Level1", sr.connect_strokes(rule, sr.bent, (2.3, 1.7), False,
-                                                                    a=ant_head, b=home) + [
-        ("tight curve", with_ends(arc(ant_head, home, 1.5))),
-        ("square detour", [(-2.8, 0.4), (-2.3, 2.2), (2.4, 2.2), (3.0, 0.3)]),
-        ("the long way, under the hedge", [(-2.9, 0.2), (-2.6, -4.2), (2.8, -4.2), (3.0, 0.0)])],
-        sr.careless_swipes(0.3, 5, -4.5) + [
-        ("straight through the puddle", [ant_head, home]),
-        ("over the puddle to nowhere", sr.bent(ant_head, (0.8, 2.6), 0.8)),
-        ("a scribble in the sky", sr.zigzag(-4.0, 5.8, 2.0, 1.0))])
+def level2():
+    """The pictures only: the template and its win are content/levels-src/Around/Level2.json."""
+    write_svg(A + "road.svg", road())
+    write_svg(A + "car_stuck.svg", car("sad"))
+    write_svg(A + "car_happy.svg", car("happy"))
+    write_svg(A + "rock.svg", rock())
 
 
 def party():
@@ -167,5 +117,5 @@ def level3():
 
 
 def write():
-    level1()
+    level2()
     level3()
