@@ -3,8 +3,7 @@ sequence has, in play order (Main, then one folder per chapter); each <name>.jso
 level. Writes, for level N of a sequence:
 
 - its template, content/Levels/LevelN.json or content/LevelsChapter<Name>/LevelN.json, and its
-  animator controllers, content/anim/levels/levelN_<name>.json (unless the source says which
-  older generator still builds them: `builtBy`);
+  animator controllers, content/anim/levels/levelN_<name>.json;
 - its quest, `quest.main.N` or `quest.<Name>.N`, in content/Strings/en.json and zh.json;
 - its mentions list, content/mentions/<Dir>/LevelN.json;
 - for a Draw level, the level bot's sensible and careless strokes, content/playtest/<Dir>/LevelN.json
@@ -25,7 +24,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from content_out import CONTENT, out_path  # noqa: E402
-from common import playtest_text  # noqa: E402
+from draw_source import playtest_text  # noqa: E402
 from level_source import MODES, REQUIRED_ALWAYS, Expander, SourceError  # noqa: E402
 
 SOURCES = os.path.join(CONTENT, "levels-src")
@@ -117,11 +116,7 @@ def build():
             quests[key] = src["quest"]
             rel = f"{level_dir(seq)}/Level{n}"
             write_json(f"mentions/{rel}.json", src.get("mentions", {}))
-            stem = f"level{n}" if seq == MAIN else f"chapter_{seq.lower()}{n}"
-            if "builtBy" in src:
-                remove_animators(stem, set())
-                continue
-            level = Expander(src, n, where, stem)
+            level = Expander(src, n, where, f"level{n}" if seq == MAIN else f"chapter_{seq.lower()}{n}")
             try:
                 template, controllers = level.template(key), level.controllers()
             except (KeyError, TypeError, ValueError) as e:
@@ -135,22 +130,10 @@ def build():
                 os.remove(out_path(f"playtest/{rel}.json"))
             for path, controller in controllers:
                 write_json(path, controller, compact_numbers=seq != MAIN)
-            remove_animators(stem, {os.path.basename(path) for path, _ in controllers})
     write_strings(quests, counts)
     write_boot(counts)
     for seq, count in counts.items():
         remove_beyond(seq, count)
-
-
-def remove_animators(stem, keep):
-    """The animators a level with this number had before and no longer has: when levels move
-    up or down a sequence, the one now at a number must not inherit its predecessor's extras."""
-    path = out_path("anim/levels")
-    if not os.path.isdir(path):
-        return
-    for name in sorted(os.listdir(path)):
-        if re.fullmatch(re.escape(stem) + r"_\w+\.json", name) and name not in keep:
-            os.remove(os.path.join(path, name))
 
 
 def remove_beyond(seq, count):

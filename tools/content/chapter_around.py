@@ -1,5 +1,4 @@
 from chapter_art import *
-from chapter_templates import *
 from kit.palette import C
 
 A = "art/chapters/around/"

@@ -1,5 +1,8 @@
 """Small SVG helpers in the game's style: flat fills, a 6 px ink outline, round shapes."""
 import math
+import os
+
+from content_out import OUT as ROOT  # noqa: E402  (content/, or $HUNCH_CONTENT_OUT)
 from kit.palette import C
 
 INK = C("ink"); PAPER = C("paper"); SKY = C("sky"); LEAF = C("leaf"); SUN = C("sun")
@@ -153,8 +156,8 @@ def cloud(cx, cy, s=1.0):
 
 def frame(sky, ground, horizon, extras=(), w=1160, h=1480):
     """The level frame: a rounded sky with a ground band from `horizon` (pixels from the top).
-    Drawn at half size and scaled up by its template (chapter_templates.background), as the main
-    levels' backgrounds are: the level's largest picture takes a quarter of the pixels, and the
+    Drawn at half size and scaled up by its level (its source's background `scale` 2), as the
+    main levels' backgrounds are: the level's largest picture takes a quarter of the pixels, and the
     menu can have every chapter's first level decoded at once."""
     return half_size_svg(w, h,
                rect(6, 6, w - 12, h - 12, sky, 48),
@@ -162,3 +165,10 @@ def frame(sky, ground, horizon, extras=(), w=1160, h=1480):
                    horizon, w * 0.3, horizon - 50, w * 0.55, horizon, w * 0.8, horizon + 45, w - 6, horizon - 20,
                    w - 6, h - 54, w - 6, h - 6, w - 54, h - 6, h - 6, h - 6, h - 54), ground),
                *extras)
+
+
+def write_svg(rel, text):
+    path = os.path.join(ROOT, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as out:
+        out.write(text)

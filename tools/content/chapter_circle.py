@@ -1,6 +1,5 @@
 import math
 from chapter_art import *
-from chapter_templates import *
 from kit.palette import C
 
 A = "art/chapters/circle/"

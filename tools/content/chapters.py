@@ -1,6 +1,7 @@
-"""Writes the four chapters' level templates (content/LevelsChapter<Name>/LevelN.json) and their
-art (content/art/chapters/<name>/). Each chapter's levels live in chapter_<name>.py; the drawing
-helpers in chapter_art.py, the template shapes in chapter_templates.py."""
+"""Writes the pictures of the chapters' Drag levels (each chapter's level 2) under
+content/art/chapters/<name>/; their templates come from their sources
+(content/levels-src/<Chapter>/Level2.json, build_levels.py). Each chapter's pictures live in
+chapter_<name>.py, the drawing helpers in chapter_art.py."""
 import chapter_around
 import chapter_cheating
 import chapter_circle

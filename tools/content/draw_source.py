@@ -5,8 +5,9 @@ draw for it and careless ones that must not win. docs/levels.md describes the ke
 
 import math
 
+import json
+
 import stroke_rules as sr
-from common import with_ends
 
 KINDS = ("connect", "avoid", "loop", "enclose", "through", "crosses", "winds", "anyOf", "allOf")
 # Where a rule of each kind keeps its regions: one region, or a list of them.
@@ -16,6 +17,46 @@ REGION_LISTS = ("clear", "exclude", "regions")
 AT_LEAST = 5
 # Careless swipes across the whole screen: under the ground line, mid-picture, in the sky.
 SWIPES = (-3.5, 2.0, 7.2)
+
+
+# The point template's trigger radius; a level widens it by scaling the points' parent.
+POINT_RADIUS = 0.45
+
+
+def points_parent(radius):
+    """The marks' triggers' parent, scaled where a level wants roomier marks."""
+    node = {"name": "Points"}
+    if abs(radius - POINT_RADIUS) > 1e-6:
+        k = round(radius / POINT_RADIUS, 3)
+        node["transform"] = {"scale": [k, k, 1]}
+    return node
+
+
+def playtest_text(sensible, careless=()):
+    """The playtest file's text: one stroke a line, coordinates to two decimals."""
+    def rows(strokes):
+        return ",\n".join('    {"name": %s, "stroke": [%s]}' % (
+            json.dumps(name), ", ".join("[%s, %s]" % (fmt(x), fmt(y)) for x, y in stroke))
+            for name, stroke in strokes)
+    text = '{\n  "sensible": [\n' + rows(sensible) + '\n  ]'
+    if careless:
+        text += ',\n  "careless": [\n' + rows(careless) + '\n  ]'
+    return text + '\n}\n'
+
+
+def fmt(v):
+    s = ("%.2f" % v).rstrip("0").rstrip(".")
+    return "0" if s in ("-0", "") else s
+
+
+def with_ends(stroke, run=0.25):
+    """A stroke as a finger draws it: it starts a little before the first mark and ends past the last."""
+    (x0, y0), (x1, y1) = stroke[0], stroke[1]
+    (xa, ya), (xb, yb) = stroke[-2], stroke[-1]
+    d0 = math.hypot(x0 - x1, y0 - y1) or 1
+    d1 = math.hypot(xb - xa, yb - ya) or 1
+    return ([(x0 + (x0 - x1) / d0 * run, y0 + (y0 - y1) / d0 * run)] + list(stroke)
+            + [(xb + (xb - xa) / d1 * run, yb + (yb - ya) / d1 * run)])
 
 
 class RuleError(Exception):

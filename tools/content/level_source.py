@@ -5,7 +5,7 @@ eraser on what goes, the glass's covers, the dragged item, the buttons' order) c
 source's `answer`, so the answer is written in one place and the template cannot disagree."""
 
 import draw_source
-from common import POINT_RADIUS, points_parent
+from draw_source import POINT_RADIUS, points_parent
 from kit.palette import C
 from level_kit import NOT_ON_KIT, PLACING, KitError, LevelKit
 
@@ -16,8 +16,8 @@ MODES = ("Draw", "Delete", "Drag", "Search", "Xray", "Tap", "Wipe")
 MANAGER_MODE = {"Tap": "Drag", "Wipe": "Drag"}
 
 
-# What every level source says; one whose template an older generator still writes (`builtBy`)
-# says only the first four.
+# What every level source says: the first four are checked for every level before it is
+# expanded (its quest and mentions are written even where the rest fails).
 REQUIRED_ALWAYS = ("mode", "note", "quest", "mentions")
 REQUIRED = REQUIRED_ALWAYS + ("art", "background", "nodes", "answer", "win")
 
