@@ -116,7 +116,8 @@ def build():
             quests[key] = src["quest"]
             rel = f"{level_dir(seq)}/Level{n}"
             write_json(f"mentions/{rel}.json", src.get("mentions", {}))
-            level = Expander(src, n, where, f"level{n}" if seq == MAIN else f"chapter_{seq.lower()}{n}")
+            stem = f"level{n}" if seq == MAIN else f"chapter_{seq.lower()}{n}"
+            level = Expander(src, n, where, stem)
             try:
                 template, controllers = level.template(key), level.controllers()
             except (KeyError, TypeError, ValueError) as e:
@@ -130,10 +131,22 @@ def build():
                 os.remove(out_path(f"playtest/{rel}.json"))
             for path, controller in controllers:
                 write_json(path, controller, compact_numbers=seq != MAIN)
+            remove_animators(stem, {os.path.basename(path) for path, _ in controllers})
     write_strings(quests, counts)
     write_boot(counts)
     for seq, count in counts.items():
         remove_beyond(seq, count)
+
+
+def remove_animators(stem, keep):
+    """The animators a level with this number had before and no longer has: when levels move
+    up or down a sequence, the one now at a number must not inherit its predecessor's extras."""
+    path = out_path("anim/levels")
+    if not os.path.isdir(path):
+        return
+    for name in sorted(os.listdir(path)):
+        if re.fullmatch(re.escape(stem) + r"_\w+\.json", name) and name not in keep:
+            os.remove(os.path.join(path, name))
 
 
 def remove_beyond(seq, count):
