@@ -20,7 +20,6 @@ GENERATORS = [
     ["kit/build.py", "--out", "{out}"],
     ["emoji.py"],
     ["ui.py"],
-    ["chapters.py"],
     ["build_levels.py"],
     ["scene.py"],
     ["menu.py"],
@@ -29,7 +28,7 @@ GENERATORS = [
 # Folders of content/ that hold generated files only.
 GENERATED_ONLY = [
     "Levels", "LevelsChapterAround", "LevelsChapterCheating", "LevelsChapterCircle", "LevelsChapterHuman",
-    "mentions", "playtest", "anim/levels", "art/emoji", "art/gameplay", "art/chapters", "art/kit",
+    "mentions", "playtest", "anim/levels", "art/emoji", "art/gameplay", "art/kit",
 ]
 
 
