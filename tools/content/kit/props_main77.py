@@ -7,7 +7,7 @@ palette colours only; anchors say where things go on them.
 
 from __future__ import annotations
 
-from kit.draw import scale, translate
+from kit.draw import OUTLINE, scale, translate
 from kit.faces import draw_face
 from kit.palette import C
 from kit.props import H, prop
@@ -105,3 +105,95 @@ def _ghostsheet(c):
         c.ellipse(s * 0.22, 2.25, 0.11, 0.16, C("ink"), outline=False)
     c.ellipse(0, 1.85, 0.13, 0.09, C("ink.soft"), outline=False)
     return {"top": (0, 2.8 + H), "eyes": (0, 2.25)}
+
+
+# ---------------------------------------------------------------- the hermit crab's new home
+# A hermit crab of its own, drawn K times the kit crab's size so that a finger can take it, facing
+# left; the shells it tries are a spiral cone lying on its side, the opening low at the left.
+# Drawn scaled, so each outline is given its width over K to keep the kit's one outline weight.
+K = 1.6
+OW = OUTLINE / K
+
+
+def _spiral_shell(c, w: float, h: float, fill: str, stripe: str, ow: float = OUTLINE) -> tuple[float, float]:
+    """A spiral shell w wide and h high resting on the origin, its mouth at the lower left; returns
+    the middle of the mouth."""
+    x0, x1 = -w / 2, w / 2
+    c.path([("M", [(x0 + w * 0.1, 0.02)]), ("Q", [(x0 - w * 0.06, h * 0.55), (x0 + w * 0.32, h * 0.92)]),
+            ("Q", [(w * 0.12, h * 1.08), (x1 - w * 0.08, h * 0.66)]),
+            ("Q", [(x1 + w * 0.04, h * 0.3), (x1 - w * 0.12, 0.02)]), ("Z", [])], C(fill), width=ow)
+    # the whorls wind in to the tip at the upper right
+    cx, cy = w * 0.16, h * 0.56
+    c.curve([("M", [(x0 + w * 0.22, h * 0.1)]), ("Q", [(x0 + w * 0.12, h * 0.78), (cx, h * 0.82)]),
+             ("Q", [(cx + w * 0.3, h * 0.7), (cx + w * 0.2, h * 0.36)]),
+             ("Q", [(cx + w * 0.08, h * 0.18), (cx - w * 0.08, h * 0.34)]),
+             ("Q", [(cx - w * 0.12, h * 0.52), (cx, cy)])], C(stripe), 0.06 * ow / OUTLINE)
+    # the mouth, dark inside
+    mx, my = x0 + w * 0.2, h * 0.26
+    c.ellipse(mx, my, w * 0.14, h * 0.22, C("cocoa"), width=ow)
+    return mx, my
+
+
+def _crab_front(c, x: float, y: float, face: str) -> None:
+    """What shows of the hermit crab out of a shell's mouth at (x, y), in crab units (drawn
+    scaled by K): eye stalks, claws, legs."""
+    for lx in (-0.35, -0.12, 0.12):
+        c.line([(x + lx, y - 0.05), (x + lx - 0.2, y - 0.32 - 0.02)], C("berry.dark"), 0.07)
+    # the claws: a big one and a small one, each a pincer of two lobes
+    for px, py, r in ((x - 0.62, y + 0.18, 0.22), (x - 0.42, y - 0.14, 0.16)):
+        c.line([(x - 0.1, y + 0.02), (px + r * 0.6, py)], C("berry.dark"), 0.08)
+        c.ellipse(px, py + r * 0.35, r, r * 0.55, C("berry"), width=OW)
+        c.ellipse(px + r * 0.1, py - r * 0.38, r * 0.85, r * 0.45, C("berry"), width=OW)
+    # eye stalks with round eyes
+    for ex, top in ((-0.22, 0.62), (0.02, 0.7)):
+        c.line([(x + ex * 0.5, y + 0.1), (x + ex, y + top)], C("berry.dark"), 0.06)
+        c.circle(x + ex, y + top + 0.09, 0.12, C("white"), width=OW)
+        c.circle(x + ex - 0.02, y + top + 0.11 if face != "worried" else y + top + 0.05, 0.05, C("ink"), outline=False)
+    if face == "worried":
+        c.curve([("M", [(x - 0.34, y + 0.64)]), ("L", [(x - 0.14, y + 0.58)])], C("ink"), 0.035)
+        c.curve([("M", [(x - 0.08, y + 0.74)]), ("L", [(x + 0.12, y + 0.68)])], C("ink"), 0.035)
+
+
+@prop("hermitcrab", "beach",
+      "a hermit crab 2.4 wide squeezed into a shell far too small for it, its red body bulging out, "
+      "looking worried; dragged, it looks for a bigger home")
+def _hermitcrab(c):
+    with c.at(scale(K)):
+        # the body that no longer fits, bulging out under and round the little shell
+        c.ellipse(0.05, 0.42, 0.55, 0.34, C("berry"), width=OW)
+        c.curve([("M", [(-0.1, 0.2)]), ("Q", [(0.2, 0.3), (0.45, 0.22)])], C("berry.dark"), 0.04)
+        c.curve([("M", [(0.0, 0.5)]), ("Q", [(0.25, 0.58), (0.5, 0.48)])], C("berry.dark"), 0.04)
+        with c.at(translate(0.3, 0.55)):
+            _spiral_shell(c, 0.62, 0.5, "pink", "rose", OW)
+        _crab_front(c, -0.3, 0.3, "worried")
+    return {"top": (0.1 * K, 1.2 * K + H), "shell": (0.3 * K, 0.8 * K)}
+
+
+BIG = (3.3, 2.5)
+
+
+@prop("bigshell", "beach", "a big spiral sea shell 3.3 wide lying on its side, its mouth at the lower left")
+def _bigshell(c):
+    mx, my = _spiral_shell(c, *BIG, "cream", "sun.light")
+    return {"top": (0.1, BIG[1] + H), "mouth": (mx, my)}
+
+
+@prop("snailshell", "beach", "an empty snail shell 1.3 wide, brown with a spiral")
+def _snailshell(c):
+    _spiral_shell(c, 1.3, 1.0, "wood.light", "cocoa")
+    return {"top": (0.05, 1.02 + H)}
+
+
+@prop("hermithome", "beach",
+      "the hermit crab at home in the big spiral shell: claws and eye stalks out of its mouth, happy")
+def _hermithome(c):
+    mx, my = _spiral_shell(c, *BIG, "cream", "sun.light")
+    with c.at(scale(K)):
+        _crab_front(c, mx / K + 0.05, my / K - 0.02, "happy")
+    return {"top": (0.1, BIG[1] + H), "mouth": (mx, my)}
+
+
+@prop("tinyswirl", "beach", "the little pink spiral shell the hermit crab has outgrown, 1.0 wide")
+def _tinyswirl(c):
+    _spiral_shell(c, 0.62 * K, 0.5 * K, "pink", "rose")
+    return {"top": (0.05, 0.5 * K + H)}
