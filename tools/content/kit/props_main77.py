@@ -197,3 +197,107 @@ def _hermithome(c):
 def _tinyswirl(c):
     _spiral_shell(c, 0.62 * K, 0.5 * K, "pink", "rose")
     return {"top": (0.05, 0.5 * K + H)}
+
+
+# ---------------------------------------------------------------- the hamster's maze
+# A cardboard maze seen from above, on the desk: a box of MAZE_CELLS x MAZE_CELLS cells, each
+# MAZE_CELL wide, its rim one picture with a gap at the top of its last column (the exit), and
+# every inner wall a picture of its own between two posts, so that one can be rubbed out.
+MAZE_CELL = 2.2
+MAZE_CELLS = 4
+MAZE_WALL = 0.34
+MAZE_POST = 0.46
+
+
+@prop("mazebox", "toy",
+      "a cardboard maze box seen from above, 8.8 units square inside, its rim with one gap at the top "
+      "of its right-hand column: the way out")
+def _mazebox(c):
+    n, s, t = MAZE_CELLS, MAZE_CELL, MAZE_WALL
+    w = n * s
+    x0, y0 = -w / 2, 0.0
+    c.rrect(x0 - t, y0 - t, x0 + w + t, y0 + w + t, 0.12, C("khaki"))
+    c.rrect(x0 + t / 2, y0 + t / 2, x0 + w - t / 2, y0 + w - t / 2, 0.05, C("cream"))
+    # the gap: the top rim of the last column cut away down to the desk
+    gx0, gx1 = x0 + (n - 1) * s + MAZE_POST / 2, x0 + w - MAZE_POST / 2
+    c.rrect(gx0, y0 + w - t / 2 - 0.02, gx1, y0 + w + t + 0.06, 0.02, C("cream"), outline=False)
+    c.line([(gx0, y0 + w - t / 2), (gx1, y0 + w - t / 2)], C("sun.light"), 0.05)
+    # corrugation on the rim's cut ends
+    for gx in (gx0, gx1):
+        c.line([(gx, y0 + w - t / 2), (gx, y0 + w + t)], C("ink"), OUTLINE)
+    return {"top": (0, w + t + H), "exit": ((gx0 + gx1) / 2, y0 + w + t), "cell.0.0": (x0 + s / 2, s / 2)}
+
+
+@prop("mazewallh", "toy", "one cardboard wall of the maze lying across, 1.75 long, between two posts")
+def _mazewallh(c):
+    ln = MAZE_CELL - MAZE_POST + 0.01
+    c.rrect(-ln / 2, 0, ln / 2, MAZE_WALL, 0.04, C("sand"))
+    c.line([(-ln / 2 + 0.15, MAZE_WALL / 2), (ln / 2 - 0.15, MAZE_WALL / 2)], C("wood.light"), 0.04)
+    return {"top": (0, MAZE_WALL + H)}
+
+
+@prop("mazewallv", "toy", "one cardboard wall of the maze running up, 1.75 long, between two posts")
+def _mazewallv(c):
+    ln = MAZE_CELL - MAZE_POST + 0.01
+    c.rrect(-MAZE_WALL / 2, 0, MAZE_WALL / 2, ln, 0.04, C("sand"))
+    c.line([(0, 0.15), (0, ln - 0.15)], C("wood.light"), 0.04)
+    return {"top": (0, ln + H)}
+
+
+@prop("mazepost", "toy", "a cardboard post where the maze's walls meet")
+def _mazepost(c):
+    c.rrect(-MAZE_POST / 2, 0, MAZE_POST / 2, MAZE_POST, 0.06, C("khaki"))
+    return {"top": (0, MAZE_POST + H)}
+
+
+def _hamster(c, cheeks: bool):
+    """A golden hamster seen from above-front, sitting up, 1.2 wide."""
+    for s in (-1, 1):
+        c.ellipse(s * 0.3, 0.12, 0.16, 0.1, C("coral.light"))
+    c.ellipse(0, 0.55, 0.55, 0.5, C("sun.light"))
+    c.ellipse(0, 0.42, 0.34, 0.3, C("cream"), outline=False)
+    for s in (-1, 1):
+        c.circle(s * 0.34, 1.22, 0.16, C("sun.light"))
+        c.circle(s * 0.34, 1.22, 0.08, C("pink"), outline=False)
+    c.ellipse(0, 0.98, 0.46, 0.36, C("sun.light"))
+    if cheeks:
+        for s in (-1, 1):
+            c.circle(s * 0.42, 0.86, 0.26, C("sun.light"))
+            c.circle(s * 0.46, 0.86, 0.1, C("pink"), outline=False)
+    c.ellipse(0, 0.86, 0.2, 0.15, C("cream"), outline=False)
+    for s in (-1, 1):
+        if cheeks:
+            c.curve([("M", [(s * 0.2, 1.06)]), ("Q", [(s * 0.14, 1.12), (s * 0.08, 1.06)])], C("ink"), 0.05)
+        else:
+            c.circle(s * 0.16, 1.06, 0.07, C("ink"), outline=False)
+            c.circle(s * 0.14, 1.08, 0.025, C("white"), outline=False)
+        c.ellipse(s * 0.14, 0.4, 0.1, 0.08, C("coral.light"))
+    c.circle(0, 0.9, 0.05, C("rose"), outline=False)
+    if cheeks:
+        c.curve([("M", [(-0.08, 0.8)]), ("Q", [(0, 0.74), (0.08, 0.8)])], C("ink"), 0.04)
+    else:
+        c.curve([("M", [(-0.07, 0.78)]), ("Q", [(0, 0.83), (0.07, 0.78)])], C("ink"), 0.04)
+    return {"top": (0, 1.38 + H), "center": (0, 0.65)}
+
+
+@prop("hamster", "creatures", "a golden hamster 1.1 wide sitting up, looking hopeful")
+def _hamster_plain(c):
+    return _hamster(c, False)
+
+
+@prop("hamsterfull", "creatures", "the golden hamster with its cheeks stuffed full of seeds, eyes shut with joy")
+def _hamster_full(c):
+    return _hamster(c, True)
+
+
+@prop("seedpile", "food", "a little heap of striped sunflower seeds, 1.3 wide")
+def _seedpile(c):
+    spots = [(-0.45, 0.1, 20), (-0.15, 0.08, -15), (0.18, 0.1, 30), (0.48, 0.08, -25), (-0.3, 0.3, -40),
+             (0.02, 0.3, 10), (0.32, 0.3, 45), (-0.12, 0.5, -20), (0.16, 0.52, 25), (0.02, 0.7, 0)]
+    from kit.draw import rotate
+    for x, y, a in spots:
+        with c.at(translate(x, y), rotate(a)):
+            c.path([("M", [(0, -0.16)]), ("Q", [(0.13, -0.02), (0, 0.16)]), ("Q", [(-0.13, -0.02), (0, -0.16)]),
+                    ("Z", [])], C("grey.dark"))
+            c.line([(0, -0.1), (0, 0.1)], C("paper"), 0.03)
+    return {"top": (0, 0.88 + H)}
