@@ -7,7 +7,9 @@ palette colours only; anchors say where things go on them.
 
 from __future__ import annotations
 
-from kit.draw import OUTLINE, scale, translate
+import math
+
+from kit.draw import OUTLINE, rotate, scale, translate
 from kit.faces import draw_face
 from kit.palette import C
 from kit.props import H, prop
@@ -301,3 +303,74 @@ def _seedpile(c):
                     ("Z", [])], C("grey.dark"))
             c.line([(0, -0.1), (0, 0.1)], C("paper"), 0.03)
     return {"top": (0, 0.88 + H)}
+
+
+# ---------------------------------------------------------------- the stuck seesaw
+# A playground seesaw at a child's scale: a plank SEESAW_LEN long on a stand SEESAW_PIVOT high.
+# The plank is drawn twice, tipped down to the left (one rider, nobody on the other end) and
+# level (the win rocks it about its middle, which is the picture's centre).
+SEESAW_LEN = 6.0
+SEESAW_PIVOT = 0.95
+SEESAW_TIP = math.degrees(math.asin((SEESAW_PIVOT - 0.12) / (SEESAW_LEN / 2)))
+
+
+def _plank(c):
+    h = SEESAW_LEN / 2
+    c.rrect(-h, -0.12, h, 0.12, 0.08, C("berry"))
+    for x in (-h + 0.5, h - 0.5):
+        c.rrect(x - 0.4, 0.1, x + 0.4, 0.2, 0.04, C("sun"))
+    for x in (-h + 1.15, h - 1.15):
+        c.line([(x, 0.12), (x, 0.62)], C("ink"), 0.07 + 0.132)
+        c.line([(x - 0.18, 0.62), (x + 0.18, 0.62)], C("ink"), 0.07 + 0.132)
+        c.line([(x, 0.12), (x, 0.62)], C("steel"), 0.07)
+        c.line([(x - 0.18, 0.62), (x + 0.18, 0.62)], C("steel"), 0.07)
+    c.circle(0, 0, 0.09, C("steel"))   # the pivot's bolt
+
+
+@prop("seesawstand", "toy", "the seesaw's stand, its pivot 0.95 above the ground")
+def _seesawstand(c):
+    c.path([("M", [(-0.55, 0)]), ("L", [(0.55, 0)]), ("L", [(0.14, SEESAW_PIVOT)]), ("L", [(-0.14, SEESAW_PIVOT)]),
+            ("Z", [])], C("sun.dark"))
+    return {"top": (0, SEESAW_PIVOT + H), "pivot": (0, SEESAW_PIVOT)}
+
+
+@prop("seesawlevel", "toy", "the seesaw's plank, 6 long, level; its middle (the pivot) at its centre")
+def _seesawlevel(c):
+    with c.at(translate(0, 0.62)):
+        _plank(c)
+        # an invisible point on the ground holds the picture's box down there, so that its centre
+        # (what the win turns it about) stays on the pivot
+        c.circle(0, -0.62, 0.001, None, outline=False)
+    h = SEESAW_LEN / 2
+    return {"pivot": (0, 0.62), "seat.left": (-h + 0.5, 0.62 + 0.2 + H), "seat.right": (h - 0.5, 0.62 + 0.2 + H),
+            "top": (0, 1.24 + H)}
+
+
+@prop("seesawtilted", "toy", "the seesaw's plank tipped down to the left, its left end on the ground and its right end up high")
+def _seesawtilted(c):
+    a = SEESAW_TIP
+    with c.at(translate(0, 0.62), rotate(a)):
+        _plank(c)
+    h = SEESAW_LEN / 2
+    r = math.radians(a)
+    def at(x, y):
+        return (x * math.cos(r) - y * math.sin(r), 0.62 + x * math.sin(r) + y * math.cos(r))
+    return {"pivot": (0, 0.62), "seat.left": at(-h + 0.5, 0.2 + H), "seat.right": at(h - 0.5, 0.2 + H)}
+
+
+def _beast_picture(c, name: str, pose: str, face: str):
+    """A kit animal drawn whole (body and face) as one picture, for a level that drags it."""
+    from kit import library  # the cast imports the props, so it is looked up when drawn
+    from kit.rig import draw_posed
+
+    ch = library.character(name)
+    p = library.posed(name, pose)
+    draw_posed(c, p.parts)
+    with c.at(translate(*p.head), rotate(p.head_angle)):
+        draw_face(c, ch.head_r, face, ch.face)
+    return {k: v for k, v in p.anchors.items() if k != "base"}
+
+
+@prop("dogsitting", "creatures", "the kit's dog sitting up, cheeky, drawn as one picture to be dragged")
+def _dogsitting(c):
+    return _beast_picture(c, "dog", "sit", "cheeky")
