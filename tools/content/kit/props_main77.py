@@ -374,3 +374,13 @@ def _beast_picture(c, name: str, pose: str, face: str):
 @prop("dogsitting", "creatures", "the kit's dog sitting up, cheeky, drawn as one picture to be dragged")
 def _dogsitting(c):
     return _beast_picture(c, "dog", "sit", "cheeky")
+
+
+# ---------------------------------------------------------------- the melting snowman
+@prop("meltpuddle", "nature", "a flat puddle of meltwater 2.2 wide spreading on the snow round a snowman's base")
+def _meltpuddle(c):
+    c.path([("M", [(-1.1, 0.12)]), ("Q", [(-1.2, 0.3), (-0.7, 0.34)]), ("Q", [(-0.2, 0.42), (0.3, 0.34)]),
+            ("Q", [(1.0, 0.36), (1.1, 0.16)]), ("Q", [(1.05, -0.02), (0.4, 0.0)]), ("Q", [(-0.3, -0.06), (-0.8, 0.0)]),
+            ("Q", [(-1.08, 0.02), (-1.1, 0.12)]), ("Z", [])], C("sky.light"))
+    c.curve([("M", [(-0.6, 0.2)]), ("Q", [(-0.3, 0.26), (0.0, 0.22)])], C("white"), 0.05)
+    return {"top": (0, 0.42 + H)}
