@@ -384,3 +384,78 @@ def _meltpuddle(c):
             ("Q", [(-1.08, 0.02), (-1.1, 0.12)]), ("Z", [])], C("sky.light"))
     c.curve([("M", [(-0.6, 0.2)]), ("Q", [(-0.3, 0.26), (0.0, 0.22)])], C("white"), 0.05)
     return {"top": (0, 0.42 + H)}
+
+
+# ---------------------------------------------------------------- the keys down the drain
+# A drain in the pavement seen cut away: the shaft goes down from the ground line, its grate
+# across the top (a picture of its own, drawn over what lies in the shaft), and at the bottom
+# dad's keys. The kid's toy magnet on a string fishes them up.
+DRAIN_W, DRAIN_D = 1.9, 1.7
+
+
+@prop("drainshaft", "street", "the shaft of a street drain cut away below the pavement, 1.9 wide and 1.7 deep; its base is the bottom")
+def _drainshaft(c):
+    w, d = DRAIN_W, DRAIN_D
+    c.rrect(-w / 2, 0, w / 2, d, 0.04, C("stone"))
+    c.rrect(-w / 2 + 0.18, 0.16, w / 2 - 0.18, d + 0.02, 0.02, C("ink.soft"))
+    for y in (0.5, 0.95, 1.4):
+        for s in (-1, 1):
+            c.line([(s * (w / 2 - 0.02), y), (s * (w / 2 - 0.16), y)], C("steel"), 0.04)
+    c.ellipse(0, 0.28, 0.55, 0.08, C("sky.grey"), outline=False)   # a puddle at the bottom
+    return {"top": (0, d + H), "bottom": (0, 0.2)}
+
+
+@prop("draingrate", "street", "a street drain's iron grate, 1.9 wide, its slots too narrow for fingers")
+def _draingrate(c):
+    w = DRAIN_W + 0.2
+    c.rrect(-w / 2, 0, w / 2, 0.34, 0.05, C("grey.dark"))
+    n = 9
+    for i in range(n):
+        x = -w / 2 + 0.2 + i * (w - 0.4) / (n - 1)
+        c.rrect(x - 0.035, 0.08, x + 0.035, 0.26, 0.01, C("ink"), outline=False)
+    return {"top": (0, 0.34 + H), "center": (0, 0.17)}
+
+
+def _big_magnet(c, x: float, y: float, s: float) -> None:
+    """A red horseshoe magnet s across, ends down, its bottom at (x, y)."""
+    o, i = s / 2, s / 4.2
+    h = s * 1.05
+    c.path([("M", [(x - o, y + 0.18 * s)]), ("L", [(x - o, y + h * 0.5)]), ("Q", [(x - o, y + h), (x, y + h)]),
+            ("Q", [(x + o, y + h), (x + o, y + h * 0.5)]), ("L", [(x + o, y + 0.18 * s)]), ("L", [(x + i, y + 0.18 * s)]),
+            ("L", [(x + i, y + h * 0.5)]), ("Q", [(x + i, y + h * 0.74), (x, y + h * 0.74)]),
+            ("Q", [(x - i, y + h * 0.74), (x - i, y + h * 0.5)]), ("L", [(x - i, y + 0.18 * s)]), ("Z", [])], C("berry"))
+    for sx in (-1, 1):
+        c.rrect(x + sx * (o + i) / 2 - (o - i) / 2, y, x + sx * (o + i) / 2 + (o - i) / 2, y + 0.2 * s, 0.02, C("stone"))
+
+
+def _key_bunch(c, x: float, y: float, turn: float = 0.0) -> None:
+    """Dad's two keys on a ring, the ring at (x, y), hanging down from it."""
+    with c.at(translate(x, y), rotate(turn)):
+        for a, col in ((-28, "sun"), (24, "stone")):
+            with c.at(rotate(a)):
+                c.rrect(-0.07, -0.8, 0.07, -0.2, 0.03, C(col))
+                c.rrect(0.0, -0.78, 0.24, -0.6, 0.03, C(col))
+                c.circle(0, -0.16, 0.2, C(col))
+                c.circle(0, -0.16, 0.07, C("ink.soft"), outline=False)
+        c.circle(0, 0, 0.12, None)
+
+
+@prop("keybunch", "home", "dad's two keys on a ring, lying at the bottom of the drain")
+def _keybunch(c):
+    _key_bunch(c, 0, 0.3, -78)
+    return {"top": (0, 0.6 + H)}
+
+
+@prop("toymagnet", "toy", "the kid's big toy magnet on a string, 0.9 across; the string's end loops up from its top")
+def _toymagnet(c):
+    _big_magnet(c, 0, 0, 0.9)
+    c.curve([("M", [(0, 0.95)]), ("Q", [(0.3, 1.3), (0.05, 1.5)]), ("Q", [(-0.25, 1.65), (0.0, 1.8)])], C("ink"), 0.05)
+    return {"top": (0, 1.8 + H), "grip": (0, 1.8), "ends": (0, 0)}
+
+
+@prop("magnetkeys", "toy", "the toy magnet on its string hanging straight, dad's keys stuck to its ends; the string's top is the grip")
+def _magnetkeys(c):
+    c.line([(0, 0.95), (0, 1.3)], C("ink"), 0.05)
+    _big_magnet(c, 0, 0, 0.9)
+    _key_bunch(c, -0.22, 0.06, 8)
+    return {"top": (0, 1.3 + H), "grip": (0, 1.3), "ends": (0, 0)}
