@@ -459,3 +459,60 @@ def _magnetkeys(c):
     _big_magnet(c, 0, 0, 0.9)
     _key_bunch(c, -0.22, 0.06, 8)
     return {"top": (0, 1.3 + H), "grip": (0, 1.3), "ends": (0, 0)}
+
+
+# ---------------------------------------------------------------- the kittens in the kitchen
+def _kitten(c, face: str):
+    """An orange kitten like its mother, 0.7 wide, curled up sitting."""
+    c.curve([("M", [(0.2, 0.1)]), ("Q", [(0.4, 0.06), (0.34, 0.28)])], C("peach"), 0.1)
+    c.ellipse(0, 0.2, 0.3, 0.2, C("peach"))
+    for s in (-1, 1):
+        c.poly([(s * 0.24, 0.56), (s * 0.3, 0.78), (s * 0.1, 0.66)], C("peach"))
+    c.circle(0, 0.5, 0.24, C("peach"))
+    c.ellipse(0, 0.44, 0.12, 0.08, C("cream"), outline=False)
+    for s in (-1, 1):
+        if face == "happy":
+            c.curve([("M", [(s * 0.13, 0.54)]), ("Q", [(s * 0.09, 0.59), (s * 0.05, 0.54)])], C("ink"), 0.035)
+        else:
+            c.circle(s * 0.09, 0.54, 0.04, C("ink"), outline=False)
+    c.circle(0, 0.47, 0.025, C("berry"), outline=False)
+    return {"top": (0, 0.78 + H)}
+
+
+@prop("kitten", "creatures", "an orange kitten 0.7 wide, sitting curled, eyes open")
+def _kitten_plain(c):
+    return _kitten(c, "neutral")
+
+
+@prop("kittenhappy", "creatures", "the orange kitten, eyes shut with joy")
+def _kitten_happy(c):
+    return _kitten(c, "happy")
+
+
+@prop("drawerfront", "furniture", "the front of a kitchen drawer, 1.5 wide, left a crack open")
+def _drawerfront(c):
+    c.rrect(-0.75, 0, 0.75, 0.85, 0.05, C("wood.light"))
+    c.rrect(-0.2, 0.52, 0.2, 0.62, 0.04, C("steel"))
+    c.line([(-0.7, 0.9), (0.7, 0.9)], C("ink.soft"), 0.06)   # the crack it was left open by
+    return {"top": (0, 0.93 + H), "center": (0, 0.42)}
+
+
+@prop("ovenglove", "home", "a padded red oven glove hanging by its loop, 0.85 wide and 1.2 long; something inside makes it bulge")
+def _ovenglove(c):
+    c.circle(0, 1.2, 0.08, None)
+    c.path([("M", [(-0.38, 0.0)]), ("L", [(-0.4, 0.7)]), ("Q", [(-0.4, 1.12), (0.0, 1.12)]), ("Q", [(0.36, 1.12), (0.36, 0.75)]),
+            ("L", [(0.4, 0.55)]), ("Q", [(0.58, 0.5), (0.48, 0.34)]), ("L", [(0.36, 0.3)]), ("L", [(0.36, 0.0)]), ("Z", [])],
+           C("berry"))
+    c.rrect(-0.44, -0.12, 0.42, 0.1, 0.05, C("cream"))
+    for x in (-0.2, 0.05):
+        c.curve([("M", [(x, 0.25)]), ("Q", [(x + 0.06, 0.55), (x, 0.9)])], C("berry.dark"), 0.04)
+    return {"top": (0, 1.28 + H), "grip": (0, 1.2), "inside": (0, 0.5)}
+
+
+@prop("woolsmall", "home", "a small ball of blue wool, 0.6 across, a loose end trailing")
+def _woolsmall(c):
+    c.circle(0, 0.3, 0.3, C("sky"))
+    for a in (-0.15, 0.0, 0.15):
+        c.curve([("M", [(-0.25, 0.3 + a)]), ("Q", [(0, 0.45 + a), (0.25, 0.3 + a)])], C("navy"), 0.03)
+    c.curve([("M", [(0.28, 0.2)]), ("Q", [(0.5, 0.0), (0.7, 0.08)])], C("sky"), 0.04)
+    return {"top": (0, 0.6 + H)}
