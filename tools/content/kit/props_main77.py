@@ -516,3 +516,35 @@ def _woolsmall(c):
         c.curve([("M", [(-0.25, 0.3 + a)]), ("Q", [(0, 0.45 + a), (0.25, 0.3 + a)])], C("navy"), 0.03)
     c.curve([("M", [(0.28, 0.2)]), ("Q", [(0.5, 0.0), (0.7, 0.08)])], C("sky"), 0.04)
     return {"top": (0, 0.6 + H)}
+
+
+# ---------------------------------------------------------------- the fence to paint
+# A long picket fence across the garden, drawn twice in the same shape: weathered grey, and
+# freshly painted, the picture the roller wipes in over the grey one.
+FENCE_PICKETS = 13
+FENCE_W, FENCE_H = 8.6, 1.9
+
+
+def _long_fence(c, wood: str, rail: str, grain: str | None):
+    pitch = FENCE_W / FENCE_PICKETS
+    pw = pitch * 0.72
+    for y in (0.45, 1.3):
+        c.rrect(-FENCE_W / 2, y, FENCE_W / 2, y + 0.2, 0.03, C(rail))
+    for i in range(FENCE_PICKETS):
+        x = -FENCE_W / 2 + pitch * (i + 0.5)
+        c.path([("M", [(x - pw / 2, 0)]), ("L", [(x + pw / 2, 0)]), ("L", [(x + pw / 2, FENCE_H - 0.22)]),
+                ("L", [(x, FENCE_H)]), ("L", [(x - pw / 2, FENCE_H - 0.22)]), ("Z", [])], C(wood))
+        if grain:
+            c.line([(x - pw * 0.15, 0.25), (x - pw * 0.1, 1.1)], C(grain), 0.035)
+            c.line([(x + pw * 0.18, 0.9), (x + pw * 0.12, 1.5)], C(grain), 0.035)
+    return {"top": (0, FENCE_H + H), "center": (0, FENCE_H / 2)}
+
+
+@prop("longfence", "outdoors", "a long weathered picket fence, 8.6 wide and 1.9 high, grey and cracked")
+def _longfence(c):
+    return _long_fence(c, "stone", "steel", "grey.dark")
+
+
+@prop("longfencepaint", "outdoors", "the same long picket fence freshly painted a bright yellow")
+def _longfencepaint(c):
+    return _long_fence(c, "sun", "sun.dark", None)
