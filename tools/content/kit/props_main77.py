@@ -548,3 +548,33 @@ def _longfence(c):
 @prop("longfencepaint", "outdoors", "the same long picket fence freshly painted a bright yellow")
 def _longfencepaint(c):
     return _long_fence(c, "sun", "sun.dark", None)
+
+
+# ---------------------------------------------------------------- the wolf among the sheep
+@prop("sheepprop", "creatures", "the kit's sheep standing, content, drawn as one picture so that it can be rubbed at")
+def _sheepprop(c):
+    return _beast_picture(c, "sheep", "stand", "happy")
+
+
+def _puffs(c, pts, r, fill):
+    for x, y in pts:
+        c.circle(x, y, r, C(fill))
+    for x, y in pts:
+        c.circle(x, y, r - 0.05, C(fill), outline=False)
+
+
+@prop("fleece", "creatures",
+      "a sheepskin thrown over the kit's wolf standing: woolly over its back and a sheep's face over its own; "
+      "its grey legs and tail still show")
+def _fleece(c):
+    # placed on the wolf's own base: its body is round (0, 0.75), its head round (0.54, 1.09)
+    body = [(-0.4, 0.74), (-0.2, 0.98), (0.08, 1.04), (0.34, 0.94), (0.36, 0.68), (0.08, 0.62), (-0.2, 0.62),
+            (-0.45, 0.94), (0.1, 0.8), (-0.15, 0.78)]
+    c.ellipse(0.0, 0.8, 0.5, 0.28, C("paper"))
+    _puffs(c, body, 0.24, "paper")
+    c.ellipse(0.56, 1.05, 0.3, 0.33, C("sand"))
+    _puffs(c, [(0.36, 1.36), (0.56, 1.44), (0.76, 1.36), (0.84, 1.18), (0.3, 1.16)], 0.15, "paper")
+    for s in (-1, 1):
+        c.circle(0.56 + s * 0.1, 1.07, 0.035, C("ink"), outline=False)
+    c.curve([("M", [(0.5, 0.9)]), ("Q", [(0.56, 0.86), (0.62, 0.9)])], C("ink"), 0.03)
+    return {"top": (0.5, 1.6 + H), "center": (0.0, 0.8)}
