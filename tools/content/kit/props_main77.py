@@ -8,11 +8,23 @@ palette colours only; anchors say where things go on them.
 from __future__ import annotations
 
 import math
+import re
 
-from kit.draw import OUTLINE, rotate, scale, translate
+from kit.draw import OUTLINE, num, rotate, scale, translate
 from kit.faces import draw_face
 from kit.palette import C
 from kit.props import H, prop
+
+
+_OUTLINED = re.compile(r'(fill="#[0-9A-Fa-f]{6}"(?: opacity="[0-9.]+")? stroke="#2B2D42" stroke-width=")([0-9.]+)"')
+
+
+def _one_weight(c, start: int) -> None:
+    """Give every outlined shape drawn since item `start` the kit's one outline width: a head
+    drawn bigger for a button, or a face (whose features are drawn finer on a sprite of its own)
+    drawn into a prop's single picture, would otherwise outline in other weights."""
+    width = num(OUTLINE * c.ppu)
+    c.items[start:] = [_OUTLINED.sub(lambda m: m.group(1) + width + '"', item) for item in c.items[start:]]
 
 
 # ---------------------------------------------------------------- the photo line-up
@@ -23,10 +35,12 @@ def _portrait_button(c, who: str):
 
     ch = library.character(who)
     c.circle(0.0, 1.0, 0.85, C("paper"))
+    start = len(c.items)
     k = 0.5 / ch.head_r
     with c.at(translate(0.0, 0.95), scale(k)):
         ch.parts["head"].draw(c, 0)
         draw_face(c, ch.head_r, "happy", ch.face)
+    _one_weight(c, start)
     return {"center": (0.0, 1.0), "top": (0.0, 1.85 + H)}
 
 
@@ -366,8 +380,10 @@ def _beast_picture(c, name: str, pose: str, face: str):
     ch = library.character(name)
     p = library.posed(name, pose)
     draw_posed(c, p.parts)
+    start = len(c.items)
     with c.at(translate(*p.head), rotate(p.head_angle)):
         draw_face(c, ch.head_r, face, ch.face)
+    _one_weight(c, start)
     return {k: v for k, v in p.anchors.items() if k != "base"}
 
 
