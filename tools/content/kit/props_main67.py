@@ -1,0 +1,170 @@
+"""Props for the dusty bookcase and the cat whose tail dusts it, the bat's branch, the turtle
+beach, the magician's stage, the sofa's hidden remote, the mouse hole, the puppy's bricks, the
+snow plough, the planes in the clouds and the pirate's beach.
+
+Same rules as kit/props.py: drawn standing on their base at the origin, y up, world units,
+palette colours only; anchors say where things go on them.
+"""
+
+from __future__ import annotations
+
+from kit.palette import C
+from kit.props import H, prop
+
+class _Grown:
+    """Draws a picture laid out at one size bigger by `k`, keeping the kit's one outline weight
+    (a canvas transform would thicken the lines with the shapes)."""
+
+    def __init__(self, c, k):
+        self.c, self.k = c, k
+
+    def _p(self, pts):
+        return [(x * self.k, y * self.k) for x, y in pts]
+
+    def rrect(self, x0, y0, x1, y1, r, fill, outline=True, **kw):
+        k = self.k
+        self.c.rrect(x0 * k, y0 * k, x1 * k, y1 * k, r * k, fill, outline, **kw)
+
+    def ellipse(self, x, y, rx, ry, fill, outline=True, **kw):
+        k = self.k
+        self.c.ellipse(x * k, y * k, rx * k, ry * k, fill, outline, **kw)
+
+    def circle(self, x, y, r, fill, outline=True, **kw):
+        self.ellipse(x, y, r, r, fill, outline, **kw)
+
+    def poly(self, pts, fill, outline=True, **kw):
+        self.c.poly(self._p(pts), fill, outline, **kw)
+
+    def line(self, pts, colour=None, width=None, **kw):
+        self.c.line(self._p(pts), colour, *(() if width is None else (width,)), **kw)
+
+    def curve(self, cmds, colour=None, width=None, **kw):
+        self.c.curve([(op, self._p(pts)) for op, pts in cmds], colour, *(() if width is None else (width,)), **kw)
+
+    def path(self, cmds, fill, outline=True, **kw):
+        self.c.path([(op, self._p(pts)) for op, pts in cmds], fill, outline, **kw)
+
+
+# ---------------------------------------------------------------- the dusty bookcase
+_CASE_W, _CASE_H = 5.4, 3.6
+_ROWS = (0.25, 1.95)          # the tops of the two boards things stand on
+_CASE_K = 1.2                 # drawn at 5.4 by 3.6, shown at 6.5 by 4.3
+
+
+def _bookcase(c, dusty):
+    k = _CASE_K
+    c = _Grown(c, k)
+    x0, x1 = -_CASE_W / 2, _CASE_W / 2
+    c.rrect(x0, 0, x1, _CASE_H, 0.1, C("wood.dark"))
+    c.rrect(x0 + 0.15, 0.15, x1 - 0.15, _CASE_H - 0.15, 0.06, C("oak"), False)
+    for y in _ROWS:
+        c.rrect(x0 + 0.1, y - 0.12, x1 - 0.1, y + 0.05, 0.03, C("wood"))
+    # the lower row: books, a photo frame, a little vase
+    books = ((-2.3, 0.34, 1.25, "berry"), (-1.93, 0.3, 1.1, "teal"), (-1.6, 0.34, 1.3, "sun"),
+             (-1.23, 0.3, 1.05, "plum"), (-0.9, 0.3, 1.2, "blue"))
+    for x, w, h, col in books:
+        c.rrect(x - w / 2, _ROWS[0] + 0.05, x + w / 2, _ROWS[0] + 0.05 + h, 0.05, C(col))
+        c.line([(x - w / 2 + 0.07, _ROWS[0] + 0.05 + h * 0.8), (x + w / 2 - 0.07, _ROWS[0] + 0.05 + h * 0.8)],
+               C("paper"), 0.04)
+    c.rrect(0.0, _ROWS[0] + 0.05, 1.0, _ROWS[0] + 1.25, 0.06, C("sun.dark"))
+    c.rrect(0.14, _ROWS[0] + 0.2, 0.86, _ROWS[0] + 1.1, 0.04, C("sky.light"))
+    c.circle(0.5, _ROWS[0] + 0.75, 0.2, C("skin"), False)
+    c.path([("M", [(0.22, _ROWS[0] + 0.2)]), ("Q", [(0.5, _ROWS[0] + 0.75), (0.78, _ROWS[0] + 0.2)]), ("Z", [])],
+           C("berry"), False)
+    c.path([("M", [(1.6, _ROWS[0] + 0.05)]), ("Q", [(1.25, _ROWS[0] + 0.55), (1.75, _ROWS[0] + 0.95)]),
+            ("L", [(1.95, _ROWS[0] + 0.95)]), ("Q", [(2.45, _ROWS[0] + 0.55), (2.1, _ROWS[0] + 0.05)]), ("Z", [])],
+           C("teal"))
+    c.line([(1.85, _ROWS[0] + 0.95), (1.7, _ROWS[0] + 1.35)], C("leaf.dark"), 0.05)
+    c.circle(1.68, _ROWS[0] + 1.4, 0.12, C("pink"))
+    # the upper row: a globe, a row of books leaning, a clock
+    r = _ROWS[1] + 0.05
+    c.rrect(-2.35, r, -1.65, r + 0.12, 0.04, C("wood.dark"))
+    c.line([(-2.0, r + 0.12), (-2.0, r + 0.3)], C("wood.dark"), 0.06)
+    c.circle(-2.0, r + 0.72, 0.45, C("water"))
+    c.path([("M", [(-2.3, r + 0.9)]), ("Q", [(-2.0, r + 1.1), (-1.8, r + 0.75)]), ("Q", [(-2.05, r + 0.55), (-2.3, r + 0.9)]),
+            ("Z", [])], C("leaf"), False)
+    for i, col in enumerate(("leaf.dark", "coral.light", "navy", "mustard", "berry.dark", "teal.dark")):
+        x = -1.1 + i * 0.36
+        c.rrect(x - 0.15, r, x + 0.15, r + 1.15 - (i % 2) * 0.15, 0.05, C(col))
+    c.rrect(1.2, r, 2.3, r + 0.2, 0.05, C("wood.dark"))
+    c.circle(1.75, r + 0.72, 0.5, C("paper"))
+    c.line([(1.75, r + 0.72), (1.75, r + 1.05)], C("ink"), 0.06)
+    c.line([(1.75, r + 0.72), (2.0, r + 0.72)], C("ink"), 0.06)
+    if dusty:
+        # a grey film over everything and fluff gathered on each board
+        c.rrect(x0 + 0.15, 0.15, x1 - 0.15, _CASE_H - 0.15, 0.06, C("stone"), False, opacity=0.55)
+        for y in _ROWS:
+            for k in range(9):
+                x = x0 + 0.45 + k * 0.56
+                c.ellipse(x, y + 0.04, 0.24, 0.09, C("stone.light"), False)
+        for x, y in ((-1.5, 1.3), (0.6, 2.9), (-0.2, 0.7), (2.1, 3.0), (-2.2, 3.1), (1.3, 1.5)):
+            c.line([(x - 0.2, y), (x + 0.05, y + 0.1), (x + 0.25, y - 0.02)], C("stone.light"), 0.05)
+    else:
+        for x, y in ((-1.5, 1.3), (0.6, 2.9), (2.1, 3.05)):
+            c.line([(x - 0.12, y), (x + 0.12, y)], C("white"), 0.06)
+            c.line([(x, y - 0.12), (x, y + 0.12)], C("white"), 0.06)
+    return {"top": (0, _CASE_H * k + H, 2.4 * k), "row.low": (0, (_ROWS[0] + 0.05) * k + H, 2.4 * k),
+            "row.high": (0, (_ROWS[1] + 0.05) * k + H, 2.4 * k), "center": (0, _CASE_H * k / 2)}
+
+
+@prop("bookcasedusty", "furniture", "a wide wall bookcase 6.5 by 4.3, two rows of books, a frame, a globe and a clock, all grey with dust")
+def _bookcase_dusty(c):
+    return _bookcase(c, True)
+
+
+@prop("bookcaseclean", "furniture", "the same bookcase dusted: bright colours and a few sparkles")
+def _bookcase_clean(c):
+    return _bookcase(c, False)
+
+
+def _fluffcat(c, face):
+    """A cat stretched out as if carried, its big bushy tail held out behind it; the tail's tip
+    (its `tail` anchor) is what dusts."""
+    orange, dark = C("sun.dark"), C("umber")
+    # the tail: a fat fluffy plume
+    c.path([("M", [(-0.25, 0.55)]), ("Q", [(-0.8, 0.95), (-1.45, 0.9)]), ("Q", [(-1.9, 0.85), (-1.95, 0.55)]),
+            ("Q", [(-1.9, 0.2), (-1.45, 0.25)]), ("Q", [(-0.8, 0.3), (-0.25, 0.3)]), ("Z", [])], orange)
+    for x in (-1.0, -1.35, -1.65):
+        c.curve([("M", [(x, 0.78)]), ("Q", [(x - 0.1, 0.58), (x, 0.38)])], dark, 0.05)
+    c.path([("M", [(-1.6, 0.85)]), ("Q", [(-2.0, 0.8), (-1.97, 0.55)]), ("Q", [(-1.95, 0.28), (-1.6, 0.27)]),
+            ("Q", [(-1.75, 0.55), (-1.6, 0.85)]), ("Z", [])], C("cream"))
+    # body and legs
+    for x in (-0.15, 0.1, 0.75, 1.0):
+        c.rrect(x - 0.09, 0.0, x + 0.09, 0.35, 0.08, orange)
+    c.ellipse(0.45, 0.45, 0.8, 0.33, orange)
+    c.ellipse(0.55, 0.35, 0.4, 0.15, C("cream"), False)
+    # head
+    c.poly([(1.05, 0.9), (1.12, 1.3), (1.35, 1.02)], orange)
+    c.poly([(1.5, 1.02), (1.72, 1.3), (1.78, 0.9)], orange)
+    c.circle(1.42, 0.78, 0.42, orange)
+    c.ellipse(1.5, 0.66, 0.22, 0.15, C("cream"), False)
+    if face == "calm":
+        c.ellipse(1.3, 0.86, 0.05, 0.07, C("ink"), False)
+        c.ellipse(1.6, 0.86, 0.05, 0.07, C("ink"), False)
+        c.curve([("M", [(1.4, 0.62)]), ("Q", [(1.5, 0.56), (1.6, 0.62)])], C("ink"), 0.04)
+    else:
+        # screwed-up eyes and a wide sneeze
+        c.line([(1.22, 0.9), (1.33, 0.84), (1.22, 0.8)], C("ink"), 0.05)
+        c.line([(1.68, 0.9), (1.57, 0.84), (1.68, 0.8)], C("ink"), 0.05)
+        c.ellipse(1.5, 0.6, 0.1, 0.08, C("berry.dark"))
+    c.circle(1.5, 0.72, 0.05, C("pink"), False)
+    return {"tail": (-1.6, 0.57), "head": (1.42, 0.78), "nose": (1.8, 0.72), "center": (0.0, 0.6)}
+
+
+@prop("fluffcat", "animal", "a cat held out long, its big fluffy tail behind it (tail tip at `tail`)")
+def _fluffcat_calm(c):
+    return _fluffcat(c, "calm")
+
+
+@prop("fluffcatsneeze", "animal", "the same cat sneezing: eyes screwed shut, mouth wide")
+def _fluffcat_sneeze(c):
+    return _fluffcat(c, "sneeze")
+
+
+@prop("dustcloud", "home", "a grey puff of dust 1.4 wide, a sneeze's worth")
+def _dustcloud(c):
+    for x, y, r in ((-0.4, 0.35, 0.32), (0.05, 0.5, 0.4), (0.45, 0.33, 0.3), (0.0, 0.25, 0.3)):
+        c.circle(x, y, r, C("stone.light"))
+    for x, y, r in ((-0.45, 0.35, 0.32), (0.05, 0.5, 0.4), (0.45, 0.33, 0.3), (0.0, 0.25, 0.3)):
+        c.circle(x, y, r * 0.8, C("stone.light"), False)
+    return {"center": (0, 0.45)}
