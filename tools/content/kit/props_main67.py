@@ -168,3 +168,67 @@ def _dustcloud(c):
     for x, y, r in ((-0.45, 0.35, 0.32), (0.05, 0.5, 0.4), (0.45, 0.33, 0.3), (0.0, 0.25, 0.3)):
         c.circle(x, y, r * 0.8, C("stone.light"), False)
     return {"center": (0, 0.45)}
+
+
+# ---------------------------------------------------------------- the little bat
+def _bat_wing(c, s, spread):
+    """One wing, s = 1 to the right; `spread` lifts its tip (0 folded down, 1 wide open)."""
+    tip = (s * 1.25, 0.35 + 0.45 * spread)
+    c.path([("M", [(s * 0.3, 0.55)]), ("Q", [(s * 0.8, 0.55 + 0.5 * spread), tip]),
+            ("Q", [(s * 1.05, 0.05 + 0.2 * spread), (s * 0.85, 0.1 + 0.1 * spread)]),
+            ("Q", [(s * 0.7, 0.15), (s * 0.55, 0.05)]), ("Q", [(s * 0.45, 0.2), (s * 0.3, 0.1)]), ("Z", [])],
+           C("plum"))
+    c.line([(s * 0.3, 0.5), tip], C("lilac"), 0.04)
+
+
+@prop("batfly", "animal", "a little bat 3.9 wide flapping, too sleepy to keep its eyes open")
+def _batfly(c):
+    c = _Grown(c, 1.5)
+    for s in (-1, 1):
+        _bat_wing(c, s, 1.0)
+    c.ellipse(0, 0.45, 0.36, 0.42, C("lilac"))
+    for s in (-1, 1):
+        c.poly([(s * 0.12, 0.95), (s * 0.3, 1.3), (s * 0.34, 0.85)], C("lilac"))
+    c.circle(0, 0.72, 0.3, C("lilac"))
+    c.ellipse(0, 0.42, 0.2, 0.22, C("lavender"), False)
+    for s in (-1, 1):
+        c.curve([("M", [(s * 0.18, 0.78)]), ("Q", [(s * 0.11, 0.72), (s * 0.04, 0.78)])], C("ink"), 0.045)
+    c.ellipse(0, 0.6, 0.07, 0.08, C("berry.dark"))
+    return {"center": (0, 0.8), "head.top": (0, 1.6), "feet": (0, 0.05)}
+
+
+@prop("bathang", "animal", "the little bat asleep upside down, wrapped in its wings; its feet are at the base, its body hangs below it")
+def _bathang(c):
+    c = _Grown(c, 1.5)
+    # drawn hanging: the feet grip at the origin and everything else is below
+    for s in (-1, 1):
+        c.line([(s * 0.1, 0.0), (s * 0.12, -0.25)], C("ink"), 0.06)
+    c.path([("M", [(0, -0.2)]), ("Q", [(0.5, -0.2), (0.48, -0.75)]), ("Q", [(0.45, -1.25), (0, -1.3)]),
+            ("Q", [(-0.45, -1.25), (-0.48, -0.75)]), ("Q", [(-0.5, -0.2), (0, -0.2)]), ("Z", [])], C("plum"))
+    c.line([(0, -0.25), (0, -0.85)], C("lilac"), 0.04)
+    c.circle(0, -1.2, 0.3, C("lilac"))
+    for s in (-1, 1):
+        c.poly([(s * 0.12, -1.43), (s * 0.3, -1.78), (s * 0.34, -1.33)], C("lilac"))
+        c.curve([("M", [(s * 0.18, -1.2)]), ("Q", [(s * 0.11, -1.14), (s * 0.04, -1.2)])], C("ink"), 0.045)
+    c.curve([("M", [(-0.07, -1.05)]), ("Q", [(0, -1.0), (0.07, -1.05)])], C("ink"), 0.04)
+    return {"center": (0, -1.2), "feet": (0, 0), "base": (0, 0)}
+
+
+@prop("sleepz", "sky", "three little z's rising, a sleeper's snore")
+def _sleepz(c):
+    for x, y, s in ((0, 0, 0.18), (0.3, 0.32, 0.24), (0.68, 0.72, 0.3)):
+        c.line([(x, y + s), (x + s, y + s), (x, y), (x + s, y)], C("paper"), 0.07)
+    return {"center": (0.4, 0.5)}
+
+
+@prop("talltrunk", "nature", "the bare trunk of a dead tree, 10.6 high, snapped off at the top: not one branch")
+def _talltrunk(c):
+    top = 10.6
+    c.path([("M", [(-0.75, 0)]), ("Q", [(-0.45, 0.3), (-0.45, 1.2)]), ("L", [(-0.4, top - 0.3)]),
+            ("L", [(-0.2, top)]), ("L", [(-0.05, top - 0.35)]), ("L", [(0.12, top - 0.05)]), ("L", [(0.25, top - 0.45)]),
+            ("L", [(0.4, top - 0.2)]), ("L", [(0.45, 1.2)]), ("Q", [(0.45, 0.3), (0.75, 0)]), ("Z", [])], C("bark"))
+    for y, s in ((2.0, 1), (4.3, -1), (6.8, 1), (8.9, -1)):
+        c.curve([("M", [(s * 0.15, y)]), ("Q", [(s * 0.25, y + 0.4), (s * 0.1, y + 0.8)])], C("wood.dark"), 0.05)
+    c.ellipse(0.05, 5.6, 0.14, 0.22, C("wood.dark"))
+    c.ellipse(0, top - 0.28, 0.3, 0.08, C("wood.light"), False)
+    return {"top": (0, top), "side.right": (0.45, 3.0)}
