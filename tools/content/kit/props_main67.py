@@ -232,3 +232,28 @@ def _talltrunk(c):
     c.ellipse(0.05, 5.6, 0.14, 0.22, C("wood.dark"))
     c.ellipse(0, top - 0.28, 0.3, 0.08, C("wood.light"), False)
     return {"top": (0, top), "side.right": (0.45, 3.0)}
+
+
+# ---------------------------------------------------------------- the turtle beach
+@prop("turtlebaby", "animal", "a baby sea turtle 0.8 long, facing right, flippers out")
+def _turtlebaby(c):
+    c.ellipse(-0.2, 0.08, 0.14, 0.06, C("moss"))
+    c.ellipse(0.22, 0.08, 0.14, 0.06, C("moss"))
+    c.circle(0.36, 0.26, 0.13, C("moss"))
+    c.circle(0.4, 0.29, 0.025, C("ink"), False)
+    c.path([("M", [(-0.36, 0.1)]), ("Q", [(-0.36, 0.5), (0.0, 0.5)]), ("Q", [(0.28, 0.5), (0.28, 0.1)]), ("Z", [])],
+           C("leaf.dark"))
+    for x, y in ((-0.16, 0.25), (0.08, 0.26), (-0.04, 0.4)):
+        c.circle(x, y, 0.065, C("leaf"), False)
+    c.poly([(-0.36, 0.12), (-0.45, 0.08), (-0.36, 0.17)], C("moss"))
+    return {"center": (0, 0.25), "top": (0, 0.5 + H)}
+
+
+@prop("sandhump", "beach", "a heap of soft sand 2.4 wide and 1.2 high, with a few grains and a footprint")
+def _sandhump(c):
+    c.path([("M", [(-1.2, 0.0)]), ("Q", [(-1.05, 0.75), (-0.35, 1.12)]), ("Q", [(0.0, 1.25), (0.35, 1.12)]),
+            ("Q", [(1.05, 0.75), (1.2, 0.0)]), ("Q", [(0, -0.1), (-1.2, 0.0)]), ("Z", [])], C("honey"))
+    c.curve([("M", [(-0.75, 0.55)]), ("Q", [(-0.4, 0.9), (0.1, 0.95)])], C("sand"), 0.06)
+    for x, y in ((-0.3, 0.35), (0.4, 0.6), (0.7, 0.25), (-0.6, 0.2), (0.1, 0.15)):
+        c.circle(x, y, 0.035, C("khaki"), False)
+    return {"center": (0, 0.5), "top": (0, 1.2 + H, 0.3)}
