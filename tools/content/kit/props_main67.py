@@ -257,3 +257,115 @@ def _sandhump(c):
     for x, y in ((-0.3, 0.35), (0.4, 0.6), (0.7, 0.25), (-0.6, 0.2), (0.1, 0.15)):
         c.circle(x, y, 0.035, C("khaki"), False)
     return {"center": (0, 0.5), "top": (0, 1.2 + H, 0.3)}
+
+
+# ---------------------------------------------------------------- the magician's stage
+@prop("stagefloor", "furniture", "a wooden stage 12.4 wide, its front 1.0 high with a footlight strip; stand things on `top`")
+def _stagefloor(c):
+    c.rrect(-6.2, 0, 6.2, 1.0, 0.04, C("wood.dark"))
+    c.rrect(-6.2, 0.82, 6.2, 1.0, 0.03, C("wood"))
+    for x in range(-5, 6, 2):
+        c.line([(x, 0.08), (x, 0.76)], C("bark"), 0.04)
+    for x in (-4.5, -1.5, 1.5, 4.5):
+        c.ellipse(x, 0.45, 0.3, 0.14, C("sun.light"))
+    return {"top": (0, 1.0 + H, 6.0), "center": (0, 0.5)}
+
+
+@prop("drape", "furniture", "a red stage curtain gathered to one side, 1.9 wide and 7.8 high; flip it for the other side")
+def _drape(c):
+    k = 7.8 / 9.0
+    c = _Grown(c, k)
+    c.path([("M", [(-1.1, 9.0)]), ("L", [(1.1, 9.0)]), ("Q", [(0.9, 6.0), (0.1, 4.3)]), ("Q", [(0.6, 2.0), (0.4, 0.0)]),
+            ("L", [(-1.1, 0.0)]), ("Z", [])], C("berry"))
+    for x0, x1 in ((-0.7, -0.5), (-0.2, -0.25), (0.35, 0.05)):
+        c.curve([("M", [(x0, 8.9)]), ("Q", [(x0 + 0.25, 6.0), (x1, 0.1)])], C("berry.dark"), 0.06)
+    c.rrect(-1.1, 4.05, 0.4, 4.45, 0.15, C("sun"))
+    return {"center": (0, 4.5 * k), "top": (0, 9.0 * k)}
+
+
+@prop("showhat", "toy", "a big magician's top hat 1.5 wide and 1.4 high on a table; what it hides sits at `inside`")
+def _showhat(c):
+    c.ellipse(0, 0.14, 0.75, 0.14, C("ink.soft"))
+    c.path([("M", [(-0.5, 0.15)]), ("L", [(-0.46, 1.35)]), ("Q", [(0, 1.45), (0.46, 1.35)]), ("L", [(0.5, 0.15)]),
+            ("Q", [(0, 0.05), (-0.5, 0.15)]), ("Z", [])], C("ink.soft"))
+    c.path([("M", [(-0.49, 0.3)]), ("L", [(-0.48, 0.55)]), ("Q", [(0, 0.62), (0.48, 0.55)]), ("L", [(0.49, 0.3)]),
+            ("Q", [(0, 0.22), (-0.49, 0.3)]), ("Z", [])], C("berry"), False)
+    c.line([(-0.3, 1.2), (-0.28, 0.75)], C("steel"), 0.05)
+    return {"inside": (0, 0.75), "center": (0, 0.7), "top": (0, 1.42 + H)}
+
+
+@prop("showbox", "toy", "a magician's box 2.0 wide and 1.9 high, purple with gold stars")
+def _showbox(c):
+    c.rrect(-1.0, 0, 1.0, 1.75, 0.08, C("plum"))
+    c.rrect(-1.08, 1.65, 1.08, 1.9, 0.06, C("plum.dark"))
+    c.rrect(-0.8, 0.2, 0.8, 1.5, 0.06, C("plum.dark"), False)
+    for x, y, r in ((-0.5, 1.15, 0.2), (0.45, 0.55, 0.24), (0.35, 1.25, 0.14), (-0.45, 0.45, 0.14)):
+        pts = []
+        for k in range(10):
+            a = 3.14159 / 2 + k * 3.14159 / 5
+            rr = r if k % 2 == 0 else r * 0.45
+            pts.append((x + rr * __import__("math").cos(a), y + rr * __import__("math").sin(a)))
+        c.poly(pts, C("sun"), False)
+    return {"inside": (0, 0.85), "center": (0, 0.9), "top": (0, 1.9 + H, 0.9)}
+
+
+@prop("woollyhat", "home", "a kid's knitted woolly hat, 1.15 wide, with two long odd bumps on top (something's ears)")
+def _woollyhat(c):
+    # the hat's dome with the two bumps pushing it up, then the folded rim
+    c.path([("M", [(-0.55, 0.25)]), ("Q", [(-0.6, 0.8), (-0.32, 0.95)]), ("Q", [(-0.42, 1.6), (-0.2, 1.72)]),
+            ("Q", [(-0.02, 1.7), (-0.06, 1.0)]), ("Q", [(0.06, 1.02), (0.12, 1.02)]), ("Q", [(0.14, 1.7), (0.34, 1.68)]),
+            ("Q", [(0.5, 1.55), (0.36, 0.92)]), ("Q", [(0.6, 0.78), (0.55, 0.25)]), ("Z", [])], C("teal"))
+    for x in (-0.3, -0.1, 0.1, 0.3):
+        c.line([(x, 0.35), (x * 1.1, 0.85)], C("teal.dark"), 0.04)
+    c.rrect(-0.6, 0.0, 0.6, 0.36, 0.12, C("sun"))
+    for x in (-0.4, -0.2, 0.0, 0.2, 0.4):
+        c.line([(x, 0.06), (x, 0.3)], C("sun.dark"), 0.04)
+    return {"center": (0, 0.75), "inside": (0, 0.9), "top": (0, 1.72 + H)}
+
+
+@prop("rabbithide", "animal", "a white rabbit's head with its long ears up, giggling; it fits under the woolly hat")
+def _rabbithide(c):
+    for x in (-0.22, 0.27):
+        c.ellipse(x, 1.12, 0.08, 0.34, C("white"))
+        c.ellipse(x, 1.1, 0.035, 0.23, C("pink"), False)
+    c.circle(0, 0.62, 0.4, C("white"))
+    for s in (-1, 1):
+        c.curve([("M", [(s * 0.22, 0.72)]), ("Q", [(s * 0.15, 0.78), (s * 0.08, 0.72)])], C("ink"), 0.04)
+    c.ellipse(0, 0.55, 0.06, 0.04, C("pink"))
+    c.curve([("M", [(-0.1, 0.45)]), ("Q", [(0, 0.38), (0.1, 0.45)])], C("ink"), 0.04)
+    return {"center": (0, 0.75)}
+
+
+@prop("dove", "animal", "a white dove sitting, 0.8 long, facing right")
+def _dove(c):
+    c.path([("M", [(-0.45, 0.35)]), ("L", [(-0.25, 0.3)]), ("L", [(-0.4, 0.15)]), ("Z", [])], C("white"))
+    c.ellipse(0, 0.3, 0.32, 0.22, C("white"))
+    c.circle(0.28, 0.5, 0.14, C("white"))
+    c.poly([(0.4, 0.52), (0.52, 0.48), (0.4, 0.45)], C("sun.dark"))
+    c.circle(0.31, 0.53, 0.025, C("ink"), False)
+    c.curve([("M", [(-0.2, 0.38)]), ("Q", [(0.05, 0.25), (0.15, 0.38)])], C("frost"), 0.05)
+    return {"center": (0, 0.35)}
+
+
+@prop("wand", "toy", "a magic wand, black with a white tip; hold it by `grip`")
+def _wand(c):
+    c.line([(0, 0), (0.55, 0.55)], C("ink.soft"), 0.08)
+    c.line([(0.48, 0.48), (0.62, 0.62)], C("white"), 0.08)
+    return {"grip": (0.08, 0.08), "tip": (0.62, 0.62)}
+
+
+@prop("valance", "furniture", "a stage's scalloped red pelmet 12.4 wide and 1.1 high with a gold fringe; hang it by its top")
+def _valance(c):
+    cmds = [("M", [(-6.2, 1.1)]), ("L", [(6.2, 1.1)]), ("L", [(6.2, 0.35)])]
+    n = 8
+    w = 12.4 / n
+    for k in range(n):
+        x1 = 6.2 - k * w
+        cmds.append(("Q", [(x1 - w / 2, -0.15), (x1 - w, 0.35)]))
+    cmds.append(("Z", []))
+    c.path(cmds, C("berry"))
+    for k in range(n):
+        x = -6.2 + (k + 0.5) * w
+        c.circle(x, 0.12, 0.09, C("sun"))
+    c.rrect(-6.2, 0.85, 6.2, 1.1, 0.04, C("sun"))
+    return {"top": (0, 1.1), "center": (0, 0.6)}
