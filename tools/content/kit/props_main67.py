@@ -369,3 +369,42 @@ def _valance(c):
         c.circle(x, 0.12, 0.09, C("sun"))
     c.rrect(-6.2, 0.85, 6.2, 1.1, 0.04, C("sun"))
     return {"top": (0, 1.1), "center": (0, 0.6)}
+
+
+# ---------------------------------------------------------------- the sofa and the lost remote
+def _remote_buttons(c, x0, y0):
+    for k, col in enumerate(("berry", "leaf", "sun", "sky")):
+        c.circle(x0 + k * 0.16, y0, 0.05, C(col), False)
+
+
+@prop("remotecontrol", "home", "a TV remote 0.9 long lying on its back, buttons up; hold it by `grip`")
+def _remotecontrol(c):
+    c.rrect(-0.45, 0.0, 0.45, 0.24, 0.1, C("ink.soft"))
+    _remote_buttons(c, -0.2, 0.12)
+    c.circle(0.34, 0.12, 0.06, C("berry"), False)
+    return {"grip": (0, 0.12), "center": (0, 0.12), "top": (0, 0.24 + H)}
+
+
+@prop("bigtv", "furniture", "a big flat television 3.0 wide on a low cabinet, 2.9 high in all, switched off")
+def _bigtv(c):
+    c.rrect(-1.4, 0, 1.4, 0.75, 0.06, C("wood"))
+    c.line([(0, 0.08), (0, 0.67)], C("wood.dark"), 0.04)
+    c.circle(-0.2, 0.4, 0.05, C("wood.dark"), False)
+    c.circle(0.2, 0.4, 0.05, C("wood.dark"), False)
+    c.rrect(-0.25, 0.75, 0.25, 0.95, 0.03, C("ink.soft"))
+    c.rrect(-1.5, 0.95, 1.5, 2.9, 0.1, C("ink.soft"))
+    c.rrect(-1.38, 1.07, 1.38, 2.78, 0.05, C("dusk"), False)
+    c.line([(-1.1, 2.55), (-0.7, 2.15)], C("dusk.light"), 0.06)
+    return {"top": (0, 0.75 + H, 1.1), "screen": (0, 1.925), "center": (0, 1.45)}
+
+
+@prop("bigtvon", "furniture", "the big television's screen switched on, a sunny cartoon on it; put it at the set's `screen`")
+def _bigtvon(c):
+    c.rrect(-1.38, -0.855, 1.38, 0.855, 0.05, C("sky.light"), False)
+    c.path([("M", [(-1.38, -0.855)]), ("L", [(-1.38, -0.2)]), ("Q", [(-0.6, 0.25), (0.2, -0.25)]),
+            ("Q", [(0.8, -0.55), (1.38, -0.15)]), ("L", [(1.38, -0.855)]), ("Z", [])], C("leaf"), False)
+    c.circle(0.85, 0.4, 0.28, C("sun"), False)
+    c.circle(-0.35, -0.05, 0.22, C("berry"), False)
+    c.circle(-0.42, 0.02, 0.04, C("ink"), False)
+    c.circle(-0.28, 0.02, 0.04, C("ink"), False)
+    return {"center": (0, 0)}
