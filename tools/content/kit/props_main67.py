@@ -408,3 +408,37 @@ def _bigtvon(c):
     c.circle(-0.42, 0.02, 0.04, C("ink"), False)
     c.circle(-0.28, 0.02, 0.04, C("ink"), False)
     return {"center": (0, 0)}
+
+
+# ---------------------------------------------------------------- the mouse hole, close up
+@prop("skirtingclose", "furniture", "a close look at a wall's foot: floorboards 3.4 deep and a skirting board 2.2 high along the top, 12.4 wide")
+def _skirtingclose(c):
+    c.rrect(-6.2, 0, 6.2, 3.45, 0.0, C("oak"), False)
+    for y in (1.1, 2.2):
+        c.line([(-6.2, y), (6.2, y)], C("wood"), 0.05)
+    for k in range(-5, 6):
+        y0 = (abs(k) % 3) * 1.1
+        c.line([(k * 1.13, y0), (k * 1.13, min(y0 + 1.1, 3.4))], C("wood"), 0.04)
+    c.rrect(-6.2, 3.4, 6.2, 5.6, 0.0, C("paper"))
+    c.rrect(-6.2, 5.3, 6.2, 5.6, 0.0, C("cream"))
+    c.line([(-6.2, 3.58), (6.2, 3.58)], C("stone.light"), 0.04)
+    c.line([(-6.2, 5.3), (6.2, 5.3)], C("stone.light"), 0.04)
+    return {"floor": (0, 3.4, 6.0), "board": (0, 4.5, 6.0), "top": (0, 5.6)}
+
+
+@prop("mousehole", "furniture", "a mouse hole in a skirting board, a dark arch 1.3 wide and 1.1 high")
+def _mousehole(c):
+    c.path([("M", [(-0.65, 0)]), ("L", [(-0.65, 0.45)]), ("Q", [(-0.65, 1.1), (0, 1.1)]), ("Q", [(0.65, 1.1), (0.65, 0.45)]),
+            ("L", [(0.65, 0)]), ("Z", [])], C("ink.soft"))
+    c.path([("M", [(-0.45, 0)]), ("L", [(-0.45, 0.45)]), ("Q", [(-0.45, 0.9), (0, 0.9)]), ("Q", [(0.45, 0.9), (0.45, 0.45)]),
+            ("L", [(0.45, 0)]), ("Z", [])], C("ink"), False)
+    return {"center": (0, 0.5)}
+
+
+@prop("cheesewedge", "food", "a wedge of yellow cheese with holes, 0.6 wide")
+def _cheesewedge(c):
+    c.poly([(-0.3, 0), (0.3, 0), (0.3, 0.35), (-0.3, 0.12)], C("sun"))
+    c.poly([(-0.3, 0.12), (0.3, 0.35), (0.18, 0.42), (-0.3, 0.14)], C("sun.light"))
+    for x, y, r in ((-0.1, 0.1, 0.05), (0.15, 0.18, 0.06), (0.05, 0.05, 0.035)):
+        c.circle(x, y, r, C("sun.dark"), False)
+    return {"center": (0, 0.2), "grip": (0, 0.2)}
