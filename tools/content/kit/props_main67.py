@@ -309,7 +309,7 @@ def _showbox(c):
     return {"inside": (0, 0.85), "center": (0, 0.9), "top": (0, 1.9 + H, 0.9)}
 
 
-@prop("woollyhat", "home", "a kid's knitted woolly hat, 1.15 wide, with two long odd bumps on top (something's ears)")
+@prop("earhat", "home", "a kid's knitted woolly hat, 1.15 wide, with two long odd bumps on top (something's ears)")
 def _woollyhat(c):
     # the hat's dome with the two bumps pushing it up, then the folded rim
     c.path([("M", [(-0.55, 0.25)]), ("Q", [(-0.6, 0.8), (-0.32, 0.95)]), ("Q", [(-0.42, 1.6), (-0.2, 1.72)]),
