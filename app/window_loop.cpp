@@ -14,6 +14,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
 #include "engine/render/render_system.h"
+#include "engine/render/screen_fit.h"
 #include "engine/render/window_display.h"
 
 namespace {
@@ -24,6 +25,11 @@ constexpr int kDefaultFrameRate = 50;
 constexpr int kMaxStepsPerFrame = 5;
 // A frame longer than this (a debugger stop, a dragged window) counts as this long.
 constexpr double kMaxFrameSeconds = 0.25;
+
+// The screens the levels and the interface are laid out for: 9:20 (the tallest phones) to 9:16.
+engine::ScreenShapes GameScreenShapes() {
+    return {9.0f / 20.0f, 9.0f / 16.0f};
+}
 
 bool NoDisplay() {
     std::cerr << "hunch: no display available (set DISPLAY or use --headless)\n";
@@ -145,6 +151,10 @@ int PauseAtOnce(void*, SDL_Event* e) {
 /// What the frames use, on the heap: in the browser they run after RunWindow has been left.
 struct WindowRun {
     std::unique_ptr<engine::WindowDisplay> window;
+    int logicalWidth = 0;
+    engine::ScreenShapes shapes;
+    int fittedWidth = 0;  // the output size the logical screen was last fitted to
+    int fittedHeight = 0;
     std::function<void(const SDL_Event&)> onEvent;
     FrameClock clock;
     bool quitAfterFirstFrame = false;
@@ -160,6 +170,22 @@ void SayFirstFrameShown() {
     std::fflush(stdout);
 }
 
+// A window resized, maximised, made full screen or moved to a screen of another density, and
+// in the browser a page turned or resized: the logical screen takes the new shape before the
+// frame, so the frame is laid out, drawn and read for input at the size it is shown at.
+void FollowOutputSize(WindowRun& run) {
+    int w = 0, h = 0;
+    run.window->OutputSize(w, h);
+    if (w == run.fittedWidth && h == run.fittedHeight) return;
+    run.fittedWidth = w;
+    run.fittedHeight = h;
+    if (w <= 1 || h <= 1) return;  // minimised: keep the screen it will come back to
+    const engine::ScreenSize fit = engine::FitScreen(w, h, run.logicalWidth, run.shapes);
+    run.window->ResizeLogical(fit.width, fit.height);
+    engine::Engine::Get().ResizeScreen(fit.width, fit.height);
+    engine::platform::ScreenResized(fit.width, fit.height);
+}
+
 bool WindowFrame(WindowRun& run) {
     engine::Engine& game = engine::Engine::Get();
     if (game.quitRequested()) return false;
@@ -168,6 +194,7 @@ bool WindowFrame(WindowRun& run) {
         game.Quit();
         return false;
     }
+    FollowOutputSize(run);
     double real = run.clock.Tick();
     game.Frame(static_cast<float>(real), run.clock.Steps(real * engine::Time::timeScale));
     if (run.window->presentedFrames() > 0) {
@@ -194,6 +221,10 @@ int RunWindow(const RunOptions& options, const std::function<void(const SDL_Even
     run->afterFirstFrame = std::move(afterFirstFrame);
     engine::Screen::width = options.screenWidth;
     engine::Screen::height = options.screenHeight;
+    run->logicalWidth = options.screenWidth;
+    run->shapes = GameScreenShapes().Including(options.screenWidth, options.screenHeight);
+    // The screen asked for is kept until the window's size first changes.
+    run->window->OutputSize(run->fittedWidth, run->fittedHeight);
     engine::WindowDisplay* shown = run->window.get();
     engine::Input::SetWindowToScreen([shown](int x, int y) { return shown->WindowToScreen(x, y); });
     engine::RenderSystem::Get().SetPresentingDisplay(shown);

@@ -64,6 +64,7 @@ void MenuManager::PrefetchLevelsBehindButtons() {
 
 // The first-visit bubble and hand have done their work once the player presses anything.
 void MenuManager::Update() {
+    FitBackground();
     if (!engine::Input::GetMouseButtonDown(0)) return;
     SetShown(tutorial.get(), false);
     SetShown(handTutorial.get(), false);
@@ -89,9 +90,18 @@ void MenuManager::ListBackSteps() {
 
 void MenuManager::FitBackground() {
     if (!Object_BG) return;
-    const auto place = menu_background::ForScreen(engine::Screen::width, engine::Screen::height);
-    if (place.localScale) Object_BG->localScale = *place.localScale;
-    if (place.localPosition) Object_BG->localPosition = *place.localPosition;
+    const int w = engine::Screen::width, h = engine::Screen::height;
+    if (fittedWidth_ == 0) {
+        sceneScale_ = Object_BG->localScale;
+        scenePosition_ = Object_BG->localPosition;
+    } else if (w == fittedWidth_ && h == fittedHeight_) {
+        return;
+    }
+    fittedWidth_ = w;
+    fittedHeight_ = h;
+    const auto place = menu_background::ForScreen(w, h);
+    Object_BG->localScale = place.localScale.value_or(sceneScale_);
+    Object_BG->localPosition = place.localPosition.value_or(scenePosition_);
 }
 
 void MenuManager::ShowChapterState(Chapter chapter) {

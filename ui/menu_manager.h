@@ -51,6 +51,12 @@ class MenuManager : public Singleton<MenuManager> {
 
   private:
     int32_t numberChapter = 0;  // the chapter of the unlock popup opened last
+    // The screen the background was last fitted to, and where the scene placed it: a screen
+    // turned back to a wider shape gets the scene's placement again.
+    int fittedWidth_ = 0;
+    int fittedHeight_ = 0;
+    engine::Vector3 sceneScale_;
+    engine::Vector3 scenePosition_;
 
   public:
     void Start() override;

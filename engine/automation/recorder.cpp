@@ -75,7 +75,7 @@ std::string InputStepText(const InputEvent& event) {
 
 bool IsRecordedStep(const std::string& kind) {
     for (const char* recorded : {"start", "frame", "mouse", "finger", "key_down", "key_up", "text",
-                                 "pause", "ads", "network", "report"})
+                                 "pause", "ads", "network", "report", "resize"})
         if (kind == recorded) return true;
     return false;
 }
@@ -217,6 +217,10 @@ void Recorder::EndFrame() {
     inputs_.clear();
     lines.push_back(FrameStepText(delta_, steps_));
     WriteLines(lines);
+}
+
+void Recorder::OnScreenResized() {
+    AddStep({{"resize", {Screen::width, Screen::height}}});
 }
 
 void Recorder::WriteLines(const std::vector<std::string>& lines) {

@@ -6,8 +6,8 @@
 /// preferences, device id, remote answer), then, frame by frame, the input the frame applied
 /// (`mouse`, `finger`, `key_down`, `key_up`, `text` steps, which only queue) and the frame
 /// itself (`frame` with its length and physics steps). Things that happen between frames
-/// (pause, a change of the ad or network stand-in, a report saved by key) are steps of their
-/// own, written before the next frame.
+/// (pause, a change of the ad or network stand-in, a report saved by key, the screen resized)
+/// are steps of their own, written before the next frame.
 ///
 /// The file is valid JSON after every frame: the closing bracket is written each time and
 /// overwritten by the next frame, so a report, a crash or a killed process leaves a file that
@@ -29,7 +29,8 @@ std::string ExactFloatText(float value);
 /// One input event as a recorded step, e.g. {"mouse": "down", "at": [10, 20]}.
 std::string InputStepText(const InputEvent& event);
 /// True for the kinds of step a recording holds: the start, frames, the queued input, and
-/// what happens between frames (pause, the stand-ins, a report). A replay runs no other.
+/// what happens between frames (pause, the stand-ins, a report, a resize). A replay runs no
+/// other.
 bool IsRecordedStep(const std::string& kind);
 /// A recorded frame step, e.g. {"frame": 0.0167, "steps": 1}.
 std::string FrameStepText(float unscaledDelta, int physicsSteps);
@@ -60,6 +61,7 @@ class Recorder : public EngineSystem {
     void BeginFrame() override;
     void PhysicsStep(float fixedDelta) override;
     void EndFrame() override;
+    void OnScreenResized() override;
 
     ~Recorder() override;
 

@@ -141,6 +141,14 @@ std::string CheckStep(const json& step, std::string& kind) {
     if (kind == "click" || kind == "type" || kind == "key" || kind == "log" || kind == "ads")
         return v.is_string() ? "" : kind + " takes a string";
     if (kind == "pause") return v.is_boolean() ? "" : "pause takes true or false";
+    if (kind == "resize") {
+        // The sizes the command line's --screen takes.
+        if (!v.is_array() || v.size() != 2 || !v[0].is_number_integer() ||
+            !v[1].is_number_integer() || v[0].get<long long>() < 16 || v[1].get<long long>() < 16 ||
+            v[0].get<long long>() > 8192 || v[1].get<long long>() > 8192)
+            return "resize takes [width, height] in pixels, 16 to 8192";
+        return "";
+    }
     if (kind == "network") return v == "on" || v == "off" ? "" : "network takes \"on\" or \"off\"";
     if (kind == "expect") return v.is_object() ? "" : "expect takes an object of selectors";
     return "unknown step '" + kind + "'";
@@ -381,6 +389,10 @@ std::string ScriptRunner::RunStep(const ScriptStep& step) {
     }
     if (k == "pause") {
         Engine::Get().SetPaused(v.get<bool>());
+        return "";
+    }
+    if (k == "resize") {
+        Engine::Get().ResizeScreen(v[0].get<int>(), v[1].get<int>());
         return "";
     }
     if (k == "ads") {

@@ -11,6 +11,12 @@
 #include "engine/core/world.h"
 
 namespace engine {
+namespace {
+
+// The smallest side the command line takes; a window dragged smaller keeps this much.
+constexpr int kMinScreenSide = 16;
+
+}  // namespace
 
 Engine& Engine::Get() {
     static Engine* engine = new Engine();  // lives to the end of the process
@@ -88,6 +94,15 @@ bool Engine::LoadSceneImmediately(const std::string& name) {
 void Engine::AfterSceneLoad(const std::string& name) {
     for (auto* s : systems_) s->OnSceneLoaded();
     Journal::Write("device", {{"type", "scene"}, {"name", name}});
+}
+
+void Engine::ResizeScreen(int width, int height) {
+    width = std::max(kMinScreenSide, width);
+    height = std::max(kMinScreenSide, height);
+    if (width == Screen::width && height == Screen::height) return;
+    Screen::width = width;
+    Screen::height = height;
+    for (auto* s : systems_) s->OnScreenResized();
 }
 
 void Engine::SetPaused(bool paused) {

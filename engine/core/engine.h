@@ -21,6 +21,8 @@ class EngineSystem {
     virtual void OnReset() {}
     /// A scene has replaced the previous one (whose objects are gone): drop what only it used.
     virtual void OnSceneLoaded() {}
+    /// The logical screen has just become Screen::width x Screen::height (between frames).
+    virtual void OnScreenResized() {}
 };
 
 class Engine {
@@ -39,6 +41,12 @@ class Engine {
     bool hasPendingScene() const { return !pendingScene_.empty(); }
     /// Loads a scene at once (between frames: start-up and tests).
     bool LoadSceneImmediately(const std::string& name);
+
+    /// The logical screen becomes width x height from the next frame on (a window resized, a
+    /// phone turned). Only between frames, so every frame is laid out and drawn at one size;
+    /// nothing is reloaded: whatever lays itself out from Screen follows in that frame.
+    /// Sizes below 16 pixels a side are held at 16. Nothing happens when the size is the same.
+    void ResizeScreen(int width, int height);
 
     void SetPaused(bool paused);
     bool paused() const { return paused_; }

@@ -41,6 +41,11 @@ bool PacesFrames();
 /// behind the data folder is synced (coalesced while a sync is in flight).
 void PersistStorage(const std::string& path);
 
+/// The logical screen became width x height while the game ran (its window or page was
+/// resized). Desktop: nothing. Browser: the page's Module.hunch.screen follows, as the page
+/// and its tests place points on the canvas by it.
+void ScreenResized(int width, int height);
+
 /// One line of a journal (`channel` is its name, e.g. "analytics") or of the debug log
 /// ("log"), copied to the browser console; nothing on the desktop.
 void EchoLine(std::string_view channel, std::string_view line);

@@ -28,6 +28,8 @@ void PersistStorage(const std::string&) {}
 
 void EchoLine(std::string_view, std::string_view) {}
 
+void ScreenResized(int, int) {}
+
 bool EchoesToConsole() {
     return false;
 }

@@ -125,6 +125,15 @@ void PersistStorage(const std::string&) {
     hunch_sync_storage();
 }
 
+EM_JS(void, hunch_screen_resized, (int width, int height), {
+    var state = Module.hunch = Module.hunch || {};
+    state.screen = [ width, height ];
+});
+
+void ScreenResized(int width, int height) {
+    hunch_screen_resized(width, height);
+}
+
 void EchoLine(std::string_view channel, std::string_view line) {
     hunch_echo_line(channel.data(), static_cast<int>(channel.size()), line.data(),
                     static_cast<int>(line.size()));

@@ -102,10 +102,26 @@ DrawContext WindowDisplay::BeginCapture() {
     return DrawContext(renderer_, width_, height_);
 }
 
+void WindowDisplay::OutputSize(int& width, int& height) const {
+    width = height = 1;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+}
+
 Letterbox WindowDisplay::CurrentFit() const {
     int ow = 1, oh = 1;
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    OutputSize(ow, oh);
     return Letterbox::Fit(ow, oh, width_, height_);
+}
+
+void WindowDisplay::ResizeLogical(int width, int height) {
+    if (width == width_ && height == height_) return;
+    width_ = width;
+    height_ = height;
+    // The captured frame's texture has the old size; the next capture makes one of the new.
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = nullptr;
+    shown_.Clear();
+    invalid_ = true;
 }
 
 void WindowDisplay::EndDraw() {

@@ -47,6 +47,11 @@ class WindowDisplay : public Display {
     /// The window's pixels may be gone or its size changed (exposed, resized, shown again): the
     /// next frame is drawn and presented even when it is unchanged.
     void Invalidate() { invalid_ = true; }
+    /// The window's drawable size in output pixels (more than its size on high-density screens).
+    void OutputSize(int& width, int& height) const;
+    /// The logical screen becomes width x height: later frames are drawn and fitted at that
+    /// size (the next one in full, whatever it holds).
+    void ResizeLogical(int width, int height);
     /// Frames presented and frames left out because nothing changed, since the window opened.
     long presentedFrames() const { return presented_; }
     long skippedFrames() const { return skipped_; }

@@ -38,6 +38,10 @@ if(levelflow_wired GREATER -1 AND levelflow_scene_ready GREATER -1)
   hunch_levelflow_e2e(transitions transitions.json "CurrentLevel=4 MaxLevel=4 ${seen}"
                       --screen 540x960)
   set_tests_properties(e2e.levelflow_transitions PROPERTIES LABELS "e2e;nosan")
+  # A phone turned taller halfway through the bridge: the stroke goes on and wins, and the
+  # bands sit as on a screen made at the new size.
+  hunch_levelflow_e2e(resize_mid_stroke resize_mid_stroke.json "CurrentLevel=4 MaxLevel=4 ${seen}"
+                      ${ten})
   hunch_levelflow_e2e(clamp_high clamp_high.json "CurrentLevel=99 MaxLevel=10 ${seen}" ${ten} --lang zh)
   hunch_levelflow_e2e(clamp_low clamp_low.json "CurrentLevel=0 ${seen}" ${ten} --lang zh)
 else()

@@ -18,3 +18,5 @@ hunch_menu_e2e(guidance_settings guidance_settings.json
                "${menu_player} Unlock_Chapter_Cheating=1 MusicMute=5" --lang zh)
 hunch_menu_e2e(every_chapter every_chapter.json
                "${menu_player} Unlock_Chapter_Human=1 Unlock_Chapter_Circle=1 Unlock_Chapter_Around=1")
+# The menu open while the phone turns taller and back: its background is placed for each shape.
+hunch_menu_e2e(resized resized.json "${menu_player}")

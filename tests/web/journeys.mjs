@@ -892,8 +892,10 @@ JOURNEYS.screens = async (_game) => {
   return seen.join('; ');
 };
 
-// A phone opened sideways and then turned upright: the game fills the upright screen, as a
-// phone opened upright does, without a reload.
+// A phone opened sideways, turned upright, sideways again and upright with the browser's bars
+// gone (a taller screen): each time the game's box fills what the screen leaves it, the game's
+// own screen takes the box's shape (no letterbox inside the canvas), and the level goes on
+// where it was, without a reload.
 JOURNEYS.rotate = async (game) => {
   await game.context.close();
   game.options = phone(844, 390);
@@ -901,21 +903,39 @@ JOURNEYS.rotate = async (game) => {
   await game.boot();
   await game.page.waitForTimeout(500);
   await game.screenshot('rotate-sideways.png');
-  const sideways = await game.fitted();
+  // The level in play, read from what a selector that cannot hold says it found.
+  const found = /found (\d+)/.exec(await game.check({ 'GamePlayManager.currentLevel': -1 }));
+  if (!found) throw new Error('no level in play before the turns');
+  const level = Number(found[1]);
   const navigations = [];
   game.page.on('framenavigated', (f) => { if (f === game.page.mainFrame()) navigations.push(f.url()); });
-  await game.page.setViewportSize({ width: 390, height: 844 });
-  await game.page.waitForTimeout(800);
+  const seen = [];
+  const turns = [
+    { name: 'upright', width: 390, height: 844, fills: true },
+    { name: 'sideways', width: 844, height: 390, fills: false },
+    { name: 'upright-taller', width: 390, height: 860, fills: true },
+  ];
+  for (const t of turns) {
+    await game.page.setViewportSize({ width: t.width, height: t.height });
+    await game.until(`the game's screen after turning ${t.name}`, async () => {
+      const { box } = await game.fitted();
+      const [w, h] = await game.page.evaluate(() => Module.hunch.screen);
+      const inside = Math.abs(box.width / box.height - w / h) <= 0.005;
+      const fills = !t.fills || (Math.abs(box.width - t.width) <= 1 && Math.abs(box.height - t.height) <= 1);
+      return (inside && fills) || `a ${Math.round(box.width)} x ${Math.round(box.height)} box showing a ${w} x ${h} screen`;
+    }, 5);
+    await game.page.waitForTimeout(300);
+    await game.screenshot(`rotate-${t.name}.png`);
+    const { box } = await game.fitted();
+    const screen = await game.page.evaluate(() => Module.hunch.screen);
+    seen.push(`${t.name} ${Math.round(box.width)} x ${Math.round(box.height)} (game ${screen.join(' x ')})`);
+    const hint = await game.page.evaluate(() => getComputedStyle(document.getElementById('turn')).display);
+    if (t.fills && hint !== 'none') throw new Error(`the "turn your phone" hint stays on the ${t.name} phone`);
+  }
   if (navigations.length) throw new Error(`turning the phone reloaded the page (${navigations.join(', ')})`);
-  const { box } = await game.fitted();
-  if (Math.abs(box.width - 390) > 1 || Math.abs(box.height - 844) > 1)
-    throw new Error(`turned upright, the game is a ${Math.round(box.width)} x ${Math.round(box.height)} box in the 390 x 844 screen`);
-  await game.until('a frame after the turn', () => game.check({ scene: 'GamePlay' }), 5);
-  await game.screenshot('rotate-upright.png');
-  const hint = await game.page.evaluate(() => getComputedStyle(document.getElementById('turn')).display);
-  if (hint !== 'none') throw new Error('the "turn your phone" hint stays on the upright phone');
-  return `sideways ${Math.round(sideways.box.width)} x ${Math.round(sideways.box.height)}, turned upright ` +
-    `${Math.round(box.width)} x ${Math.round(box.height)} (game screen ${(await game.page.evaluate(() => Module.hunch.screen)).join(' x ')}), no reload`;
+  await game.until('the same level after the turns', () => game.check({ scene: 'GamePlay',
+    'GamePlayManager.currentLevel': level }), 5);
+  return `${seen.join('; ')}; no reload, level ${level} still in play`;
 };
 
 // The developer's level field on a phone: a tap brings up the keyboard (the page's own text

@@ -131,6 +131,7 @@ TEST_F(RecorderTest, ReplayingARecordingWhileRecordingGivesTheSameSteps) {
         {"frame": 0.0168, "steps": 0},
         {"finger": "down", "at": [100, 200]},
         {"frame": 0.0251, "steps": 1},
+        {"resize": [1080, 2400]},
         {"finger": "move", "at": [110.125, 190]},
         {"text": "héllo"},
         {"frame": 0.0199, "steps": 1},
@@ -141,6 +142,8 @@ TEST_F(RecorderTest, ReplayingARecordingWhileRecordingGivesTheSameSteps) {
     ])"),
                                   script),
               "");
+    Screen::width = 1080;
+    Screen::height = 1920;
     ASSERT_TRUE(recorder_.Open(Path("again.json"), nlohmann::ordered_json::object(), nullptr));
     recorder_.Start();
     ScriptRunner runner(
@@ -148,7 +151,9 @@ TEST_F(RecorderTest, ReplayingARecordingWhileRecordingGivesTheSameSteps) {
     std::ostringstream err;
     ASSERT_EQ(runner.Run(err), 0) << err.str();
     EXPECT_NEAR(Time::unscaledTime, 0.0168 + 0.0251 + 0.0199 + 0.05, 1e-6);
+    EXPECT_EQ(Screen::height, 2400);
     recorder_.Stop();
+    Screen::height = 1920;
     std::vector<std::string> again = LinesAfterStart(Path("again.json"));
     std::vector<std::string> expected;
     for (size_t i = 1; i < script.size(); ++i) expected.push_back(json(script[i].body).dump());
@@ -177,6 +182,10 @@ TEST(RecordedSteps, BadOnesAreRefusedNamingTheStep) {
         {R"([{"frame": 0.02, "steps": 1}, {"start": {}}])",
          "step 2: start can only be the first step"},
         {R"([{"report": ""}])", "step 1: report takes a folder name"},
+        {R"([{"resize": [1080]}])", "step 1: resize takes [width, height]"},
+        {R"([{"resize": [15, 1920]}])", "step 1: resize takes [width, height]"},
+        {R"([{"resize": [1080, 1920.5]}])", "step 1: resize takes [width, height]"},
+        {R"([{"resize": [1080, 9000]}])", "step 1: resize takes [width, height]"},
     };
     for (const Case& c : cases) {
         std::vector<ScriptStep> steps;

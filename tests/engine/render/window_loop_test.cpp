@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/render/window_display.h"
 #include "render_test_support.h"
 
 namespace rendertest {
@@ -57,6 +58,55 @@ TEST_F(WindowLoopTest, DrawsEveryFramePausesOnFocusLossAndEndsWhenClosed) {
     EXPECT_GE(events, 3);
     EXPECT_TRUE(engine::Engine::Get().quitRequested());
     EXPECT_EQ(engine::RenderSystem::Get().presentingDisplay(), nullptr);
+}
+
+TEST_F(WindowLoopTest, AResizedWindowIsDrawnAtItsNewShapeFromTheNextFrame) {
+    // Frame 2 makes the window taller (9:20), frame 4 as wide as a tablet: each next frame is
+    // drawn at the logical screen of that shape, 216 pixels across, the tablet's held at 9:16
+    // inside bars. Nothing else in the run changes.
+    struct Seen {
+        int drawW, drawH, screenW, screenH;
+        engine::Vector2 farCorner;  // the window's bottom-right pixel on the logical screen
+    };
+    std::vector<Seen> seen;
+    int id = engine::RenderSystem::Get().AddOverlayPass(0, [&](engine::DrawContext& c) {
+        auto* window =
+            dynamic_cast<engine::WindowDisplay*>(engine::RenderSystem::Get().presentingDisplay());
+        ASSERT_NE(window, nullptr);
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window->sdlWindow(), &ww, &wh);
+        seen.push_back({c.width(), c.height(), engine::Screen::width, engine::Screen::height,
+                        window->WindowToScreen(ww, wh)});
+        if (seen.size() == 2) SDL_SetWindowSize(window->sdlWindow(), 360, 800);
+        if (seen.size() == 4) SDL_SetWindowSize(window->sdlWindow(), 600, 800);
+        if (seen.size() == 5) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
+    });
+    RunOptions options;
+    options.screenWidth = 216;
+    options.screenHeight = 384;
+    int status = RunWindow(options, nullptr);
+    engine::RenderSystem::Get().RemoveOverlayPass(id);
+    EXPECT_EQ(status, 0);
+    ASSERT_EQ(seen.size(), 5u);
+    EXPECT_EQ(seen[1].drawH, 384);
+    EXPECT_EQ(seen[1].screenH, 384);
+    for (size_t frame : {2u, 3u}) {
+        EXPECT_EQ(seen[frame].drawW, 216) << frame;
+        EXPECT_EQ(seen[frame].drawH, 480) << frame;
+        EXPECT_EQ(seen[frame].screenH, 480) << frame;
+        // No bars: the window's corner is the screen's.
+        EXPECT_NEAR(seen[frame].farCorner.x, 216, 1) << frame;
+        EXPECT_NEAR(seen[frame].farCorner.y, 480, 1) << frame;
+    }
+    EXPECT_EQ(seen[4].drawH, 384);
+    EXPECT_EQ(seen[4].screenW, 216);
+    // The tablet's window is 600 wide for a 450-wide screen: 75 pixels of bar each side.
+    EXPECT_NEAR(seen[4].farCorner.x, 216 + 75 * 216.0f / 450, 1);
+    EXPECT_NEAR(seen[4].farCorner.y, 384, 1);
 }
 
 TEST_F(WindowLoopTest, WhatWaitsForTheFirstFrameRunsOnceRightAfterIt) {

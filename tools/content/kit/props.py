@@ -830,4 +830,6 @@ from kit import props_chapa  # noqa: E402,F401
 from kit import props_chapb  # noqa: E402,F401
 from kit import props_main57  # noqa: E402,F401
 from kit import props_drawmove  # noqa: E402,F401
+from kit import props_main89  # noqa: E402,F401
+from kit import props_main67  # noqa: E402,F401
 from kit import props_main77  # noqa: E402,F401
