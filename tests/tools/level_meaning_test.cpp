@@ -1,5 +1,6 @@
-// The checks of what a level means: its pictures keep to the palette and the picture budget, and
-// whoever its quest names is in the picture. Each case plants one fault in a small level.
+// The checks of what a level means: its pictures keep to the palette and the picture budget, the
+// kit's pictures keep its one scale, and whoever its quest names is in the picture. Each case
+// plants one fault in a small level.
 
 #include "tools/level_checker/level_meaning.h"
 
@@ -65,6 +66,19 @@ class MeaningTest : public ::testing::Test {
         Write("art/levels/t/room.svg", Svg(120, 150, "#FFF8F0"));
         Write("art/levels/t/dad.svg", Svg(20, 32, "#E76F51"));
         Write("mentions/Levels/Level1.json", R"({"dad": ["Scene/Dad"]})");
+        // A kit of two characters and a prop, each picture at the kit's own size.
+        Write("art/kit/inventory.json", R"({
+          "characters": {
+            "girl": {"poses": {"stand": {"picture": "art/kit/characters/girl/stand.svg"}},
+                     "faces": {"happy": "art/kit/characters/girl/face-happy.svg"}},
+            "king": {"poses": {"stand": {"picture": "art/kit/characters/king/stand.svg"}},
+                     "faces": {"happy": "art/kit/characters/king/face-happy.svg"}}},
+          "props": {"cup": {"picture": "art/kit/props/cup.svg"}}})");
+        Write("art/kit/characters/girl/stand.svg", Svg(110, 220, "#E76F51"));
+        Write("art/kit/characters/girl/face-happy.svg", Svg(60, 50, "#FFF8F0"));
+        Write("art/kit/characters/king/stand.svg", Svg(140, 330, "#E76F51"));
+        Write("art/kit/characters/king/face-happy.svg", Svg(70, 60, "#FFF8F0"));
+        Write("art/kit/props/cup.svg", Svg(35, 35, "#FFF8F0"));
         level_ = json::parse(R"({
           "name": "Level1",
           "components": [{"type": "LevelManager", "mode": "Search", "textQuest": "quest.t"}],
@@ -178,6 +192,9 @@ INSTANTIATE_TEST_SUITE_P(
                           R"({"dad": ["Scene/Dad"], "mum": ["Background"]})");
               },
               "mention 'mum': the quest \"Dad lost his keys. Look everywhere!\" does not say it"},
+        Fault{"NoKitInventory",
+              [](MeaningTest& t, json&) { fs::remove(t.dir_ / "art/kit/inventory.json"); },
+              "art/kit/inventory.json: cannot read the kit's inventory"},
         Fault{"NoMentionsList",
               [](MeaningTest& t, json&) { fs::remove(t.dir_ / "mentions/Levels/Level1.json"); },
               "has no mentions list mentions/Levels/Level1.json"}),
@@ -192,5 +209,146 @@ TEST_F(MeaningTest, AWordMatchesTheStartOfAQuestWordOnly) {
     ASSERT_EQ(found.size(), 1u);
     EXPECT_NE(found[0].find("mention 'onkey': the quest"), std::string::npos) << found[0];
 }
+
+// --- the kit's one scale ------------------------------------------------------------------
+
+json Sprite(const std::string& name, const std::string& picture) {
+    return {{"name", name}, {"components", {{{"type", "SpriteRenderer"}, {"sprite", picture}}}}};
+}
+
+/// A kit character as the kit's scene places it: a node at its feet holding its body and face.
+json KitCharacter(const std::string& name, const std::string& kit, float x) {
+    return {{"name", name},
+            {"transform", {{"position", {x, 0, 0}}}},
+            {"children",
+             json::array({Sprite("Body", "art/kit/characters/" + kit + "/stand.svg"),
+                          Sprite("Face", "art/kit/characters/" + kit + "/face-happy.svg")})}};
+}
+
+void Scale(json& node, float sx, float sy) {
+    node["transform"]["scale"] = {sx, sy, 1};
+}
+
+struct ScaleCase {
+    const char* name;
+    std::function<void(json& level, json& scene)> plant;
+    const char* breach;  // the one line expected; null for a level that keeps the kit's scale
+};
+
+void PrintTo(const ScaleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+/// Dad (the level's own picture) with the kit's girl, king and cup beside him, all at the kit's
+/// scale; each case changes how some of them are drawn.
+class KitScale : public MeaningTest, public ::testing::WithParamInterface<ScaleCase> {};
+
+TEST_P(KitScale, OneScaleForEveryoneShownTogether) {
+    json& scene = level_["children"][1];
+    scene["children"].push_back(KitCharacter("Girl", "girl", -2));
+    scene["children"].push_back(KitCharacter("King", "king", 2));
+    scene["children"].push_back(Sprite("Cup", "art/kit/props/cup.svg"));
+    GetParam().plant(level_, scene);
+    const std::vector<std::string> found = Check();
+    if (!GetParam().breach) {
+        EXPECT_TRUE(found.empty()) << found.front();
+        return;
+    }
+    ASSERT_EQ(found.size(), 1u) << (found.empty() ? "nothing found" : found.front());
+    EXPECT_EQ(found[0], GetParam().breach);
+}
+
+// Children of the scene: 0 Dad, 1 Girl, 2 King, 3 Cup.
+INSTANTIATE_TEST_SUITE_P(
+    Levels, KitScale,
+    ::testing::Values(
+        ScaleCase{"AtTheKitsScale", [](json&, json&) {}, nullptr},
+        ScaleCase{"KingLargerThanTheGirl",
+                  [](json&, json& scene) { Scale(scene["children"][2], 1.3f, 1.3f); },
+                  "kit characters shown together as the level opens are drawn at different "
+                  "scales (1.00: Scene/Girl (girl); 1.30: Scene/King (king)); draw them at one "
+                  "scale (a close-up scales everyone in it alike)"},
+        ScaleCase{"MirroredBothWays",
+                  [](json&, json& scene) {
+                      Scale(scene["children"][2], -1, 1);
+                      scene["children"][1]["children"][0]["components"][0]["flipX"] = true;
+                      Scale(scene["children"][3], 1, -1);
+                  },
+                  nullptr},
+        ScaleCase{"SquashedProp", [](json&, json& scene) { Scale(scene["children"][3], 1, 1.4f); },
+                  "Scene/Cup: the kit prop 'cup' is drawn squashed, at 1.00 across and 1.40 up; "
+                  "scale it alike both ways (a negative scale or flip mirrors it)"},
+        // The scale that counts is the world's: a parent's squash squashes what it holds.
+        ScaleCase{
+            "SquashedByItsParent",
+            [](json&, json& scene) {
+                json shelf = {{"name", "Shelf"}, {"children", json::array({scene["children"][3]})}};
+                Scale(shelf, 1.3f, 1);
+                scene["children"][3] = shelf;
+            },
+            "Scene/Shelf/Cup: the kit prop 'cup' is drawn squashed, at 1.30 across and 1.00 "
+            "up; scale it alike both ways (a negative scale or flip mirrors it)"},
+        ScaleCase{"CloseUpOfEveryone", [](json&, json& scene) { Scale(scene, 2.65f, 2.65f); },
+                  nullptr},
+        // The win swaps the opening's pair for a close-up of the same pair: each moment keeps
+        // one scale.
+        ScaleCase{"CloseUpAtTheWin",
+                  [](json& level, json& scene) {
+                      json first = {
+                          {"name", "First"},
+                          {"children", json::array({scene["children"][1], scene["children"][2]})}};
+                      json success = {
+                          {"name", "Success"}, {"active", false}, {"children", json::array()}};
+                      for (const char* who : {"girl", "king"}) {
+                          json near = KitCharacter(std::string("Near") + who, who, 0);
+                          Scale(near, 2, 2);
+                          success["children"].push_back(near);
+                      }
+                      scene["children"].erase(1);
+                      scene["children"].erase(1);
+                      level["children"].push_back(first);
+                      level["children"].push_back(success);
+                      level["components"][0]["first"] = "First";
+                      level["components"][0]["success"] = "Success";
+                  },
+                  nullptr},
+        ScaleCase{"LargerKingShownAtTheWin",
+                  [](json& level, json&) {
+                      json king = KitCharacter("KingNear", "king", 0);
+                      Scale(king, 1.5f, 1.5f);
+                      level["children"].push_back({{"name", "Success"},
+                                                   {"active", false},
+                                                   {"children", json::array({king})}});
+                      level["components"][0]["success"] = "Success";
+                  },
+                  "kit characters shown together at the win are drawn at different scales "
+                  "(1.00: Scene/Girl (girl), Scene/King (king); 1.50: Success/KingNear (king)); "
+                  "draw them at one scale (a close-up scales everyone in it alike)"},
+        ScaleCase{"LargerKingShownByTheWinAnimation",
+                  [](json& level, json&) {
+                      json king = KitCharacter("KingNear", "king", 0);
+                      Scale(king, 1.5f, 1.5f);
+                      level["children"].push_back({{"name", "After"},
+                                                   {"active", false},
+                                                   {"children", json::array({king})}});
+                      level["components"].push_back(json::parse(R"({"type": "Animator",
+                        "controller": {"defaultState": "Idle", "states": [{"name": "Idle"},
+                          {"name": "WinAnimation", "clip": {"length": 1, "tracks": [
+                            {"path": "After", "property": "active", "keys": [[0, true]]}]}}]}})"));
+                  },
+                  "kit characters shown together at the win are drawn at different scales "
+                  "(1.00: Scene/Girl (girl), Scene/King (king); 1.50: After/KingNear (king)); "
+                  "draw them at one scale (a close-up scales everyone in it alike)"},
+        // Never shown beside anyone: no one to be out of proportion with.
+        ScaleCase{"LargerKingNeverShown",
+                  [](json& level, json&) {
+                      json king = KitCharacter("KingNear", "king", 0);
+                      Scale(king, 1.5f, 1.5f);
+                      level["children"].push_back({{"name", "Spare"},
+                                                   {"active", false},
+                                                   {"children", json::array({king})}});
+                  },
+                  nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

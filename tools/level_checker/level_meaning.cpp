@@ -16,6 +16,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "modes/level_manager.h"
+#include "tools/level_checker/kit_scale.h"
 
 namespace levelcheck {
 namespace {
@@ -194,6 +195,14 @@ MeaningCheck::MeaningCheck(std::string contentDir) : content_(std::move(contentD
                             std::string(e.what()) +
                             "); write it with tools/content/kit/palette.py");
     }
+    try {
+        const auto inventory = ReadFile(root / "art/kit/inventory.json");
+        if (!inventory) throw std::runtime_error("missing");
+        kit_ = ReadKitInventory(*inventory);
+    } catch (const std::exception& e) {
+        problems_.push_back("art/kit/inventory.json: cannot read the kit's inventory (" +
+                            std::string(e.what()) + "); write it with tools/content/kit/build.py");
+    }
     if (const auto strings = ReadFile(root / "Strings/en.json")) {
         try {
             const json parsed = json::parse(*strings);
@@ -237,6 +246,7 @@ std::vector<std::string> MeaningCheck::Check(const std::string& file, std::strin
         out.push_back("its pictures take " + MiB(decoded) + " decoded, over the budget of " +
                       MiB(kPictureBudgetBytes) + " (the largest: " + largest + ", " +
                       MiB(largestBytes) + "); share pictures or draw them smaller");
+    for (std::string& b : CheckKitScale(kit_, level)) out.push_back(std::move(b));
 
     const std::string name = file.substr(0, file.size() - std::string(".json").size());
     Mentions mentions;

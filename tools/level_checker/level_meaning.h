@@ -1,7 +1,8 @@
 #pragma once
 /// Checks that guard what a level means rather than how it is built: its pictures keep to the
-/// game's palette, they fit the picture budget once decoded, and every character or thing its
-/// quest names is in the picture. The palette is written by tools/content/kit/palette.py into
+/// game's palette, they fit the picture budget once decoded, the kit's pictures keep the kit's
+/// one scale (kit_scale.h), and every character or thing its quest names is in the picture.
+/// The palette is written by tools/content/kit/palette.py into
 /// content/art/kit/palette.json; the mentions lists, by tools/content/build_levels.py from each
 /// level source's `mentions` into content/mentions/<Dir>/LevelN.json: {"dad": ["Dad"], "keys":
 /// ["Items/KeyGold", ...]}, each word of the English quest with the objects that show it (paths
@@ -14,6 +15,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "tools/level_checker/kit_scale.h"
 
 namespace engine {
 class GameObject;
@@ -52,14 +55,14 @@ std::vector<std::string> MentionsNotShown(const Mentions& mentions, engine::Game
 
 class MeaningCheck {
   public:
-    /// Reads the palette and the English string table of `contentDir`.
+    /// Reads the palette, the kit's inventory and the English string table of `contentDir`.
     explicit MeaningCheck(std::string contentDir);
 
     /// What keeps the whole check from running (an unreadable palette): one line each.
     const std::vector<std::string>& problems() const { return problems_; }
 
     /// Every breach of the template `file` ("Levels/Level20.json", with its text), built as
-    /// `level`.
+    /// `level`: palette, picture budget, the kit's scale, mentions.
     std::vector<std::string> Check(const std::string& file, std::string_view templateText,
                                    engine::GameObject& level) const;
 
@@ -73,6 +76,7 @@ class MeaningCheck {
 
     std::string content_;
     std::set<std::string> palette_;
+    KitPictures kit_;
     std::map<std::string, std::string> quests_;
     std::vector<std::string> problems_;
 };

@@ -3,7 +3,8 @@
 //
 //   hunch_level_checker CONTENT_DIR           every template against the contract the game
 //                                             relies on, and what it means: its pictures in
-//                                             the palette and within the picture budget, and
+//                                             the palette and within the picture budget, the
+//                                             kit's pictures at one scale (kit_scale.h), and
 //                                             everyone its quest names in the picture
 //   hunch_level_checker --layout [--pictures DIR] CONTENT_DIR
 //       every level as the game scene draws it: bands, play area, slots, quest, title and
@@ -62,7 +63,8 @@ std::optional<levelcheck::LevelId> LevelOf(const std::string& file) {
     return id;
 }
 
-/// The template's contract and, once it builds, what it means: palette, picture budget, mentions.
+/// The template's contract and, once it builds, what it means: palette, picture budget, the kit's
+/// scale, mentions.
 levelcheck::Report CheckOne(const std::string& file, const levelcheck::MeaningCheck& meaning) {
     std::string error;
     auto prefab = engine::ContentLoader::ReadFile(file, &error);
