@@ -45,7 +45,6 @@ w("hand", f'<path d="M30 24 Q30 10 44 10 Q58 10 58 24 L58 74 Q70 62 84 70 Q96 62
 w("point", f'<circle cx="40" cy="40" r="34" fill="{SUN}" opacity="0.35"/><circle cx="40" cy="40" r="22" fill="{BERRY}" stroke="{INK}" stroke-width="6"/><circle cx="34" cy="34" r="6" fill="#FFFFFF" opacity="0.7"/>', 80, 80)
 # Panels.
 w("panel", f'<rect x="8" y="14" width="584" height="578" rx="56" fill="{INK}"/><rect x="8" y="8" width="584" height="574" rx="56" fill="{PAPER}" {S}/>', 600, 600)
-w("panel_top", f'<rect x="0" y="0" width="600" height="200" rx="0" fill="{PAPER}"/><path d="M0 200 L600 200" stroke="{INK}" stroke-width="6"/>', 600, 200)
 w("button_wide", f'<rect x="6" y="12" width="388" height="128" rx="56" fill="{INK}"/><rect x="6" y="6" width="388" height="128" rx="56" fill="{SUN}" {S}/>', 400, 146)
 w("button_wide_plain", f'<rect x="6" y="12" width="388" height="128" rx="56" fill="{INK}"/><rect x="6" y="6" width="388" height="128" rx="56" fill="{PAPER}" {S}/>', 400, 146)
 w("close", f'<circle cx="50" cy="50" r="42" fill="{BERRY}" {S}/><path d="M34 34 L66 66 M66 34 L34 66" stroke="{PAPER}" stroke-width="10" stroke-linecap="round"/>', 100, 100)
