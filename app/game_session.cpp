@@ -156,30 +156,44 @@ struct Start {
     FrameLog frameLog;
     std::string scene;
     std::unique_ptr<FontSearch> fontSearch;
+    std::unique_ptr<engine::PrefsStore> store;  // until the session takes it
     std::unique_ptr<Session> session;
     int status = 1;
 };
 
-/// The store, the services and the systems; false (the status stays 1) when no store can be
-/// made or a script cannot restore its state.
-bool OpenSession(Start& start) {
+/// What the first frame will need ahead of it: its pictures and the font, then the log files.
+void PrepareSession(Start& start) {
     const RunOptions& o = start.o;
     // The first screen's pictures decode on a worker while the window and its GL context are
-    // made, which is most of a start-up; the first frame then only uploads them.
+    // made, which is most of a start-up; the first frame then only uploads them. Without
+    // threads they decode in start-up tasks of their own (DecodeFirstPictures).
     if (!o.headless) engine::Sprite::PrefetchPicturesOf("scenes/" + start.scene + ".json");
     start.fontSearch = std::make_unique<FontSearch>(!o.headless);
 
     engine::Debug::OpenFile(o.dataDir + "/log.txt");
     engine::Journal::SetDirectory(o.dataDir);
-    auto store = OpenStore(o.dataDir);
-    if (!store) {
+}
+
+/// The store, with a recorded run's state restored into it; false (the status stays 1) when no
+/// store can be made or a script cannot restore its state.
+bool OpenSessionStore(Start& start) {
+    const RunOptions& o = start.o;
+    start.store = OpenStore(o.dataDir);
+    if (!start.store) {
         std::cerr << "hunch: cannot make a preference store, not even in memory\n";
         return false;
     }
-    if (std::string err = RestoreRecordedState(*store, o.dataDir); !err.empty()) {
+    if (std::string err = RestoreRecordedState(*start.store, o.dataDir); !err.empty()) {
         std::cerr << "hunch: --script: " << err << "\n";
         return false;
     }
+    return true;
+}
+
+/// The language, the services and the systems around the store.
+bool OpenSession(Start& start) {
+    const RunOptions& o = start.o;
+    std::unique_ptr<engine::PrefsStore> store = std::move(start.store);
     engine::PlayerPrefs::Use(store.get());
     GameLanguage::Start(o.lang);
 
@@ -216,6 +230,13 @@ bool OpenSession(Start& start) {
         engine::Debug::LogError(err);
     engine::AutomationHooks::Get().saveReport = SaveReport;
     return true;
+}
+
+/// One picture of the first screen decoded ahead, while there is one waiting: without threads
+/// each in a task of its own, rather than all of them in the first frame.
+engine::platform::StepResult DecodeFirstPictures() {
+    return engine::Sprite::DecodeAheadSlice() ? engine::platform::StepResult::Again
+                                              : engine::platform::StepResult::Next;
 }
 
 bool OpenFirstScene(Start& start) {
@@ -310,13 +331,28 @@ int RunGame(const ParsedCommand& command) {
 
     // Each step in a task of its own in the browser, so the page paints and takes input
     // between them instead of one long start-up task; one after the other on the desktop.
+    using engine::platform::StepResult;
+    const auto next = [](bool ok) { return ok ? StepResult::Next : StepResult::Stop; };
     engine::platform::RunSteps({
-        [start] { return OpenSession(*start); },
-        [start] { return OpenFirstScene(*start); },
-        [start] {
-            Play(*start);
-            return true;
-        },
+        {"prepare",
+         [start] {
+             PrepareSession(*start);
+             return StepResult::Next;
+         }},
+        {"open store", [start, next] { return next(OpenSessionStore(*start)); }},
+        {"open session", [start, next] { return next(OpenSession(*start)); }},
+        {"read first scene",
+         [start] {
+             engine::Engine::Get().ReadSceneAhead(start->scene);
+             return StepResult::Next;
+         }},
+        {"open first scene", [start, next] { return next(OpenFirstScene(*start)); }},
+        {"decode first pictures", DecodeFirstPictures},
+        {"play",
+         [start] {
+             Play(*start);
+             return StepResult::Next;
+         }},
     });
     return start->status;
 }

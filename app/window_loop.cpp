@@ -214,7 +214,10 @@ bool WindowFrame(WindowRun& run) {
 int RunWindow(const RunOptions& options, const std::function<void(const SDL_Event&)>& onEvent,
               std::function<void()> afterFirstFrame) {
     auto run = std::make_shared<WindowRun>();
-    run->window = OpenWindow(options);
+    {
+        engine::platform::TimedSpan span("open window");
+        run->window = OpenWindow(options);
+    }
     if (!run->window) return 1;
     run->onEvent = onEvent;
     run->quitAfterFirstFrame = options.quitAfterFirstFrame;

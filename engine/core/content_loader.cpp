@@ -8,6 +8,7 @@
 #include "engine/core/object_path.h"
 #include "engine/core/type_registry.h"
 #include "engine/core/world.h"
+#include "engine/platform/platform.h"
 
 namespace engine {
 namespace {
@@ -253,18 +254,25 @@ GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
     return World::Get().Adopt(std::move(tree), parent ? &parent->gameObject() : nullptr);
 }
 
-bool LoadSceneNow(const std::string& name, std::string* error) {
+bool LoadSceneNow(const std::string& name, std::string* error, std::shared_ptr<const Prefab> read) {
     std::string err;
-    auto file = ContentLoader::ReadFile("scenes/" + name + ".json", &err);
+    auto file = read ? std::move(read) : ContentLoader::ReadFile("scenes/" + name + ".json", &err);
     std::vector<std::unique_ptr<GameObject>> roots;
-    if (file) err = ContentLoader::BuildScene(file->file, file->root, roots);
+    if (file) {
+        platform::TimedSpan span("build " + name);
+        err = ContentLoader::BuildScene(file->file, file->root, roots);
+    }
     if (!file || !err.empty()) {
         if (error) *error = err;
         Debug::LogError("LoadScene(\"" + name + "\") failed: " + err);
         return false;
     }
     World& world = World::Get();
-    world.ReplaceActiveScene(name);
+    {
+        platform::TimedSpan span("replace scene");
+        world.ReplaceActiveScene(name);
+    }
+    platform::TimedSpan span("awake " + name);
     world.AdoptAll(std::move(roots), &world.activeScene());
     return true;
 }

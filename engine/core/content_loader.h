@@ -49,7 +49,9 @@ class Resources {
 /// Makes a live copy of a template under parent (a root of the active scene when null), keeping
 /// the template's local position. Null, with a log line, when the template does not build.
 GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
-/// Loads a scene file now into the world's active scene (used by the frame loop).
-bool LoadSceneNow(const std::string& name, std::string* error);
+/// Loads a scene file now into the world's active scene (used by the frame loop). `read` is the
+/// scene's file already read (ContentLoader::ReadFile), else it is read now.
+bool LoadSceneNow(const std::string& name, std::string* error,
+                  std::shared_ptr<const Prefab> read = nullptr);
 
 }  // namespace engine

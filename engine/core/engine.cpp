@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/core/tween.h"
 #include "engine/core/world.h"
+#include "engine/platform/platform.h"
 
 namespace engine {
 namespace {
@@ -34,6 +35,8 @@ void Engine::Reset() {
     Resources::ClearCache();
     Time::Reset();
     pendingScene_.clear();
+    sceneAheadName_.clear();
+    sceneAhead_.reset();
     paused_ = false;
     quit_ = false;
     for (auto* s : systems_) s->OnReset();
@@ -58,7 +61,10 @@ void Engine::Frame(float unscaledDelta, int physicsSteps) {
     Time::time += Time::deltaTime;
 
     for (auto* s : systems_) s->BeginFrame();
-    world.RunPendingStarts();
+    {
+        platform::TimedSpan span("starts");
+        world.RunPendingStarts();
+    }
     for (int i = 0; i < physicsSteps; ++i) {
         float frameDelta = Time::deltaTime;
         Time::deltaTime = Time::fixedDeltaTime;  // FixedUpdate sees the step's length
@@ -67,7 +73,10 @@ void Engine::Frame(float unscaledDelta, int physicsSteps) {
         Time::deltaTime = frameDelta;
     }
     world.RunPendingStarts();
-    world.ForEachStarted([](Component& c) { c.Update(); });
+    {
+        platform::TimedSpan span("update");
+        world.ForEachStarted([](Component& c) { c.Update(); });
+    }
     scheduler.RunRoutines();
     scheduler.RunDelayedCalls();
     TweenManager::Get().Update(Time::deltaTime, Time::unscaledDeltaTime);
@@ -76,8 +85,10 @@ void Engine::Frame(float unscaledDelta, int physicsSteps) {
     if (!pendingScene_.empty()) {
         std::string name = std::move(pendingScene_);
         pendingScene_.clear();
+        platform::TimedSpan span("scene load " + name);
         if (LoadSceneNow(name, nullptr)) AfterSceneLoad(name);
     }
+    platform::TimedSpan span("end of frame");
     for (auto* s : systems_) s->EndFrame();
 }
 
@@ -85,8 +96,18 @@ void Engine::RequestScene(const std::string& name) {
     pendingScene_ = name;
 }
 
+void Engine::ReadSceneAhead(const std::string& name) {
+    sceneAheadName_ = name;
+    sceneAhead_ = ContentLoader::ReadFile("scenes/" + name + ".json", nullptr);
+}
+
 bool Engine::LoadSceneImmediately(const std::string& name) {
-    if (!LoadSceneNow(name, nullptr)) return false;
+    platform::TimedSpan span("scene load " + name);
+    std::shared_ptr<const Prefab> read;
+    if (sceneAheadName_ == name) read = std::move(sceneAhead_);
+    sceneAheadName_.clear();
+    sceneAhead_.reset();
+    if (!LoadSceneNow(name, nullptr, std::move(read))) return false;
     AfterSceneLoad(name);
     return true;
 }

@@ -5,10 +5,13 @@
 ///   delayed calls; tweens; LateUpdate; end-of-frame destruction; a pending scene load;
 ///   systems finish the frame (drawing).
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+struct Prefab;
 
 /// A platform module plugged into the loop (input, physics, drawing, audio).
 class EngineSystem {
@@ -41,6 +44,10 @@ class Engine {
     bool hasPendingScene() const { return !pendingScene_.empty(); }
     /// Loads a scene at once (between frames: start-up and tests).
     bool LoadSceneImmediately(const std::string& name);
+    /// Reads and parses a scene's file now for a later LoadSceneImmediately of it, so that a
+    /// start split into steps spreads the work; a file that does not read is read again then,
+    /// to report why.
+    void ReadSceneAhead(const std::string& name);
 
     /// The logical screen becomes width x height from the next frame on (a window resized, a
     /// phone turned). Only between frames, so every frame is laid out and drawn at one size;
@@ -59,6 +66,8 @@ class Engine {
     void AfterSceneLoad(const std::string& name);
     std::vector<EngineSystem*> systems_;
     std::string pendingScene_;
+    std::string sceneAheadName_;
+    std::shared_ptr<const Prefab> sceneAhead_;
     bool paused_ = false;
     bool quit_ = false;
 };

@@ -21,12 +21,21 @@ bool DisplayAvailable();
 /// the page is told that the game has ended.
 void RunFrames(std::function<bool()> frame);
 
-/// Runs `steps` in order until one returns false or none is left.
+/// What a start-up step asks for next: the following step, itself once more (a piece of work
+/// done a slice at a time), or the end of the start.
+enum class StepResult { Next, Again, Stop };
+struct StartStep {
+    std::string name;  // names its tasks in the browser's performance timeline
+    std::function<StepResult()> run;
+};
+
+/// Runs `steps` in order until one says Stop or none is left.
 /// Desktop: one after the other at once; returns after the last.
-/// Browser: each in a task of its own, so the page paints and answers input between them
-/// instead of sitting in one long task; the call does not return to its caller (as RunFrames),
-/// and the steps, kept for the rest of the page's life, hold what they share.
-void RunSteps(std::vector<std::function<bool()>> steps);
+/// Browser: each in a task of its own (each run of a step that says Again too), so the page
+/// paints and answers input between them instead of sitting in one long task; the call does
+/// not return to its caller (as RunFrames), and the steps, kept for the rest of the page's
+/// life, hold what they share.
+void RunSteps(std::vector<StartStep> steps);
 
 /// A text field took (true) or lost (false) the focus. Desktop: nothing (the keyboard is
 /// there). Browser: the page focuses a text entry of its own, which brings up a phone's
@@ -52,5 +61,20 @@ void EchoLine(std::string_view channel, std::string_view line);
 /// True where EchoLine reaches a console (the browser's), so the debug log need not also be
 /// echoed to stderr, which lands on the same console.
 bool EchoesToConsole();
+
+/// Names a stretch of main-thread work in the browser's performance timeline
+/// (performance.measure): a profile or an audit of the page then says which part of the game a
+/// long task was. Nothing on the desktop. The page keeps a bounded number of them.
+class TimedSpan {
+  public:
+    explicit TimedSpan(std::string name);
+    ~TimedSpan();
+    TimedSpan(const TimedSpan&) = delete;
+    TimedSpan& operator=(const TimedSpan&) = delete;
+
+  private:
+    std::string name_;
+    double start_ = 0;
+};
 
 }  // namespace engine::platform

@@ -13,9 +13,12 @@ void RunFrames(std::function<bool()> frame) {
     }
 }
 
-void RunSteps(std::vector<std::function<bool()>> steps) {
-    for (auto& step : steps)
-        if (!step()) return;
+void RunSteps(std::vector<StartStep> steps) {
+    for (auto& step : steps) {
+        StepResult result = step.run();
+        while (result == StepResult::Again) result = step.run();
+        if (result == StepResult::Stop) return;
+    }
 }
 
 void SetTextEntry(bool) {}
@@ -33,5 +36,8 @@ void ScreenResized(int, int) {}
 bool EchoesToConsole() {
     return false;
 }
+
+TimedSpan::TimedSpan(std::string) {}
+TimedSpan::~TimedSpan() = default;
 
 }  // namespace engine::platform

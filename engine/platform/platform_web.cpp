@@ -1,5 +1,8 @@
 #include <emscripten.h>
 
+#include <string>
+#include <utility>
+
 #include "engine/platform/platform.h"
 
 namespace engine::platform {
@@ -61,7 +64,12 @@ EM_JS(void, hunch_frame_counted, (), {
 
 void OneFrame() {
     static bool first = true;
-    if (Frame()()) {
+    bool more = false;
+    {
+        TimedSpan span("frame");
+        more = Frame()();
+    }
+    if (more) {
         hunch_frame_counted();
         if (first) hunch_first_frame();
         first = false;
@@ -78,7 +86,7 @@ EM_JS(void, hunch_text_entry, (int active), {
 // The start-up steps, kept for the page's life: the last one starts the frames, which go on
 // using what the steps hold.
 struct Steps {
-    std::vector<std::function<bool()>> steps;
+    std::vector<StartStep> steps;
     size_t next = 0;
 };
 
@@ -90,13 +98,21 @@ Steps& StartSteps() {
 void RunNextStep(void*) {
     Steps& s = StartSteps();
     if (s.next >= s.steps.size()) return;
-    std::function<bool()>& step = s.steps[s.next++];
-    if (step() && s.next < s.steps.size()) emscripten_async_call(RunNextStep, nullptr, 0);
+    StartStep& step = s.steps[s.next];
+    StepResult result = StepResult::Stop;
+    {
+        // Not measured when the step starts the frames: their loop never comes back here.
+        TimedSpan span("start: " + step.name);
+        result = step.run();
+    }
+    if (result == StepResult::Next) ++s.next;
+    if (result != StepResult::Stop && s.next < s.steps.size())
+        emscripten_async_call(RunNextStep, nullptr, 0);
 }
 
 }  // namespace
 
-void RunSteps(std::vector<std::function<bool()>> steps) {
+void RunSteps(std::vector<StartStep> steps) {
     StartSteps().steps = std::move(steps);
     StartSteps().next = 0;
     emscripten_async_call(RunNextStep, nullptr, 0);
@@ -141,6 +157,26 @@ void EchoLine(std::string_view channel, std::string_view line) {
 
 bool EchoesToConsole() {
     return true;
+}
+
+namespace {
+// Spans shorter than this tell nothing about a long task; the cap keeps a long session's
+// timeline from growing without end.
+constexpr double kShortestSpanMs = 1.0;
+constexpr int kMostSpans = 4000;
+int spansKept = 0;
+
+EM_JS(void, hunch_measure, (const char* name, double start, double end),
+      { performance.measure('hunch ' + UTF8ToString(name), {start : start, end : end}); });
+}  // namespace
+
+TimedSpan::TimedSpan(std::string name) : name_(std::move(name)), start_(emscripten_get_now()) {}
+
+TimedSpan::~TimedSpan() {
+    const double end = emscripten_get_now();
+    if (end - start_ < kShortestSpanMs || spansKept >= kMostSpans) return;
+    ++spansKept;
+    hunch_measure(name_.c_str(), start_, end);
 }
 
 }  // namespace engine::platform

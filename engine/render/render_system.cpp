@@ -8,6 +8,7 @@
 
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/platform/platform.h"
 #include "engine/render/animator_controller.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
@@ -134,7 +135,10 @@ std::string RenderSystem::Screenshot(const std::string& path) {
 }
 
 void RenderSystem::EndFrame() {
-    if (presenting_) RenderFrameTo(*presenting_);
+    if (presenting_) {
+        platform::TimedSpan span("draw");
+        RenderFrameTo(*presenting_);
+    }
     // Without threads, pictures asked for ahead are decoded here, one a frame.
     Sprite::DecodeAheadSlice();
     if (++framesSinceSweep_ >= kSweepFrames) {

@@ -27,6 +27,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/content_path.h"
+#include "engine/platform/platform.h"
 #include "engine/render/cpu_features.h"
 #include "engine/render/image_io.h"
 
@@ -171,6 +172,7 @@ Decoded Take(Pending& pending) {
         return pending.result.get();  // waits only if no worker has got there yet
 #endif
     Decoded decoded;  // its slice has not come yet: decoded now, as without asking ahead
+    platform::TimedSpan span("decode now " + pending.full);
     decoded.image = DecodeImageFile(pending.full, 0, 0, &decoded.error);
     return decoded;
 }
@@ -328,6 +330,7 @@ bool Sprite::DecodeAheadSlice() {
         auto it = ahead.byPath.find(path);
         if (it == ahead.byPath.end() || it->second.decoded) continue;  // dropped, or taken
         Decoded decoded;
+        platform::TimedSpan span("decode ahead " + path);
         decoded.image = DecodeImageFile(it->second.full, 0, 0, &decoded.error);
         it->second.decoded = std::move(decoded);
         return true;
@@ -498,6 +501,7 @@ std::shared_ptr<Sprite> Sprite::Load(std::string_view path, std::string* error) 
         else
             why = decoded.error;
     } else {
+        platform::TimedSpan span("decode " + key);
         texture = Texture2D::Load(path, &why);
     }
     if (!texture) {

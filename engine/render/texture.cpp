@@ -9,6 +9,7 @@
 
 #include "engine/core/content_path.h"
 #include "engine/core/log.h"
+#include "engine/platform/platform.h"
 #include "engine/render/image_io.h"
 #include "engine/render/sprite.h"
 
@@ -291,7 +292,10 @@ SDL_Texture* Texture2D::sdlTexture(SDL_Renderer* renderer) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(
         t, filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    Upload(t, {0, 0, width_, height_});
+    {
+        platform::TimedSpan span("upload " + name);
+        Upload(t, {0, 0, width_, height_});
+    }
     gpu_.Add(renderer, t);
     return t;
 }

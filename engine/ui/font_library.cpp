@@ -7,6 +7,7 @@
 
 #include "engine/core/content_path.h"
 #include "engine/core/log.h"
+#include "engine/platform/platform.h"
 #include "engine/ui/font_locator.h"
 #include "engine/ui/text.h"
 
@@ -67,6 +68,7 @@ TTF_Font* FontLibrary::Get(const std::string& font, int pixelSize, FontStyle sty
     FontKey key{path, pixelSize, style};
     auto& fonts = Fonts();
     if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+    platform::TimedSpan span("open font " + std::to_string(pixelSize));
     TTF_Font* opened = TTF_OpenFontIndex(path.c_str(), pixelSize, 0);
     if (!opened) {
         WarnOnce("cannot open font " + path + ": " + TTF_GetError());

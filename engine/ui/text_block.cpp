@@ -5,6 +5,7 @@
 #include <map>
 #include <tuple>
 
+#include "engine/platform/platform.h"
 #include "engine/ui/font_library.h"
 
 namespace engine {
@@ -85,6 +86,7 @@ void DrawLines(TTF_Font* font, TextBlock& block, const TextStyle& style) {
 
 std::shared_ptr<const TextBlock> Build(const std::string& text, const TextStyle& style,
                                        int maxWidth, int maxLines) {
+    platform::TimedSpan span("text " + text.substr(0, 24));
     TTF_Font* font = FontLibrary::Get(style.font, style.pixelSize, style.style);
     if (!font) return nullptr;
     auto block = std::make_shared<TextBlock>();
