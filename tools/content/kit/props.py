@@ -831,5 +831,6 @@ from kit import props_chapb  # noqa: E402,F401
 from kit import props_main57  # noqa: E402,F401
 from kit import props_drawmove  # noqa: E402,F401
 from kit import props_main89  # noqa: E402,F401
+from kit import props_main97  # noqa: E402,F401
 from kit import props_main67  # noqa: E402,F401
 from kit import props_main77  # noqa: E402,F401
