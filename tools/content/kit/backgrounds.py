@@ -206,14 +206,17 @@ def _classroom(c):
             "board": (0, 3.5, 3.8), "board.ledge": (0, 1.45, 0.9), "clock": (4.9, 6.4)}
 
 
-@background("night", "a night outside: stars, the moon, dark hills, a lawn")
-def _night(c):
+def night_scene(c, moon_tip: tuple[float, float] | None):
+    """The night outside (stars, dark hills with pines, a lawn), with a crescent moon whose upper
+    tip is at `moon_tip`, or none (a level whose moon the player draws). Several backdrops share it
+    and differ only in the moon."""
     _sky(c, "backdrop.ink.3", "backdrop.ink.4", "backdrop.ink.2")
     for x, y in _scatter(34, 11, y0=0.5, y1=Y1 - 0.4):
         c.circle(x, y, 0.06 + (int(x * 7) % 3) * 0.025, C("sun.light"), False)
-    # Clear of the top band on the shorter screen, like the meadow's sun.
-    c.path([("M", [(4.7, 7.2)]), ("C", [(3.5, 7.1), (3.5, 5.1), (4.7, 5.0)]), ("C", [(4.15, 5.5), (4.15, 6.7), (4.7, 7.2)]),
-            ("Z", [])], C("sun.light"))
+    if moon_tip is not None:
+        x, y = moon_tip
+        c.path([("M", [(x, y)]), ("C", [(x - 1.2, y - 0.1), (x - 1.2, y - 2.1), (x, y - 2.2)]),
+                ("C", [(x - 0.55, y - 1.7), (x - 0.55, y - 0.5), (x, y)]), ("Z", [])], C("sun.light"))
     _hills(c, -0.8, 1.4, "dusk")
     for x in (-4.8, -3.9, 3.3, 4.6):
         c.poly([(x - 0.5, -1.8), (x, 0.4), (x + 0.5, -1.8)], C("pine"))
@@ -221,7 +224,13 @@ def _night(c):
     _fill(c, Y0 - 0.2, GROUND, "forest.dark", True)
     _tufts(c, "pine", _scatter(20, 5, y1=GROUND - 0.4))
     _ground_fore(c, "pine")
-    return {"ground": (0, GROUND, 5.5), "sky": (0, 6.0, 5.0), "moon": (4.2, 6.1)}
+    return {"ground": (0, GROUND, 5.5), "sky": (0, 6.0, 5.0)}
+
+
+@background("night", "a night outside: stars, the moon, dark hills, a lawn")
+def _night(c):
+    # The moon clear of the top band on the shorter screen, like the meadow's sun.
+    return {**night_scene(c, (4.7, 7.2)), "moon": (4.2, 6.1)}
 
 
 @background("beach", "a beach: sky, the sea to the horizon, the sand")

@@ -10,7 +10,7 @@ from __future__ import annotations
 
 import math
 
-from kit.backgrounds import GROUND, X0, X1, Y0, Y1, _cloud, _fill, _ground_fore, _hills, _scatter, _sky, _tufts, background
+from kit.backgrounds import night_scene, GROUND, X0, X1, Y0, Y1, _cloud, _fill, _ground_fore, _hills, _scatter, _sky, _tufts, background
 from kit.palette import C
 from kit.props import H, prop
 
@@ -203,19 +203,7 @@ def _clearsky(c):
 
 @background("starry", "a night outside with room for a constellation: the moon low on the right, clear of the top band")
 def _starry(c):
-    _sky(c, "backdrop.ink.3", "backdrop.ink.4", "backdrop.ink.2")
-    for x, y in _scatter(34, 11, y0=0.5, y1=Y1 - 0.4):
-        c.circle(x, y, 0.06 + (int(x * 7) % 3) * 0.025, C("sun.light"), False)
-    c.path([("M", [(4.6, 7.0)]), ("C", [(3.4, 6.9), (3.4, 4.9), (4.6, 4.8)]), ("C", [(4.05, 5.3), (4.05, 6.5), (4.6, 7.0)]),
-            ("Z", [])], C("sun.light"))
-    _hills(c, -0.8, 1.4, "dusk")
-    for x in (-4.8, -3.9, 3.3, 4.6):
-        c.poly([(x - 0.5, -1.8), (x, 0.4), (x + 0.5, -1.8)], C("pine"))
-    _hills(c, -2.4, 0.5, "sea.night", phase=1)
-    _fill(c, Y0 - 0.2, GROUND, "forest.dark", True)
-    _tufts(c, "pine", _scatter(20, 5, y1=GROUND - 0.4))
-    _ground_fore(c, "pine")
-    return {"ground": (0, GROUND, 5.5), "sky": (0, 6.0, 5.0), "moon": (4.1, 5.9)}
+    return {**night_scene(c, (4.6, 7.0)), "moon": (4.1, 5.9)}
 
 
 # ---------------------------------------------------------------- a disguise

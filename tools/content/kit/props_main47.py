@@ -654,17 +654,7 @@ def _sailboat(c):
 # ---------------------------------------------------------------- a night with no moon
 @bgs.background("moonless", "a night without a moon: stars, dark hills with pines, a lawn")
 def _moonless(c):
-    bgs._sky(c, "backdrop.ink.3", "backdrop.ink.4", "backdrop.ink.2")
-    for x, y in bgs._scatter(34, 11, y0=0.5, y1=bgs.Y1 - 0.4):
-        c.circle(x, y, 0.06 + (int(x * 7) % 3) * 0.025, C("sun.light"), False)
-    bgs._hills(c, -0.8, 1.4, "dusk")
-    for x in (-4.8, -3.9, 3.3, 4.6):
-        c.poly([(x - 0.5, -1.8), (x, 0.4), (x + 0.5, -1.8)], C("pine"))
-    bgs._hills(c, -2.4, 0.5, "sea.night", phase=1)
-    bgs._fill(c, bgs.Y0 - 0.2, bgs.GROUND, "forest.dark", True)
-    bgs._tufts(c, "pine", bgs._scatter(20, 5, y1=bgs.GROUND - 0.4))
-    bgs._ground_fore(c, "pine")
-    return {"ground": (0, bgs.GROUND, 5.5), "sky": (0, 6.0, 5.0)}
+    return bgs.night_scene(c, None)
 
 
 @prop("crag", "nature", "a big grey crag with a flat top a wolf can stand on, 2.6 wide")
