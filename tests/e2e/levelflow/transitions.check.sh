@@ -4,23 +4,14 @@
 # screen is something other than its commonest colour. A frame of only the clear colour, or of
 # a curtain with three small dots, is not a frame a player should see.
 set -eu
-python3 - "$1" <<'PY'
-import collections, glob, os, struct, sys, zlib
+python3 - "$(dirname "$0")/.." "$1" <<'PY'
+import collections, glob, os, sys
+sys.path.insert(0, sys.argv.pop(1))
+from png_rows import rgb_rows
 
 def background_share(path):
-    data = open(path, "rb").read()
-    pos, idat, head = 8, b"", None
-    while pos < len(data):
-        n, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        if kind == b"IHDR": head = struct.unpack(">IIBBBBB", data[pos + 8:pos + 8 + n])
-        if kind == b"IDAT": idat += data[pos + 8:pos + 8 + n]
-        pos += 12 + n
-    w, h, depth, colour = head[:4]
-    assert (depth, colour) == (8, 2), f"{path}: expected 8-bit RGB, found {depth}/{colour}"
-    raw, stride = zlib.decompress(idat), w * 3 + 1
-    # The game writes every row unfiltered; anything else would need the PNG filters here.
-    assert all(raw[y * stride] == 0 for y in range(h)), f"{path}: filtered rows"
-    pixels = b"".join(raw[y * stride + 1:(y + 1) * stride] for y in range(h))
+    (w, h), rows = rgb_rows(path)
+    pixels = b"".join(rows)
     channels = [pixels[c::3] for c in range(3)]
     commonest = collections.Counter(zip(*(ch[::97] for ch in channels))).most_common(1)[0][0]
     same = -1
