@@ -99,6 +99,22 @@ def _ground_fore(c, colour):
     _hills(c, -9.6, 0.35, colour, phase=1)
 
 
+MEADOW_TREES = ((-4.8, 0.7), (-4.0, 0.9), (3.6, 0.8), (4.6, 0.6), (-0.6, 0.5))
+
+
+def meadow_land(c, trees=MEADOW_TREES):
+    """The meadow under its sky: far hills, a tree line, the lawn. The backdrops of open grass share
+    it and differ in their sky (sun, clouds, weather)."""
+    _hills(c, -0.6, 1.6, "sage", outline=True)
+    for x, r in trees:
+        c.circle(x, -1.2 + r * 0.6, r, C("leaf.mid"))
+    _hills(c, -2.3, 0.5, "leaf.light", phase=1)
+    _fill(c, Y0 - 0.2, GROUND, "leaf", True)
+    _tufts(c, "leaf.dark", _scatter(26, 7, y1=GROUND - 0.4))
+    _ground_fore(c, "leaf.mid")
+    return {"ground": (0, GROUND, 5.5), "sky": (0, 6.0, 5.0), "horizon": (0, -1.0, 5.5)}
+
+
 @background("meadow", "sky over grass: hills far off, a tree line, the lawn")
 def _meadow(c):
     _sky(c, "sky", "backdrop.sky.5", "sky.light")
@@ -106,14 +122,7 @@ def _meadow(c):
     c.circle(3.6, 6.7, 0.9, C("sun"), True)
     _cloud(c, -3.0, 6.0, 1.0)
     _cloud(c, 1.5, 3.6, 0.7)
-    _hills(c, -0.6, 1.6, "sage", outline=True)
-    for x, r in ((-4.8, 0.7), (-4.0, 0.9), (3.6, 0.8), (4.6, 0.6), (-0.6, 0.5)):
-        c.circle(x, -1.2 + r * 0.6, r, C("leaf.mid"))
-    _hills(c, -2.3, 0.5, "leaf.light", phase=1)
-    _fill(c, Y0 - 0.2, GROUND, "leaf", True)
-    _tufts(c, "leaf.dark", _scatter(26, 7, y1=GROUND - 0.4))
-    _ground_fore(c, "leaf.mid")
-    return {"ground": (0, GROUND, 5.5), "sky": (0, 6.0, 5.0), "horizon": (0, -1.0, 5.5)}
+    return meadow_land(c)
 
 
 @background("room", "a living room: papered wall, skirting, a wooden floor")

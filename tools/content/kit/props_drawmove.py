@@ -10,7 +10,7 @@ from __future__ import annotations
 
 import math
 
-from kit.backgrounds import night_scene, GROUND, X0, X1, Y0, Y1, _cloud, _fill, _ground_fore, _hills, _scatter, _sky, _tufts, background
+from kit.backgrounds import MEADOW_TREES, meadow_land, night_scene, GROUND, X1, Y0, _cloud, _fill, _hills, _sky, _tufts, background
 from kit.palette import C
 from kit.props import H, prop
 
@@ -176,14 +176,7 @@ def _gorge(c):
 @background("rainy", "a meadow under a grey sky: no sun, the lawn wet")
 def _rainy(c):
     _sky(c, "stone", "backdrop.frost.2", "mist")
-    _hills(c, -0.6, 1.6, "sage", outline=True)
-    for x, r in ((-4.8, 0.7), (-4.0, 0.9), (3.6, 0.8), (4.6, 0.6)):
-        c.circle(x, -1.2 + r * 0.6, r, C("leaf.mid"))
-    _hills(c, -2.3, 0.5, "leaf.light", phase=1)
-    _fill(c, Y0 - 0.2, GROUND, "leaf", True)
-    _tufts(c, "leaf.dark", _scatter(26, 7, y1=GROUND - 0.4))
-    _ground_fore(c, "leaf.mid")
-    return {"ground": (0, GROUND, 5.5), "sky": (0, 6.0, 5.0), "horizon": (0, -1.0, 5.5)}
+    return meadow_land(c, MEADOW_TREES[:4])
 
 
 @background("clearsky", "a meadow under a clear sky with no sun of its own (a level brings one)")
@@ -191,14 +184,7 @@ def _clearsky(c):
     _sky(c, "sky", "backdrop.sky.5", "sky.light")
     _cloud(c, -3.0, 6.0, 1.0)
     _cloud(c, 3.5, 2.4, 0.7)
-    _hills(c, -0.6, 1.6, "sage", outline=True)
-    for x, r in ((-4.8, 0.7), (-4.0, 0.9), (3.6, 0.8), (4.6, 0.6), (-0.6, 0.5)):
-        c.circle(x, -1.2 + r * 0.6, r, C("leaf.mid"))
-    _hills(c, -2.3, 0.5, "leaf.light", phase=1)
-    _fill(c, Y0 - 0.2, GROUND, "leaf", True)
-    _tufts(c, "leaf.dark", _scatter(26, 7, y1=GROUND - 0.4))
-    _ground_fore(c, "leaf.mid")
-    return {"ground": (0, GROUND, 5.5), "sky": (0, 6.0, 5.0), "horizon": (0, -1.0, 5.5), "cloud.low": (3.5, 2.7)}
+    return {**meadow_land(c), "cloud.low": (3.5, 2.7)}
 
 
 @background("starry", "a night outside with room for a constellation: the moon low on the right, clear of the top band")

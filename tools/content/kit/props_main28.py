@@ -246,14 +246,7 @@ def _farm(c):
     _bg._sky(c, "sky", "backdrop.sky.5", "sky.light")
     c.circle(-3.4, 6.1, 0.9, _bg.C("sun"), True)
     _bg._cloud(c, 1.5, 3.6, 0.7)
-    _bg._hills(c, -0.6, 1.6, "sage", outline=True)
-    for x, r in ((-4.8, 0.7), (-4.0, 0.9), (3.6, 0.8), (4.6, 0.6), (-0.6, 0.5)):
-        c.circle(x, -1.2 + r * 0.6, r, _bg.C("leaf.mid"))
-    _bg._hills(c, -2.3, 0.5, "leaf.light", phase=1)
-    _bg._fill(c, _bg.Y0 - 0.2, _bg.GROUND, "leaf", True)
-    _bg._tufts(c, "leaf.dark", _bg._scatter(26, 7, y1=_bg.GROUND - 0.4))
-    _bg._ground_fore(c, "leaf.mid")
-    return {"ground": (0, _bg.GROUND, 5.5), "sky": (0, 6.0, 5.0), "horizon": (0, -1.0, 5.5)}
+    return _bg.meadow_land(c)
 
 
 @_bg.background("bedroomnight", "a bedroom at night, the light off: a dark papered wall, a moonlit window, the floor")

@@ -7,7 +7,7 @@ from __future__ import annotations
 
 import math
 
-from kit.backgrounds import GROUND, Y0, _cloud, _fill, _ground_fore, _hills, _scatter, _sky, _tufts, background
+from kit.backgrounds import meadow_land, GROUND, Y0, _cloud, _fill, _sky, background
 from kit.draw import translate
 from kit.palette import C
 from kit.props import H, prop
@@ -71,14 +71,7 @@ def _overcast(c):
     _sky(c, "sky.grey", "sky", "sky.light")
     _cloud(c, -4.2, 8.6, 0.8)
     _cloud(c, 4.4, 3.2, 0.6)
-    _hills(c, -0.6, 1.6, "sage", outline=True)
-    for x, r in ((-4.8, 0.7), (-4.0, 0.9), (3.6, 0.8), (4.6, 0.6), (-0.6, 0.5)):
-        c.circle(x, -1.2 + r * 0.6, r, C("leaf.mid"))
-    _hills(c, -2.3, 0.5, "leaf.light", phase=1)
-    _fill(c, Y0 - 0.2, GROUND, "leaf", True)
-    _tufts(c, "leaf.dark", _scatter(26, 7, y1=GROUND - 0.4))
-    _ground_fore(c, "leaf.mid")
-    return {"ground": (0, GROUND, 5.5), "sky": (0, 6.0, 5.0), "horizon": (0, -1.0, 5.5)}
+    return meadow_land(c)
 
 
 @prop("kennel", "home", "a dog's kennel with a round door; a dog sits at its door")
